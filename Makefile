@@ -1,0 +1,37 @@
+# Thin wrapper over the CMake presets: `make run` and `make test` do all the set-up.
+PRESET ?= release
+BUILD_DIR := build/$(PRESET)
+
+.PHONY: all deps configure build run test asan assets contact-sheet format tidy clean
+
+all: build
+
+deps:
+	@bash scripts/setup-deps.sh
+
+configure: deps
+	cmake --preset $(PRESET) >/dev/null
+
+build: configure
+	cmake --build --preset $(PRESET)
+
+run: build
+	@bash scripts/run.sh $(BUILD_DIR)/enchant-emulator
+
+test: build
+	ctest --preset $(PRESET)
+
+assets:
+	python3 assets/generate.py
+
+contact-sheet:
+	python3 assets/contact_sheet.py
+
+format:
+	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+tidy: configure
+	clang-tidy -p $(BUILD_DIR) --quiet $$(git ls-files '*.cpp')
+
+clean:
+	rm -rf build

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing the game need.
+# As root it installs what is missing; otherwise it prints the one command to run.
+set -euo pipefail
+
+PACKAGES=(
+    # build
+    cmake ninja-build g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
+    # run: the free comic face that stands in for the designed one
+    fonts-comic-neue
+    # checks and tests: formatting, a real X server with a window manager, X input and screenshots
+    clang-format xvfb xauth openbox xdotool x11-utils imagemagick
+)
+
+missing=()
+for package in "${PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$package")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing packages; install them with:"
+    echo "sudo apt-get install -y ${missing[*]}"
+    exit 1
+fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends "${missing[@]}"

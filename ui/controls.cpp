@@ -1,0 +1,74 @@
+#include "ui/controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ui {
+
+Label::Label(QWidget *parent, bool transparent)
+    : QLabel(parent)
+    , m_transparent(transparent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Label::setCaption(const QString &caption)
+{
+    setText(caption);
+    update();
+}
+
+void Label::paintEvent(QPaintEvent * /*event*/)
+{
+    QPainter painter(this);
+    if (!m_transparent) {
+        painter.fillRect(rect(), palette().window());
+    }
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setFont(font());
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text());
+}
+
+void Label::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+}
+
+void Label::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (click) {
+        emit clicked();
+    }
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent * /*event*/)
+{
+    m_pressed = false;
+}
+
+Button::Button(const QString &caption, QWidget *parent)
+    : QPushButton(caption, parent)
+{
+    setAutoDefault(false);
+    setDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+Picture::Picture(const QString &resource, QWidget *parent)
+    : QLabel(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setPixmap(QPixmap(resource));
+}
+
+void Picture::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        emit doubleClicked();
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace ui {
+
+// The screens' controls. Each keeps its caption, visibility and enabled state in the
+// widget itself: the game has no other copy of them.
+
+// A label paints its box the way the screens were designed: an opaque one first fills the
+// whole box with the window colour, hiding what lies beneath; then the caption is drawn
+// from the top-left corner, wrapped at spaces and clipped at the box. Runs of spaces are
+// kept, since other labels are laid into them.
+class Label : public QLabel
+{
+    Q_OBJECT
+
+public:
+    Label(QWidget *parent, bool transparent);
+
+    QString caption() const { return text(); }
+    void setCaption(const QString &caption);
+    // The label's own visibility, whether or not its window is shown.
+    bool visible() const { return isVisibleTo(parentWidget()); }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    // The second press of a double-click is not a click.
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    bool m_transparent;
+    bool m_pressed = false;
+};
+
+class Button : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    Button(const QString &caption, QWidget *parent);
+};
+
+// A picture at its natural size, never scaled, taking a double-click with the left button.
+class Picture : public QLabel
+{
+    Q_OBJECT
+
+public:
+    Picture(const QString &resource, QWidget *parent);
+
+signals:
+    void doubleClicked();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+};
+
+} // namespace ui

@@ -1,0 +1,123 @@
+#include "ui/layout.h"
+
+#include "ui/controls.h"
+#include "ui/line_shape.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+#include <ranges>
+
+namespace ui {
+
+namespace {
+
+    void installFontSubstitutes()
+    {
+        // Where the designed face is missing, a free comic face with the same spirit stands in.
+        static const bool installed = [] {
+            QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"), { QStringLiteral("Comic Neue") });
+            return true;
+        }();
+        Q_UNUSED(installed);
+    }
+
+    QWidget *makeControl(QWidget *window, const ControlSpec &spec)
+    {
+        const QString content = QString::fromUtf8(spec.content);
+        QWidget *widget = nullptr;
+        switch (spec.kind) {
+        case Kind::Button:
+            widget = new Button(content, window);
+            break;
+        case Kind::Label:
+        case Kind::TransparentLabel: {
+            auto *label = new Label(window, spec.kind == Kind::TransparentLabel);
+            label->setCaption(content);
+            widget = label;
+            break;
+        }
+        case Kind::Picture:
+            widget = new Picture(content, window);
+            break;
+        case Kind::Line:
+            return new LineShape(static_cast<float>(spec.left), static_cast<float>(spec.top),
+                static_cast<float>(spec.width), colour(spec.colour), window);
+        }
+        widget->setGeometry(pixelBox(spec.left, spec.top, spec.width, spec.height));
+        if (spec.kind != Kind::Picture) {
+            widget->setFont(font(spec.font));
+        }
+        if (spec.colour != noColour) {
+            QPalette palette = widget->palette();
+            palette.setColor(QPalette::WindowText, colour(spec.colour));
+            widget->setPalette(palette);
+        }
+        return widget;
+    }
+
+} // namespace
+
+QRect pixelBox(int left, int top, int width, int height)
+{
+    return { pixels(left), pixels(top), pixels(width), pixels(height) };
+}
+
+QColor colour(int bbggrr)
+{
+    const auto byte = [bbggrr](int shift) { return (bbggrr >> shift) & 0xFF; };
+    return { byte(0), byte(8), byte(16) };
+}
+
+QFont font(const FontSpec &spec)
+{
+    QFont font = QApplication::font();
+    if (spec.face == Face::ComicSansMs) {
+        installFontSubstitutes();
+        font.setFamilies({ QStringLiteral("Comic Sans MS") });
+    }
+    // By pixel size, so the designed sizes hold at any DPI setting.
+    font.setPixelSize(spec.pixelSize);
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    return font;
+}
+
+void build(QWidget *window, const WindowSpec &spec, std::span<const ControlSpec> controls)
+{
+    window->setObjectName(QString::fromUtf8(spec.name));
+    window->setWindowTitle(QString::fromUtf8(spec.title));
+    if (spec.icon != nullptr) {
+        window->setWindowIcon(QIcon(QString::fromUtf8(spec.icon)));
+    }
+    window->setGeometry(pixelBox(spec.left, spec.top, spec.width, spec.height));
+
+    std::vector<QWidget *> buttons;
+    std::multimap<int, QWidget *> tabOrder;
+    for (const ControlSpec &control : std::views::reverse(controls)) {
+        QWidget *widget = makeControl(window, control);
+        widget->setObjectName(QString::fromUtf8(control.name));
+        if (control.kind == Kind::Button) {
+            buttons.push_back(widget);
+            tabOrder.emplace(control.tabIndex, widget);
+        }
+    }
+    for (QWidget *button : buttons) {
+        button->raise();
+    }
+    QWidget *previous = nullptr;
+    for (QWidget *button : tabOrder | std::views::values) {
+        if (previous != nullptr) {
+            QWidget::setTabOrder(previous, button);
+        }
+        previous = button;
+    }
+    if (!tabOrder.empty()) {
+        tabOrder.begin()->second->setFocus();
+    }
+}
+
+} // namespace ui

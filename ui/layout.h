@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+
+#include <span>
+
+class QWidget;
+
+namespace ui {
+
+// Screens are described in the units they were designed in: twips (1/1440 inch, 15 to a
+// pixel at 96 dpi) and colours as 0xBBGGRR. This file is the one place that turns them
+// into logical pixels, QColor and QFont; Qt's high-DPI scaling takes it from there.
+
+enum class Kind { Button, Label, TransparentLabel, Picture, Line };
+
+enum class Face { Default, ComicSansMs };
+
+struct FontSpec
+{
+    Face face = Face::Default;
+    int pixelSize = 11;
+    bool bold = false;
+    bool italic = false;
+};
+
+inline constexpr int noColour = -1;
+inline constexpr int noTab = -1;
+
+struct ControlSpec
+{
+    const char *name;
+    Kind kind;
+    // Caption, or the resource name of a picture.
+    const char *content;
+    // Box in twips (left, top, width, height); a line gives X1, Y1, X2, Y2 instead.
+    int left, top, width, height;
+    FontSpec font;
+    int colour; // 0xBBGGRR, or noColour for the toolkit's default text colour
+    int tabIndex;
+};
+
+struct WindowSpec
+{
+    const char *name;
+    const char *title;
+    int left, top, width, height; // client area in twips, from the screen's top-left corner
+    const char *icon; // resource name, or nullptr
+};
+
+constexpr int pixels(int twips)
+{
+    return twips / 15;
+}
+
+constexpr float pixelsF(float twips)
+{
+    return twips / 15.0F;
+}
+
+QRect pixelBox(int left, int top, int width, int height);
+QColor colour(int bbggrr);
+QFont font(const FontSpec &spec);
+
+// Builds a screen's window and controls from its table. Controls are raised in table order
+// reversed, so that an earlier row lies on top, then push buttons are raised above the rest;
+// the button with the lowest tab index takes the focus when the window is first shown.
+void build(QWidget *window, const WindowSpec &spec, std::span<const ControlSpec> controls);
+
+} // namespace ui

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+
+namespace ui {
+
+// A horizontal line shape drawn as a solid red stroke of fixed pixel thickness, centred on
+// its Y1. Its ends are kept in twips in single precision, as the battle turn computes them,
+// and only X2 ever moves; the widget's own box just follows the stroke.
+class LineShape : public QWidget
+{
+    Q_OBJECT
+
+public:
+    LineShape(float x1, float y1, float x2, QColor colour, QWidget *parent);
+
+    float X1() const { return m_x1; }
+    float X2() const { return m_x2; }
+    void setX2(float x2);
+    bool visible() const { return isVisibleTo(parentWidget()); }
+
+    static constexpr int thickness = 10;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void follow();
+
+    float m_x1;
+    float m_y1;
+    float m_x2;
+    QColor m_colour;
+};
+
+} // namespace ui

@@ -1,0 +1,69 @@
+#include "ui/screen.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+
+#include <vector>
+
+namespace ui {
+
+namespace {
+
+    std::vector<QPointer<Screen>> &liveScreens()
+    {
+        static std::vector<QPointer<Screen>> screens;
+        return screens;
+    }
+
+} // namespace
+
+Screen::Screen()
+{
+    liveScreens().emplace_back(this);
+}
+
+Screen::~Screen()
+{
+    std::erase_if(liveScreens(), [this](const QPointer<Screen> &screen) { return screen.isNull() || screen == this; });
+}
+
+void Screen::unload()
+{
+    bool cancel = false;
+    Form_Unload(cancel);
+    if (ended() || cancel) {
+        return;
+    }
+    hide();
+    deleteLater();
+}
+
+void Screen::destroyAll()
+{
+    const auto screens = liveScreens();
+    for (const QPointer<Screen> &screen : screens) {
+        delete screen.data();
+    }
+    liveScreens().clear();
+}
+
+void Screen::setPicture(const QPixmap &picture)
+{
+    m_picture = picture;
+}
+
+void Screen::paintEvent(QPaintEvent * /*event*/)
+{
+    if (!m_picture.isNull()) {
+        QPainter(this).drawPixmap(0, 0, m_picture);
+    }
+}
+
+void Screen::closeEvent(QCloseEvent *event)
+{
+    // Closing from the title bar unloads the screen; nothing here can refuse it.
+    event->accept();
+    guarded([this] { unload(); });
+}
+
+} // namespace ui

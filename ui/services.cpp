@@ -1,0 +1,44 @@
+#include "ui/services.h"
+
+#include <QMessageBox>
+
+#include <chrono>
+#include <cstdlib>
+
+namespace ui {
+
+ClockRandom::ClockRandom()
+{
+    reseed();
+}
+
+void ClockRandom::reseed()
+{
+    const auto ticks = static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    ++m_reseeds;
+    std::seed_seq seq { static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32U),
+        static_cast<std::uint32_t>(m_reseeds), static_cast<std::uint32_t>(m_reseeds >> 32U) };
+    m_engine.seed(seq);
+}
+
+float ClockRandom::next()
+{
+    // The top 24 bits fill a float's mantissa exactly: a 2^-24 grid on [0, 1), never 1.
+    constexpr float step = 1.0F / 16777216.0F;
+    return static_cast<float>(m_engine() >> 8U) * step;
+}
+
+void ModalMessageBox::show(const QString &text)
+{
+    // No title of its own: the box carries the program's name, as the toolkit does by default.
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Эмулятор энчанта ор7"), text, QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+void QuickExit::end(int status)
+{
+    std::quick_exit(status);
+}
+
+} // namespace ui

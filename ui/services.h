@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <random>
+
+namespace ui {
+
+// The three runtime services that tests replace: where numbers come from, how a message
+// reaches the player, and how the process stops. Game code reaches them only through
+// the functions of runtime.h, never through these classes.
+
+class RandomSource
+{
+public:
+    virtual ~RandomSource() = default;
+    virtual void reseed() = 0;
+    // Uniform in [0, 1), single precision.
+    virtual float next() = 0;
+};
+
+class MessageBox
+{
+public:
+    virtual ~MessageBox() = default;
+    // Modal: returns once the player has pressed OK.
+    virtual void show(const QString &text) = 0;
+};
+
+class ProcessEnd
+{
+public:
+    virtual ~ProcessEnd() = default;
+    virtual void end(int status) = 0;
+};
+
+// Mersenne twister seeded from the high-resolution clock and a reseed counter, both mixed
+// through a seed sequence, so reseeds within one clock tick still start independent streams.
+class ClockRandom final : public RandomSource
+{
+public:
+    ClockRandom();
+    void reseed() override;
+    float next() override;
+
+private:
+    std::mt19937 m_engine;
+    std::uint64_t m_reseeds = 0;
+};
+
+class ModalMessageBox final : public MessageBox
+{
+public:
+    void show(const QString &text) override;
+};
+
+// Stops at once without running static destructors: widgets are still alive at that point,
+// and tearing down Qt's globals underneath them is neither needed nor safe.
+class QuickExit final : public ProcessEnd
+{
+public:
+    void end(int status) override;
+};
+
+} // namespace ui
