@@ -9,11 +9,11 @@ using ui::noTab;
 
 namespace {
 
-    constexpr ui::FontSpec plain {};
-    constexpr ui::FontSpec comic11Bold { Face::ComicSansMs, 11, true, false };
-    constexpr ui::FontSpec comic13Bold { Face::ComicSansMs, 13, true, false };
-    constexpr ui::FontSpec comic19Bold { Face::ComicSansMs, 19, true, false };
-    constexpr int red = 0x0000FF;
+constexpr ui::FontSpec plain {};
+constexpr ui::FontSpec comic11Bold { Face::ComicSansMs, 11, true, false };
+constexpr ui::FontSpec comic13Bold { Face::ComicSansMs, 13, true, false };
+constexpr ui::FontSpec comic19Bold { Face::ComicSansMs, 19, true, false };
+constexpr int red = 0x0000FF;
 
 } // namespace
 
@@ -23,9 +23,8 @@ namespace {
 const std::array<ui::ControlSpec, 12> controls { {
     { "Command1", Kind::Button, "X", 5160, 240, 375, 375, plain, noColour, 7 },
     { "Command3", Kind::Button, "жахнуть еще!", 240, 6960, 5295, 615, comic19Bold, noColour, 0 },
-    { "Label7", Kind::Label,
-        "Ваша экипировка Скарлион боу и Скарлион лайт сет. Повышены атака, зашита и реген ХП", 120, 7680, 5415,
-        615, comic13Bold, noColour, 8 },
+    { "Label7", Kind::Label, "Ваша экипировка Скарлион боу и Скарлион лайт сет. Повышены атака, зашита и реген ХП", 120,
+        7680, 5415, 615, comic13Bold, noColour, 8 },
     { "Label6", Kind::TransparentLabel, "хп гравнока", 2040, 120, 2295, 255, plain, noColour, 6 },
     { "Label5", Kind::TransparentLabel, "ваше хп", 2160, 5520, 2295, 255, plain, noColour, 5 },
     { "Line2", Kind::Line, "", 480, 5640, 4800, 5640, plain, red, noTab },
@@ -34,8 +33,8 @@ const std::array<ui::ControlSpec, 12> controls { {
     { "Label3", Kind::Label, "заточено на   :   +", 240, 5880, 1935, 375, comic13Bold, noColour, 3 },
     { "Image1", Kind::Picture, ":/assets/battle_image1.jpg", 600, 600, 4200, 4800, plain, noColour, noTab },
     { "Label2", Kind::Label, "000000000", 3840, 6480, 975, 375, comic11Bold, noColour, 2 },
-    { "Label1", Kind::Label, "вы жахнули гравнока и снесли ему              хп!", 240, 6480, 5055, 375,
-        comic13Bold, noColour, 1 },
+    { "Label1", Kind::Label, "вы жахнули гравнока и снесли ему              хп!", 240, 6480, 5055, 375, comic13Bold,
+        noColour, 1 },
 } };
 
 } // namespace battle

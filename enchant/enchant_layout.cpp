@@ -9,11 +9,11 @@ using ui::noTab;
 
 namespace {
 
-    constexpr ui::FontSpec plain {};
-    constexpr ui::FontSpec comic13Bold { Face::ComicSansMs, 13, true, false };
-    constexpr ui::FontSpec comic15Bold { Face::ComicSansMs, 15, true, false };
-    constexpr ui::FontSpec comic19Bold { Face::ComicSansMs, 19, true, false };
-    constexpr ui::FontSpec comic19BoldItalic { Face::ComicSansMs, 19, true, true };
+constexpr ui::FontSpec plain {};
+constexpr ui::FontSpec comic13Bold { Face::ComicSansMs, 13, true, false };
+constexpr ui::FontSpec comic15Bold { Face::ComicSansMs, 15, true, false };
+constexpr ui::FontSpec comic19Bold { Face::ComicSansMs, 19, true, false };
+constexpr ui::FontSpec comic19BoldItalic { Face::ComicSansMs, 19, true, true };
 
 } // namespace
 

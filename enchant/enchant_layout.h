@@ -6,7 +6,8 @@
 
 namespace enchant {
 
-inline constexpr ui::WindowSpec window { "Form1", "Эмулятор энчанта ор7", 5370, 3810, 6915, 3675, ":/assets/enchant_icon.ico" };
+inline constexpr ui::WindowSpec window { "Form1", "Эмулятор энчанта ор7", 5370, 3810, 6915, 3675,
+    ":/assets/enchant_icon.ico" };
 
 extern const std::array<ui::ControlSpec, 17> controls;
 

@@ -11,10 +11,10 @@ namespace ui {
 
 namespace {
 
-    [[noreturn]] void overflow()
-    {
-        throw RuntimeError("переполнение");
-    }
+[[noreturn]] void overflow()
+{
+    throw RuntimeError("переполнение");
+}
 
 } // namespace
 

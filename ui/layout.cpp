@@ -8,56 +8,56 @@
 
 #include <algorithm>
 #include <map>
-#include <vector>
 #include <ranges>
+#include <vector>
 
 namespace ui {
 
 namespace {
 
-    void installFontSubstitutes()
-    {
-        // Where the designed face is missing, a free comic face with the same spirit stands in.
-        static const bool installed = [] {
-            QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"), { QStringLiteral("Comic Neue") });
-            return true;
-        }();
-        Q_UNUSED(installed);
-    }
+void installFontSubstitutes()
+{
+    // Where the designed face is missing, a free comic face with the same spirit stands in.
+    static const bool installed = [] {
+        QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"), { QStringLiteral("Comic Neue") });
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
 
-    QWidget *makeControl(QWidget *window, const ControlSpec &spec)
-    {
-        const QString content = QString::fromUtf8(spec.content);
-        QWidget *widget = nullptr;
-        switch (spec.kind) {
-        case Kind::Button:
-            widget = new Button(content, window);
-            break;
-        case Kind::Label:
-        case Kind::TransparentLabel: {
-            auto *label = new Label(window, spec.kind == Kind::TransparentLabel);
-            label->setCaption(content);
-            widget = label;
-            break;
-        }
-        case Kind::Picture:
-            widget = new Picture(content, window);
-            break;
-        case Kind::Line:
-            return new LineShape(static_cast<float>(spec.left), static_cast<float>(spec.top),
-                static_cast<float>(spec.width), colour(spec.colour), window);
-        }
-        widget->setGeometry(pixelBox(spec.left, spec.top, spec.width, spec.height));
-        if (spec.kind != Kind::Picture) {
-            widget->setFont(font(spec.font));
-        }
-        if (spec.colour != noColour) {
-            QPalette palette = widget->palette();
-            palette.setColor(QPalette::WindowText, colour(spec.colour));
-            widget->setPalette(palette);
-        }
-        return widget;
+QWidget *makeControl(QWidget *window, const ControlSpec &spec)
+{
+    const QString content = QString::fromUtf8(spec.content);
+    QWidget *widget = nullptr;
+    switch (spec.kind) {
+    case Kind::Button:
+        widget = new Button(content, window);
+        break;
+    case Kind::Label:
+    case Kind::TransparentLabel: {
+        auto *label = new Label(window, spec.kind == Kind::TransparentLabel);
+        label->setCaption(content);
+        widget = label;
+        break;
     }
+    case Kind::Picture:
+        widget = new Picture(content, window);
+        break;
+    case Kind::Line:
+        return new LineShape(static_cast<float>(spec.left), static_cast<float>(spec.top),
+            static_cast<float>(spec.width), colour(spec.colour), window);
+    }
+    widget->setGeometry(pixelBox(spec.left, spec.top, spec.width, spec.height));
+    if (spec.kind != Kind::Picture) {
+        widget->setFont(font(spec.font));
+    }
+    if (spec.colour != noColour) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::WindowText, colour(spec.colour));
+        widget->setPalette(palette);
+    }
+    return widget;
+}
 
 } // namespace
 

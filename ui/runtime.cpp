@@ -6,19 +6,19 @@ namespace ui {
 
 namespace {
 
-    RandomSource *g_random = nullptr;
-    MessageBox *g_box = nullptr;
-    ProcessEnd *g_end = nullptr;
-    bool g_ended = false;
+RandomSource *g_random = nullptr;
+MessageBox *g_box = nullptr;
+ProcessEnd *g_end = nullptr;
+bool g_ended = false;
 
-    RandomSource &randomSource()
-    {
-        if (g_random == nullptr) {
-            static ClockRandom real;
-            g_random = &real;
-        }
-        return *g_random;
+RandomSource &randomSource()
+{
+    if (g_random == nullptr) {
+        static ClockRandom real;
+        g_random = &real;
     }
+    return *g_random;
+}
 
 } // namespace
 

@@ -9,11 +9,11 @@ namespace ui {
 
 namespace {
 
-    std::vector<QPointer<Screen>> &liveScreens()
-    {
-        static std::vector<QPointer<Screen>> screens;
-        return screens;
-    }
+std::vector<QPointer<Screen>> &liveScreens()
+{
+    static std::vector<QPointer<Screen>> screens;
+    return screens;
+}
 
 } // namespace
 

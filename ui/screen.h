@@ -30,8 +30,7 @@ protected:
     virtual void Form_Load() = 0;
     virtual void Form_Unload(bool &cancel) = 0;
 
-    template <class T>
-    static T &single(QPointer<T> &slot)
+    template <class T> static T &single(QPointer<T> &slot)
     {
         if (slot.isNull()) {
             slot = new T;
@@ -51,8 +50,7 @@ private:
 };
 
 // A control of a screen, by its name.
-template <class T>
-T *control(QWidget *screen, const char *name)
+template <class T> T *control(QWidget *screen, const char *name)
 {
     return screen->findChild<T *>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
 }
@@ -61,12 +59,12 @@ T *control(QWidget *screen, const char *name)
 template <class Sender, class Signal, class Target>
 void handle(Sender *sender, Signal signal, Target *target, void (Target::*handler)())
 {
-    QObject::connect(sender, signal, target, [target, handler] { guarded([target, handler] { (target->*handler)(); }); });
+    QObject::connect(
+        sender, signal, target, [target, handler] { guarded([target, handler] { (target->*handler)(); }); });
 }
 
 // Creates the startup screen, runs its load and shows it, as the process does at start.
-template <class T>
-void start()
+template <class T> void start()
 {
     guarded([] { T::instance().show(); });
 }
