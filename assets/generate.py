@@ -1,0 +1,66 @@
+#!/usr/bin/env python3
+"""Draws the game's nine pictures from the sources in assets/src/ and writes them into assets/.
+
+Run from the repository root: python3 assets/generate.py (or make assets); name files to draw
+only those. The output is the
+same byte for byte on every run: nothing depends on time, and the few scattered details use
+fixed seeds.
+"""
+
+import os
+import sys
+
+sys.dont_write_bytecode = True  # keep assets/src free of caches
+ASSETS = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(ASSETS, "src"))
+
+try:
+    import cairo  # noqa: F401  (pycairo, from the python3-cairo package)
+except ImportError:
+    # Debian's python3-cairo and python3-pil serve the system interpreter; when another python3
+    # comes first on PATH, hand over to the system one.
+    SYSTEM_PYTHON = "/usr/bin/python3"
+    if os.path.exists(SYSTEM_PYTHON) and os.path.realpath(sys.executable) != os.path.realpath(SYSTEM_PYTHON):
+        os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON, *sys.argv])
+    raise
+
+import boss  # noqa: E402
+import formats  # noqa: E402
+import icon  # noqa: E402
+import items  # noqa: E402
+import window_picture  # noqa: E402
+
+ITEM_QUALITY = 75  # moderate: the item pictures may show mild block noise
+BOSS_QUALITY = 92
+
+
+# File name -> how to make its bytes.
+PICTURES = {
+    "enchant_icon.ico": lambda: formats.ico_bytes(icon.draw()),
+    "enchant_image1.jpg": lambda: formats.jpeg_bytes(items.sword(), ITEM_QUALITY),
+    "enchant_image2.jpg": lambda: formats.jpeg_bytes(items.armour(), ITEM_QUALITY),
+    "enchant_image3.jpg": lambda: formats.jpeg_bytes(items.helmet(), ITEM_QUALITY),
+    "enchant_image4.jpg": lambda: formats.jpeg_bytes(items.bow(), ITEM_QUALITY),
+    "enchant_image5.jpg": lambda: formats.jpeg_bytes(items.gauntlet(), ITEM_QUALITY),
+    "enchant_image6.jpg": lambda: formats.jpeg_bytes(items.boots(), ITEM_QUALITY),
+    "battle_image1.jpg": lambda: formats.jpeg_bytes(boss.draw(), BOSS_QUALITY),
+    "battle_picture.bmp": lambda: formats.bmp24_bytes(window_picture.draw()),
+}
+
+
+def main():
+    only = set(sys.argv[1:])
+    unknown = only - PICTURES.keys()
+    if unknown:
+        sys.exit(f"unknown picture: {', '.join(sorted(unknown))}")
+    for name, make in PICTURES.items():
+        if only and name not in only:
+            continue
+        data = make()
+        with open(os.path.join(ASSETS, name), "wb") as f:
+            f.write(data)
+        print(f"{name}: {len(data)} bytes")
+
+
+if __name__ == "__main__":
+    main()
