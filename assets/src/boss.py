@@ -1,334 +1,475 @@
 """The boss picture: a huge dark-red dragon rearing toward the viewer, 280 x 320.
 
 Painted back to front: smoky sky, sun, rock slope, wings, the jet of fire, then the dragon's
-body, legs, arms, neck and head. All scattered detail (smoke, scales) comes from one seeded
-generator, so every run paints the same picture.
+body, legs, arms, neck and head, and last the haze over everything. Light comes from the sun
+at the top right and the fire at the bottom right, so forms are lit on their right and top.
+All scattered detail (smoke, cracks, flames, embers) comes from one seeded generator, so every
+run paints the same picture.
 """
 
 import math
 import random
 
-from drawing import (
-    canvas,
-    fill_and_outline,
-    fill_background,
-    finish,
-    glow,
-    linear,
-    polygon,
-    radial,
-    rgb,
-    set_paint,
-    smooth_path,
-    stroke,
-)
+from drawing import canvas, fill_and_outline, fill_background, finish, glow, linear, polygon, radial, rgb, set_paint
+from drawing import smooth_path, stroke
 
 WIDTH, HEIGHT = 280, 320
 CENTRE_X = 140
+LIGHT = (0.6, -0.8)  # toward the sun, top right
 
-SKY_TOP = rgb("#2a100c")
-SKY_MID = rgb("#6a2c1a")
-SKY_LOW = rgb("#4a1c12")
-SKY_BOTTOM = rgb("#200c08")
-SMOKE = rgb("#3c2620")
-SMOKE_WARM = rgb("#7a4028")
-SUN = rgb("#ffd8a0")
-SUN_EDGE = rgb("#f0a060")
-ROCK = rgb("#1a0e0b")
-ROCK_EDGE = rgb("#4a2c20")
+SKY_TOP = rgb("#24100c")
+SKY_MID = rgb("#6e3020")
+SKY_LOW = rgb("#4e2014")
+SKY_BOTTOM = rgb("#1c0a06")
+SMOKE_DARK = rgb("#2e1c18")
+SMOKE_WARM = rgb("#84462c")
+SUN = rgb("#ffe2b4")
+SUN_EDGE = rgb("#f4a462")
+ROCK_DARK = rgb("#140a08")
+ROCK = rgb("#2a1712")
+ROCK_LIT = rgb("#5a3426")
 
-SCALE_DARK = rgb("#1e0504")
-SCALE = rgb("#5e0e0a")
-SCALE_MID = rgb("#8c1a12")
-SCALE_LIGHT = rgb("#c8402a")
-BELLY = rgb("#6a2a16")
-BELLY_LIGHT = rgb("#b0582c")
-MEMBRANE = rgb("#6e1410")
-MEMBRANE_LIT = rgb("#b0301c")
-BONE = rgb("#f2e6cc")
-BONE_SHADE = rgb("#9a8466")
-FIRE_CORE = rgb("#fffbe0")
-FIRE_YELLOW = rgb("#ffd040")
-FIRE_ORANGE = rgb("#ff7a18")
-FIRE_RED = rgb("#c02a08")
-EYE = rgb("#ffe060")
-MOUTH = rgb("#3a0404")
-MOUTH_GLOW = rgb("#e0501c")
-RIM = rgb("#ff9040")
+SCALE_DARK = rgb("#140302")
+SCALE = rgb("#440a06")
+SCALE_MID = rgb("#6c140c")
+SCALE_LIGHT = rgb("#a83220")
+SCALE_SHINE = rgb("#e07a50")
+BELLY_DARK = rgb("#2e0e06")
+BELLY = rgb("#5e2612")
+BELLY_LIGHT = rgb("#a85a2c")
+MEMBRANE_DARK = rgb("#3a0806")
+MEMBRANE = rgb("#5c120c")
+MEMBRANE_LIT = rgb("#a8361a")
+BONE = rgb("#f4ead2")
+BONE_SHADE = rgb("#a08a6a")
+BONE_DARK = rgb("#5a4634")
+FIRE_CORE = rgb("#fffbe6")
+FIRE_YELLOW = rgb("#ffd43c")
+FIRE_ORANGE = rgb("#ff7a16")
+FIRE_RED = rgb("#c42a06")
+FIRE_SMOKE = rgb("#5e4c44")
+EYE = rgb("#ffe45a")
+EYE_HOT = rgb("#ff9a1a")
+MOUTH = rgb("#2a0202")
+MOUTH_GLOW = rgb("#f06a22")
+RIM = rgb("#ff9a48")
 
 SEED = 3172
 
 
+def side_point(side, x, y):
+    """A point x to the viewer's left (side -1) or right (side 1) of the centre line."""
+    return (CENTRE_X + side * x, y)
+
+
+def tapered(ctx, p0, p1, w0, w1):
+    """A limb-like path: from p0 (width w0) to p1 (width w1), with rounded ends."""
+    theta = math.atan2(p1[1] - p0[1], p1[0] - p0[0])
+    nx, ny = -math.sin(theta), math.cos(theta)
+    ctx.move_to(p0[0] + nx * w0 / 2, p0[1] + ny * w0 / 2)
+    ctx.line_to(p1[0] + nx * w1 / 2, p1[1] + ny * w1 / 2)
+    ctx.arc_negative(p1[0], p1[1], w1 / 2, theta + math.pi / 2, theta - math.pi / 2)
+    ctx.line_to(p0[0] - nx * w0 / 2, p0[1] - ny * w0 / 2)
+    ctx.arc_negative(p0[0], p0[1], w0 / 2, theta - math.pi / 2, theta - 3 * math.pi / 2)
+    ctx.close_path()
+
+
+def rounded_paint(p0, p1, width, dark, mid, light):
+    """Shading across a limb from p0 to p1, bright on the side that faces the light."""
+    theta = math.atan2(p1[1] - p0[1], p1[0] - p0[0])
+    nx, ny = -math.sin(theta), math.cos(theta)
+    if nx * LIGHT[0] + ny * LIGHT[1] < 0:
+        nx, ny = -nx, -ny
+    mx, my = (p0[0] + p1[0]) / 2, (p0[1] + p1[1]) / 2
+    half = width / 2
+    return linear(mx - nx * half, my - ny * half, mx + nx * half, my + ny * half, (0, dark), (0.5, mid), (0.82, light), (1, mid))
+
+
+def limb(ctx, p0, p1, w0, w1, colours=(SCALE_DARK, SCALE, SCALE_LIGHT)):
+    tapered(ctx, p0, p1, w0, w1)
+    fill_and_outline(ctx, rounded_paint(p0, p1, max(w0, w1), *colours), SCALE_DARK, 1.0)
+
+
+def claw(ctx, base, direction, length, width, curl):
+    """A pale hooked claw from base, pointing along direction (radians), curling by curl."""
+    dx, dy = math.cos(direction), math.sin(direction)
+    nx, ny = -dy, dx
+    tip = (base[0] + dx * length + nx * curl, base[1] + dy * length + ny * curl)
+    ctx.move_to(base[0] + nx * width / 2, base[1] + ny * width / 2)
+    ctx.curve_to(base[0] + dx * length * 0.6 + nx * width * 0.4, base[1] + dy * length * 0.6 + ny * width * 0.4, tip[0], tip[1], *tip)
+    ctx.curve_to(base[0] + dx * length * 0.5 - nx * curl * 0.2, base[1] + dy * length * 0.5 - ny * curl * 0.2, base[0] - nx * width / 2, base[1] - ny * width / 2, base[0] - nx * width / 2, base[1] - ny * width / 2)
+    ctx.close_path()
+    fill_and_outline(ctx, linear(*base, *tip, (0, BONE_SHADE), (0.5, BONE), (1, BONE_DARK)), SCALE_DARK, 0.5)
+
+
 def sky(ctx, rnd):
-    fill_background(ctx, linear(0, 0, 0, HEIGHT, (0, SKY_TOP), (0.35, SKY_MID), (0.7, SKY_LOW), (1, SKY_BOTTOM)), WIDTH, HEIGHT)
-    # Smoke drifting across: soft blobs, darker high up, warmer low where the fire lights them.
-    for _ in range(70):
-        x = rnd.uniform(-20, WIDTH + 20)
-        y = rnd.uniform(-10, HEIGHT * 0.8)
-        r = rnd.uniform(14, 42)
-        warmth = y / HEIGHT
-        colour = tuple(a + (b - a) * warmth for a, b in zip(SMOKE, SMOKE_WARM))
-        glow(ctx, x, y, r, colour, rnd.uniform(0.25, 0.5))
+    fill_background(ctx, linear(0, 0, 0, HEIGHT, (0, SKY_TOP), (0.4, SKY_MID), (0.72, SKY_LOW), (1, SKY_BOTTOM)), WIDTH, HEIGHT)
+    glow(ctx, 150, 150, 150, rgb("#9a4a28"), 0.35)  # haze lit behind the rock
+    # Smoke drifting across in banks: dark and heavy high up, warmer low where the fire lights it.
+    for _ in range(90):
+        x = rnd.uniform(-30, WIDTH + 30)
+        y = rnd.uniform(-20, HEIGHT * 0.85)
+        r = rnd.uniform(12, 46)
+        warmth = min(1.0, max(0.0, (y - 20) / (HEIGHT * 0.7) + rnd.uniform(-0.15, 0.15)))
+        colour = tuple(a + (b - a) * warmth for a, b in zip(SMOKE_DARK, SMOKE_WARM))
+        glow(ctx, x, y, r, colour, rnd.uniform(0.2, 0.5))
 
 
-def sun(ctx, rnd):
+def sun(ctx):
     cx, cy, r = 248, 30, 17
-    glow(ctx, cx, cy, 70, SUN_EDGE, 0.45)
+    glow(ctx, cx, cy, 90, SUN_EDGE, 0.4)
+    glow(ctx, cx, cy, 34, SUN, 0.5)
     ctx.arc(cx, cy, r, 0, 2 * math.pi)
-    set_paint(ctx, radial(cx - 4, cy - 4, r * 1.3, (0, SUN), (1, SUN_EDGE)))
+    set_paint(ctx, radial(cx - 4, cy - 5, r * 1.3, (0, SUN), (0.7, rgb("#fcc88a")), (1, SUN_EDGE)))
     ctx.fill()
-    # Thin smoke streaks drawn across the disc.
-    for dy in (-6, 5):
-        ctx.move_to(cx - 30, cy + dy)
-        ctx.curve_to(cx - 10, cy + dy - 3, cx + 10, cy + dy + 3, cx + 32, cy + dy - 1)
-        stroke(ctx, (*SMOKE, 0.35), 3.5)
+    # Thin bands of smoke drawn across the disc.
+    for dy, alpha in ((-7, 0.3), (3, 0.4), (10, 0.25)):
+        ctx.move_to(cx - 36, cy + dy)
+        ctx.curve_to(cx - 12, cy + dy - 3, cx + 12, cy + dy + 3, cx + 40, cy + dy - 2)
+        stroke(ctx, (*SMOKE_DARK, alpha), 2.5)
 
 
 def rock_slope(ctx, rnd):
-    outline = [(40, 190), (72, 132), (96, 96), (112, 58), (128, 30), (142, 12), (156, 22), (170, 46), (188, 80), (206, 116), (226, 160), (246, 200)]
-    polygon(ctx, [*outline, (246, 240), (40, 240)])
-    set_paint(ctx, linear(0, 10, 0, 200, (0, rgb("#2c1812")), (1, ROCK)))
+    """A dark crag rising behind the dragon's head, its sunward faces catching a little light."""
+    ridge = [(-4, 262), (30, 200), (58, 150), (82, 118), (96, 88), (114, 56), (126, 34), (138, 14), (146, 8), (156, 20), (166, 36), (178, 58), (192, 84), (206, 108), (226, 146), (250, 196), (284, 250)]
+    polygon(ctx, [*ridge, (284, HEIGHT), (-4, HEIGHT)])
+    set_paint(ctx, linear(0, 8, 0, HEIGHT, (0, ROCK), (0.6, ROCK_DARK), (1, rgb("#0c0504"))))
     ctx.fill()
-    # Lit ledges along the ridge and a few cracks down the face.
-    ctx.move_to(*outline[0])
-    for p in outline[1:]:
+    # Facets: slanted slabs down the right-hand, sunward face, each a little lighter at its top.
+    for k in range(9):
+        top = ridge[8 + k % 7]
+        depth = rnd.uniform(20, 46)
+        slab = [top, (top[0] + rnd.uniform(6, 16), top[1] + depth * 0.4), (top[0] + rnd.uniform(-4, 6), top[1] + depth)]
+        polygon(ctx, slab)
+        set_paint(ctx, linear(*top, slab[2][0], slab[2][1], (0, (*ROCK_LIT, 0.7)), (1, (*ROCK, 0))))
+        ctx.fill()
+    ctx.move_to(*ridge[0])
+    for p in ridge[1:]:
         ctx.line_to(*p)
-    stroke(ctx, (*ROCK_EDGE, 0.9), 1.6)
-    for _ in range(14):
-        x = rnd.uniform(100, 190)
-        y = rnd.uniform(40, 120)
+    stroke(ctx, (*ROCK_LIT, 0.8), 1.2)
+    for _ in range(22):
+        x = rnd.uniform(96, 196)
+        y = rnd.uniform(30, 130)
         ctx.move_to(x, y)
-        ctx.line_to(x + rnd.uniform(-10, 10), y + rnd.uniform(8, 20))
-        stroke(ctx, (*ROCK_EDGE, 0.45), 0.8)
+        ctx.line_to(x + rnd.uniform(-8, 8), y + rnd.uniform(6, 16))
+        ctx.line_to(x + rnd.uniform(-10, 10), y + rnd.uniform(16, 26))
+        stroke(ctx, (*ROCK_DARK, 0.7), 0.8)
 
 
 def wing(ctx, side):
-    """One wing; side is -1 for the viewer's left, 1 for the right."""
+    """One leathery wing spread out to the side: arm, finger bones and the membrane between them."""
+    shoulder = side_point(side, 30, 130)
+    elbow = side_point(side, 72, 104)
+    wrist = side_point(side, 106, 52)
+    tips = [side_point(side, 144, 36), side_point(side, 150, 102), side_point(side, 148, 162), side_point(side, 124, 210), side_point(side, 80, 200)]
+    root = side_point(side, 34, 186)
+    edge = tips + [root]
 
-    def at(x, y):
-        return (CENTRE_X + side * x, y)
-
-    shoulder = at(26, 128)
-    elbow = at(70, 100)
-    wrist = at(104, 52)
-    tips = [at(140, 40), at(150, 110), at(146, 170), at(118, 214), at(70, 196)]
-    root = at(22, 190)
-
-    # Membrane between the fingers, its trailing edge scalloped toward the wrist.
-    ctx.move_to(*shoulder)
-    ctx.line_to(*elbow)
-    ctx.line_to(*wrist)
-    ctx.line_to(*tips[0])
-    for a, b in zip(tips, tips[1:] + [root]):
+    # Membrane panels between neighbouring fingers, trailing edges scalloped toward the wrist.
+    for k, (a, b) in enumerate(zip(edge, edge[1:])):
         mx, my = (a[0] + b[0]) / 2, (a[1] + b[1]) / 2
-        cx = mx + (wrist[0] - mx) * 0.18
-        cy = my + (wrist[1] - my) * 0.18
+        pull = 0.22
+        cx, cy = mx + (wrist[0] - mx) * pull, my + (wrist[1] - my) * pull
+        ctx.move_to(*wrist)
+        ctx.line_to(*a)
         ctx.curve_to(cx, cy, cx, cy, *b)
-    ctx.close_path()
-    fill_and_outline(
-        ctx,
-        radial(*wrist, 170, (0, MEMBRANE_LIT), (0.55, MEMBRANE), (1, SCALE_DARK)),
-        SCALE_DARK,
-        1.4,
-    )
-    # Veins and finger bones from the wrist.
-    for tip in tips:
-        ctx.move_to(*wrist)
-        ctx.line_to(*tip)
-        stroke(ctx, SCALE_DARK, 3.2)
-        ctx.move_to(*wrist)
-        ctx.line_to(*tip)
-        stroke(ctx, (*SCALE_LIGHT, 0.55), 1.0)
-    # The arm of the wing: shoulder to elbow to wrist, with a claw at the wrist.
-    ctx.move_to(*shoulder)
-    ctx.line_to(*elbow)
-    ctx.line_to(*wrist)
-    stroke(ctx, SCALE_DARK, 7)
-    ctx.move_to(*shoulder)
-    ctx.line_to(*elbow)
-    ctx.line_to(*wrist)
-    stroke(ctx, SCALE_MID, 3.5)
-    claw = [wrist, at(100, 36), at(108, 50)]
-    polygon(ctx, claw)
-    fill_and_outline(ctx, BONE, SCALE_DARK, 0.8)
+        if b == root:
+            ctx.line_to(*shoulder)
+            ctx.line_to(*elbow)
+        ctx.close_path()
+        lit = MEMBRANE_LIT if side == 1 else tuple(c * 0.8 for c in MEMBRANE_LIT)
+        far = MEMBRANE_DARK if k % 2 else tuple(c * 1.25 for c in MEMBRANE_DARK)
+        fill_and_outline(ctx, radial(*wrist, 190, (0, lit), (0.45, MEMBRANE), (1, far)), SCALE_DARK, 1.0)
+        # Veins running out from the finger toward the edge.
+        for t in (0.35, 0.6, 0.85):
+            sx, sy = wrist[0] + (a[0] - wrist[0]) * t, wrist[1] + (a[1] - wrist[1]) * t
+            ctx.move_to(sx, sy)
+            ctx.curve_to(sx + (cx - sx) * 0.3, sy + (cy - sy) * 0.4, cx, cy, cx + (b[0] - cx) * 0.1 * t, cy + (b[1] - cy) * 0.1 * t)
+            stroke(ctx, (*MEMBRANE_DARK, 0.45), 0.6)
+    # Finger bones, thick at the wrist and thin at the tips.
+    for tip in tips[:-1]:
+        limb(ctx, wrist, tip, 5, 1.6, (SCALE_DARK, SCALE, SCALE_MID))
+    # The arm of the wing, with a hooked thumb claw at the wrist.
+    limb(ctx, shoulder, elbow, 16, 10)
+    limb(ctx, elbow, wrist, 10, 6)
+    claw(ctx, wrist, math.atan2(-1, side * 0.3), 14, 4, -side * 4)
 
 
 def fire(ctx, rnd):
-    """A jet of fire rising from the bottom-right corner, smoke billowing from its top."""
-    for _ in range(22):
+    """A jet of fire rising from the bottom-right corner, with smoke billowing above it."""
+    base, top = (296, 336), (214, 206)
+    theta = math.atan2(top[1] - base[1], top[0] - base[0])
+    ux, uy = math.cos(theta), math.sin(theta)
+    nx, ny = -uy, ux
+    length = math.dist(base, top)
+
+    # Smoke, lit from below, rolling up from the top of the jet.
+    for _ in range(26):
         t = rnd.random()
-        x = 236 - t * 40 + rnd.uniform(-16, 16)
-        y = 214 - t * 60 + rnd.uniform(-14, 14)
-        glow(ctx, x, y, rnd.uniform(14, 28), rgb("#4a3a34"), rnd.uniform(0.35, 0.6))
-    glow(ctx, 262, 300, 110, FIRE_ORANGE, 0.55)
-    layers = [(FIRE_RED, 1.0), (FIRE_ORANGE, 0.8), (FIRE_YELLOW, 0.55), (FIRE_CORE, 0.28)]
-    for colour, w in layers:
-        ctx.move_to(300, 330)
-        ctx.curve_to(300 - 30 * w, 300, 250 - 40 * w, 270, 222 + (1 - w) * 16, 212 + (1 - w) * 40)
-        ctx.curve_to(260 + 10 * w, 250, 290, 280, 300, 300 - 60 * w)
-        ctx.close_path()
-        set_paint(ctx, (*colour, 0.95))
+        x = top[0] + 10 - t * 34 + rnd.uniform(-18, 18)
+        y = top[1] + 4 - t * 80 + rnd.uniform(-10, 10)
+        glow(ctx, x, y, rnd.uniform(12, 30), FIRE_SMOKE, rnd.uniform(0.5, 0.8))
+        glow(ctx, x + 3, y + 6, rnd.uniform(6, 12), rgb("#a0502a"), 0.25)
+    glow(ctx, 270, 300, 120, FIRE_ORANGE, 0.5)
+
+    def at(t, across):
+        return (base[0] + ux * length * t + nx * across, base[1] + uy * length * t + ny * across)
+
+    def plume(scale, colour):
+        """The jet's outline at one heat: narrow at the corner, flaring upward into tongues."""
+        left, right = [], []
+        for i in range(9):
+            t = 0.85 * scale * i / 8
+            half = (5 + 26 * (t / 0.85) ** 0.9) * scale + rnd.uniform(-2, 2)
+            left.append(at(t, half))
+            right.append(at(t, -half))
+        crest = []
+        tongues = 5
+        for k in range(tongues):
+            across = (1 - 2 * (k + 0.5) / tongues) * 28 * scale
+            crest.append(at(scale * rnd.uniform(0.78, 0.86), across + 3 * scale))
+            crest.append(at(scale * rnd.uniform(1.0, 1.3), across + rnd.uniform(-6, 6)))
+        smooth_path(ctx, left + crest + right[::-1])
+        set_paint(ctx, linear(*at(0, 0), *at(scale * 1.2, 0), (0, (*colour, 0.95)), (0.75, (*colour, 0.85)), (1, (*colour, 0.4))))
         ctx.fill()
-    # Tongues licking off the jet.
-    for _ in range(9):
-        t = rnd.uniform(0.2, 0.9)
-        x = 300 - t * 70
-        y = 330 - t * 110
-        ctx.move_to(x, y)
-        ctx.curve_to(x - 10, y - 6, x - 14, y - 16, x - rnd.uniform(14, 26), y - rnd.uniform(18, 34))
-        ctx.curve_to(x - 4, y - 12, x + 4, y - 6, x + 6, y)
-        ctx.close_path()
-        set_paint(ctx, (*FIRE_YELLOW, 0.7))
+
+    for scale, colour in ((1.0, FIRE_RED), (0.86, FIRE_ORANGE), (0.68, FIRE_YELLOW), (0.45, FIRE_CORE)):
+        plume(scale, colour)
+    # Loose flames torn off the top of the jet.
+    for _ in range(6):
+        cx, cy = at(rnd.uniform(1.05, 1.3), rnd.uniform(-26, 26))
+        r = rnd.uniform(3, 6)
+        ctx.move_to(cx - r, cy)
+        ctx.curve_to(cx - r, cy - r, cx + ux * r * 3, cy + uy * r * 3 - r, cx + ux * r * 3.5, cy + uy * r * 3.5)
+        ctx.curve_to(cx + r, cy - r, cx + r, cy + r, cx - r, cy)
+        set_paint(ctx, (*FIRE_ORANGE, 0.7))
         ctx.fill()
+    # Embers thrown off the jet.
+    for _ in range(24):
+        t = rnd.uniform(0.3, 1.1)
+        x = base[0] + ux * length * t + nx * rnd.uniform(-30, 30)
+        y = base[1] + uy * length * t + ny * rnd.uniform(-30, 30)
+        glow(ctx, x, y, rnd.uniform(1.5, 3.2), FIRE_YELLOW, 0.9)
 
 
 def body(ctx, rnd):
     """The dark column of body from the chest down to the bottom edge, with belly plates."""
-    shape = [(112, 134), (168, 134), (184, 200), (186, 260), (180, 322), (100, 322), (94, 260), (96, 200)]
-    smooth_path(ctx, shape)
-    fill_and_outline(
-        ctx,
-        linear(92, 0, 188, 0, (0, SCALE_DARK), (0.3, SCALE), (0.6, SCALE_MID), (0.85, SCALE), (1, SCALE_DARK)),
-        SCALE_DARK,
-        1.5,
-    )
-    # Scales: small overlapping arcs scattered over the flanks.
-    for _ in range(160):
-        x = rnd.uniform(98, 182)
-        y = rnd.uniform(140, 320)
-        if 118 < x < 162:
-            continue
-        ctx.arc(x, y, rnd.uniform(2.2, 3.4), 0.1 * math.pi, 0.9 * math.pi)
-        stroke(ctx, (*SCALE_DARK, 0.6), 0.7)
-    # Belly plates running down the centre.
-    for y in range(150, 322, 13):
-        half = 20 + (y - 150) * 0.06
+    outline = [(104, 132), (140, 122), (176, 132), (186, 180), (178, 226), (184, 272), (182, 324), (98, 324), (96, 272), (102, 226), (94, 180)]
+    smooth_path(ctx, outline)
+    fill_and_outline(ctx, linear(92, 0, 188, 0, (0, SCALE_DARK), (0.25, SCALE), (0.62, SCALE_MID), (0.86, SCALE_LIGHT), (1, SCALE)), SCALE_DARK, 1.4)
+    # Scales in offset rows over the flanks, each a small lit arc.
+    for row, y in enumerate(range(136, 324, 6)):
+        for x in range(96 + (row % 2) * 3, 186, 6):
+            if abs(x - CENTRE_X) < 22 + (y - 136) * 0.05:
+                continue
+            lit = 0.15 + 0.5 * max(0.0, (x - CENTRE_X) / 46)
+            ctx.arc(x, y, 3.2, 0.15 * math.pi, 0.85 * math.pi)
+            stroke(ctx, (*SCALE_DARK, 0.55), 0.7)
+            ctx.arc(x, y - 0.8, 2.6, 1.2 * math.pi, 1.7 * math.pi)
+            stroke(ctx, (*SCALE_SHINE, lit * rnd.uniform(0.5, 1.0)), 0.5)
+    # Belly plates running down the centre, each lit along its upper rim.
+    for y in range(140, 324, 12):
+        half = 20 + (y - 140) * 0.05
         ctx.move_to(CENTRE_X - half, y)
         ctx.curve_to(CENTRE_X - half / 2, y + 5, CENTRE_X + half / 2, y + 5, CENTRE_X + half, y)
-        ctx.line_to(CENTRE_X + half, y + 11)
-        ctx.curve_to(CENTRE_X + half / 2, y + 16, CENTRE_X - half / 2, y + 16, CENTRE_X - half, y + 11)
+        ctx.line_to(CENTRE_X + half - 1, y + 10)
+        ctx.curve_to(CENTRE_X + half / 2, y + 15, CENTRE_X - half / 2, y + 15, CENTRE_X - half + 1, y + 10)
         ctx.close_path()
-        fill_and_outline(ctx, linear(0, y, 0, y + 14, (0, BELLY_LIGHT), (0.35, BELLY), (1, SCALE_DARK)), SCALE_DARK, 0.8)
-    # Fire light along the right flank.
-    ctx.move_to(170, 150)
-    ctx.curve_to(182, 200, 184, 260, 178, 320)
-    stroke(ctx, (*RIM, 0.55), 2.2)
+        fill_and_outline(ctx, linear(CENTRE_X - half, y, CENTRE_X + half, y + 12, (0, BELLY_DARK), (0.5, BELLY), (0.85, BELLY_LIGHT), (1, BELLY)), SCALE_DARK, 0.8)
+        ctx.move_to(CENTRE_X - half * 0.7, y + 3)
+        ctx.curve_to(CENTRE_X - half * 0.3, y + 6, CENTRE_X + half * 0.3, y + 6, CENTRE_X + half * 0.8, y + 2.5)
+        stroke(ctx, (*BELLY_LIGHT, 0.7), 0.7)
+    # Shadow of the head and neck on the chest, and of the arms on the flanks.
+    glow(ctx, CENTRE_X - 4, 150, 44, (0, 0, 0), 0.55)
+    for side in (-1, 1):
+        glow(ctx, *side_point(side, 40, 186), 26, (0, 0, 0), 0.35)
+    # Fire light along the right flank; deepening shadow toward the ground.
+    ctx.move_to(176, 140)
+    ctx.curve_to(188, 190, 178, 230, 182, 320)
+    stroke(ctx, (*RIM, 0.6), 2.2)
+    smooth_path(ctx, outline)
+    set_paint(ctx, linear(0, 200, 0, 324, (0, (0, 0, 0, 0)), (1, (0, 0, 0, 0.45))))
+    ctx.fill()
 
 
-def hind_leg(ctx, side, rnd):
-    def at(x, y):
-        return (CENTRE_X + side * x, y)
-
-    smooth_path(ctx, [at(34, 232), at(62, 246), at(70, 282), at(64, 304), at(44, 308), at(38, 282)])
-    fill_and_outline(ctx, radial(*at(52, 262), 46, (0, SCALE_MID), (0.6, SCALE), (1, SCALE_DARK)), SCALE_DARK, 1.2)
-    # The foot, toes spread on the ground with pale claws.
-    smooth_path(ctx, [at(38, 298), at(76, 296), at(84, 312), at(34, 314)])
-    fill_and_outline(ctx, linear(0, 296, 0, 314, (0, SCALE_MID), (1, SCALE_DARK)), SCALE_DARK, 1.0)
-    for toe in (36, 50, 64, 80):
-        polygon(ctx, [at(toe - 3, 310), at(toe + 3, 310), at(toe + side * 0 + 1, 320)])
-        fill_and_outline(ctx, linear(0, 310, 0, 320, (0, BONE), (1, BONE_SHADE)), SCALE_DARK, 0.6)
+def hind_leg(ctx, side):
+    """A heavy haunch bent at the knee, a short shin and a clawed foot near the bottom edge."""
+    outline = [(30, 222), (56, 224), (74, 242), (80, 266), (72, 288), (66, 304), (46, 306), (46, 290), (40, 272), (30, 256)]
+    smooth_path(ctx, [side_point(side, x, y) for x, y in outline])
+    lit_x = CENTRE_X + side * 56 + 10
+    fill_and_outline(ctx, radial(lit_x, 244, 52, (0, SCALE_LIGHT), (0.35, SCALE_MID), (0.75, SCALE), (1, SCALE_DARK)), SCALE_DARK, 1.2)
+    # The crease where the thigh meets the shin, and scales catching light on the knee.
+    ctx.move_to(*side_point(side, 44, 276))
+    ctx.curve_to(*side_point(side, 56, 282), *side_point(side, 66, 280), *side_point(side, 76, 270))
+    stroke(ctx, (*SCALE_DARK, 0.8), 1.2)
+    for k in range(5):
+        ctx.arc(*side_point(side, 54 + k * 4, 250 + k * 3), 3, 1.1 * math.pi, 1.8 * math.pi)
+        stroke(ctx, (*SCALE_SHINE, 0.35), 0.6)
+    # The foot: toes splayed on the ground, each ending in a pale talon.
+    ankle = side_point(side, 56, 300)
+    for spread in (-1.0, -0.35, 0.3, 0.95):
+        toe_end = (ankle[0] + spread * 16, 311)
+        limb(ctx, ankle, toe_end, 9, 5.5)
+        claw(ctx, (toe_end[0], toe_end[1] + 1), math.pi / 2 - spread * 0.35, 9, 4, -spread * 2.5)
+    # Shadow on the ground under the foot.
+    ctx.save()
+    ctx.translate(ankle[0], 319)
+    ctx.scale(1, 0.22)
+    ctx.arc(0, 0, 28, 0, 2 * math.pi)
+    ctx.restore()
+    set_paint(ctx, (0, 0, 0, 0.35))
+    ctx.fill()
 
 
 def foreleg(ctx, side):
-    def at(x, y):
-        return (CENTRE_X + side * x, y)
-
-    shoulder, elbow, wrist = at(24, 142), at(54, 168), at(62, 196)
-    for colour, width in ((SCALE_DARK, 16), (SCALE, 12), (SCALE_MID, 5)):
-        ctx.move_to(*shoulder)
-        ctx.curve_to(*at(40, 150), *elbow, *elbow)
-        ctx.line_to(*wrist)
-        stroke(ctx, colour, width)
-    # The clawed hand: long fingers spread downward, pale hooked claws.
-    for k, angle in enumerate((-35, -12, 10, 32)):
-        a = math.radians(90 + side * angle)
-        fx = wrist[0] + math.cos(a) * 16 * side ** 0
-        fy = wrist[1] + math.sin(a) * 16
-        ctx.move_to(*wrist)
-        ctx.line_to(fx, fy)
-        stroke(ctx, SCALE_DARK, 5)
-        ctx.move_to(*wrist)
-        ctx.line_to(fx, fy)
-        stroke(ctx, SCALE_MID, 2.2)
-        tip = (fx + math.cos(a) * 9, fy + math.sin(a) * 9)
-        polygon(ctx, [(fx - 2, fy), (fx + 2, fy), tip])
-        fill_and_outline(ctx, BONE, SCALE_DARK, 0.6)
+    """A long arm hanging from the shoulder, its clawed hand at mid-height."""
+    shoulder, elbow, wrist = side_point(side, 28, 146), side_point(side, 62, 166), side_point(side, 70, 192)
+    limb(ctx, shoulder, elbow, 20, 13)
+    limb(ctx, elbow, wrist, 13, 9)
+    claw(ctx, elbow, math.atan2(-0.2, side), 10, 5, -side * 2)  # spur at the elbow
+    ctx.arc(*wrist, 6, 0, 2 * math.pi)
+    set_paint(ctx, radial(wrist[0] + 2, wrist[1] - 2, 7, (0, SCALE_MID), (1, SCALE_DARK)))
+    ctx.fill()
+    # Four long fingers spread downward, each with a hooked talon.
+    for spread in (-1.0, -0.35, 0.3, 0.9):
+        angle = math.pi / 2 + side * spread * 0.55
+        knuckle = (wrist[0] + math.cos(angle) * 12, wrist[1] + math.sin(angle) * 12)
+        limb(ctx, wrist, knuckle, 5, 3.5)
+        claw(ctx, knuckle, angle, 11, 3.4, -side * 2.5)
 
 
 def neck(ctx):
-    smooth_path(ctx, [(122, 96), (158, 96), (166, 140), (140, 150), (114, 140)])
-    fill_and_outline(ctx, linear(112, 0, 168, 0, (0, SCALE_DARK), (0.5, SCALE_MID), (1, SCALE_DARK)), SCALE_DARK, 1.2)
+    smooth_path(ctx, [(118, 92), (162, 92), (170, 120), (168, 142), (140, 150), (112, 142), (110, 120)])
+    fill_and_outline(ctx, linear(108, 0, 172, 0, (0, SCALE_DARK), (0.4, SCALE), (0.75, SCALE_MID), (1, SCALE)), SCALE_DARK, 1.2)
+    for y in range(118, 146, 7):
+        ctx.move_to(CENTRE_X - 14, y)
+        ctx.curve_to(CENTRE_X - 6, y + 4, CENTRE_X + 6, y + 4, CENTRE_X + 14, y)
+        stroke(ctx, (*BELLY_LIGHT, 0.5), 1.0)
 
 
-def crown(ctx, rnd):
+def crown(ctx):
     """A fan of long thin spikes behind the head, and two long pale horns."""
-    base = (CENTRE_X, 74)
-    for k in range(13):
-        angle = math.radians(-90 + (k - 6) * 13)
-        length = 54 - abs(k - 6) * 3
+    base = (CENTRE_X, 72)
+    for k in range(-6, 7):
+        angle = math.radians(-90 + k * 12.5)
+        length = 56 - abs(k) * 3.5
         tip = (base[0] + math.cos(angle) * length, base[1] + math.sin(angle) * length)
-        normal = (-math.sin(angle) * 2.4, math.cos(angle) * 2.4)
-        polygon(ctx, [(base[0] + normal[0], base[1] + normal[1]), tip, (base[0] - normal[0], base[1] - normal[1])])
-        fill_and_outline(ctx, linear(*base, *tip, (0, SCALE_DARK), (0.7, SCALE_MID), (1, BONE_SHADE)), SCALE_DARK, 0.7)
+        nx, ny = -math.sin(angle) * 2.6, math.cos(angle) * 2.6
+        polygon(ctx, [(base[0] + nx, base[1] + ny), tip, (base[0] - nx, base[1] - ny)])
+        fill_and_outline(ctx, linear(*base, *tip, (0, SCALE_DARK), (0.5, SCALE_MID), (0.85, SCALE_LIGHT), (1, BONE_SHADE)), SCALE_DARK, 0.6)
+    # A web of skin between the spikes, darker than the spikes themselves.
+    ctx.move_to(*base)
+    for k in range(-6, 7):
+        angle = math.radians(-90 + k * 12.5)
+        r = (56 - abs(k) * 3.5) * 0.55
+        ctx.line_to(base[0] + math.cos(angle) * r, base[1] + math.sin(angle) * r)
+    ctx.close_path()
+    set_paint(ctx, (*MEMBRANE_DARK, 0.6))
+    ctx.fill()
     for side in (-1, 1):
-        ctx.move_to(CENTRE_X + side * 12, 70)
-        ctx.curve_to(CENTRE_X + side * 30, 58, CENTRE_X + side * 48, 40, CENTRE_X + side * 54, 8)
-        ctx.curve_to(CENTRE_X + side * 40, 38, CENTRE_X + side * 26, 58, CENTRE_X + side * 16, 80)
+        root_in, root_out = side_point(side, 12, 72), side_point(side, 22, 84)
+        ctx.move_to(*root_in)
+        ctx.curve_to(*side_point(side, 30, 56), *side_point(side, 50, 40), *side_point(side, 58, 4))
+        ctx.curve_to(*side_point(side, 54, 42), *side_point(side, 40, 64), *root_out)
         ctx.close_path()
-        fill_and_outline(ctx, linear(CENTRE_X, 80, CENTRE_X + side * 54, 8, (0, BONE_SHADE), (0.5, BONE), (1, rgb("#fffaf0"))), SCALE_DARK, 0.9)
+        fill_and_outline(ctx, linear(*side_point(side, 14, 80), *side_point(side, 58, 4), (0, BONE_DARK), (0.35, BONE_SHADE), (0.7, BONE), (1, rgb("#fffaf0"))), SCALE_DARK, 0.9)
+        for t in range(3):
+            p = side_point(side, 22 + t * 9, 66 - t * 14)
+            ctx.move_to(p[0] - 3, p[1] - 2 * side)
+            ctx.line_to(p[0] + 3, p[1] + 2 * side)
+            stroke(ctx, (*BONE_DARK, 0.6), 0.7)
 
 
 def head(ctx):
-    """The head seen from the front, jaws open with pale fangs."""
+    """The head seen from the front, jaws open with pale fangs and fire glowing inside."""
+    cx = CENTRE_X
+    # Cheek frills: short spikes fanning out and down from the jaw hinges.
+    for side in (-1, 1):
+        for k in range(4):
+            a = math.radians(90 - side * (40 + k * 14))
+            base = side_point(side, 24, 92 + k * 3)
+            tip = (base[0] + math.cos(a) * (16 - k * 2) * side * side, base[1] + math.sin(a) * 12)
+            tip = (base[0] + side * (14 - k * 2), base[1] + 6 + k * 4)
+            polygon(ctx, [(base[0], base[1] - 3), tip, (base[0], base[1] + 3)])
+            fill_and_outline(ctx, linear(*base, *tip, (0, SCALE), (1, BONE_SHADE)), SCALE_DARK, 0.5)
     # Skull and brow.
-    smooth_path(ctx, [(CENTRE_X - 24, 72), (CENTRE_X, 64), (CENTRE_X + 24, 72), (CENTRE_X + 20, 90), (CENTRE_X + 12, 104), (CENTRE_X - 12, 104), (CENTRE_X - 20, 90)])
-    fill_and_outline(ctx, radial(CENTRE_X, 70, 40, (0, SCALE_LIGHT), (0.4, SCALE_MID), (1, SCALE_DARK)), SCALE_DARK, 1.2)
+    smooth_path(ctx, [(cx - 28, 72), (cx, 62), (cx + 28, 72), (cx + 25, 90), (cx + 15, 106), (cx - 15, 106), (cx - 25, 90)])
+    fill_and_outline(ctx, radial(cx + 6, 68, 44, (0, SCALE_LIGHT), (0.45, SCALE_MID), (1, SCALE_DARK)), SCALE_DARK, 1.2)
     # Lower jaw, hanging open.
-    smooth_path(ctx, [(CENTRE_X - 15, 104), (CENTRE_X + 15, 104), (CENTRE_X + 11, 126), (CENTRE_X, 132), (CENTRE_X - 11, 126)])
-    fill_and_outline(ctx, linear(0, 104, 0, 132, (0, SCALE), (1, SCALE_DARK)), SCALE_DARK, 1.0)
-    # The open mouth, lit from inside.
-    smooth_path(ctx, [(CENTRE_X - 12, 103), (CENTRE_X + 12, 103), (CENTRE_X + 8, 118), (CENTRE_X, 122), (CENTRE_X - 8, 118)])
-    set_paint(ctx, radial(CENTRE_X, 114, 14, (0, MOUTH_GLOW), (1, MOUTH)))
+    smooth_path(ctx, [(cx - 17, 106), (cx + 17, 106), (cx + 13, 130), (cx, 138), (cx - 13, 130)])
+    fill_and_outline(ctx, linear(cx - 17, 106, cx + 17, 138, (0, SCALE_DARK), (0.6, SCALE), (1, SCALE_MID)), SCALE_DARK, 1.0)
+    # The open mouth, lit by the fire inside, with a tongue.
+    smooth_path(ctx, [(cx - 14, 104), (cx + 14, 104), (cx + 10, 122), (cx, 128), (cx - 10, 122)])
+    set_paint(ctx, radial(cx, 118, 16, (0, rgb("#ffb040")), (0.35, MOUTH_GLOW), (1, MOUTH)))
     ctx.fill()
-    # Fangs: upper ones pointing down, lower ones pointing up.
-    for x in (-10, -5, 5, 10):
-        polygon(ctx, [(CENTRE_X + x - 1.8, 103), (CENTRE_X + x + 1.8, 103), (CENTRE_X + x * 0.9, 112)])
+    smooth_path(ctx, [(cx - 5, 120), (cx + 5, 120), (cx + 3, 127), (cx - 3, 127)])
+    set_paint(ctx, rgb("#8a1a14"))
+    ctx.fill()
+    # Fangs: long canines at the corners, smaller teeth between; lower fangs point up.
+    for x, length in ((-12, 12), (-7, 7), (-3, 5), (3, 5), (7, 7), (12, 12)):
+        polygon(ctx, [(cx + x - 1.8, 104), (cx + x + 1.8, 104), (cx + x * 0.9, 104 + length)])
+        fill_and_outline(ctx, linear(cx + x - 2, 0, cx + x + 2, 0, (0, BONE_SHADE), (0.6, BONE), (1, BONE_SHADE)), SCALE_DARK, 0.4)
+    for x, length in ((-9, 10), (-4, 5), (4, 5), (9, 10)):
+        polygon(ctx, [(cx + x - 1.6, 126), (cx + x + 1.6, 126), (cx + x * 0.95, 126 - length)])
         fill_and_outline(ctx, BONE, SCALE_DARK, 0.4)
-    for x in (-7, 7):
-        polygon(ctx, [(CENTRE_X + x - 1.6, 119), (CENTRE_X + x + 1.6, 119), (CENTRE_X + x * 0.95, 111)])
-        fill_and_outline(ctx, BONE, SCALE_DARK, 0.4)
-    # Upper snout between the eyes and the mouth, nostrils at its end.
-    smooth_path(ctx, [(CENTRE_X - 13, 84), (CENTRE_X + 13, 84), (CENTRE_X + 14, 100), (CENTRE_X, 105), (CENTRE_X - 14, 100)])
-    fill_and_outline(ctx, linear(0, 84, 0, 105, (0, SCALE_MID), (1, SCALE)), SCALE_DARK, 0.9)
-    for x in (-5, 5):
-        ctx.arc(CENTRE_X + x, 99, 1.5, 0, 2 * math.pi)
+    # Upper snout between the eyes and the mouth, nostrils smoking at its end.
+    smooth_path(ctx, [(cx - 15, 84), (cx + 15, 84), (cx + 16, 100), (cx, 106), (cx - 16, 100)])
+    fill_and_outline(ctx, linear(cx - 16, 84, cx + 16, 106, (0, SCALE), (0.5, SCALE_MID), (1, SCALE_LIGHT)), SCALE_DARK, 0.9)
+    ctx.move_to(cx, 86)
+    ctx.line_to(cx, 100)
+    stroke(ctx, (*SCALE_DARK, 0.5), 0.8)
+    for x in (-6, 6):
+        ctx.save()
+        ctx.translate(cx + x, 99)
+        ctx.scale(1.4, 0.9)
+        ctx.arc(0, 0, 1.6, 0, 2 * math.pi)
+        ctx.restore()
         set_paint(ctx, SCALE_DARK)
         ctx.fill()
-    # Glowing slanted eyes under a heavy brow.
+        glow(ctx, cx + x * 1.3, 94, 6, rgb("#6a5048"), 0.35)
+    # Glowing slanted eyes with slit pupils under a heavy brow.
     for side in (-1, 1):
-        glow(ctx, CENTRE_X + side * 13, 80, 8, EYE, 0.6)
-        polygon(ctx, [(CENTRE_X + side * 7, 81), (CENTRE_X + side * 20, 76), (CENTRE_X + side * 17, 82)])
-        fill_and_outline(ctx, EYE, SCALE_DARK, 0.6)
-        ctx.move_to(CENTRE_X + side * 5, 77)
-        ctx.line_to(CENTRE_X + side * 22, 72)
-        stroke(ctx, SCALE_DARK, 2.0)
+        glow(ctx, *side_point(side, 14, 80), 11, EYE_HOT, 0.55)
+        polygon(ctx, [side_point(side, 7, 81), side_point(side, 22, 75), side_point(side, 19, 82)])
+        fill_and_outline(ctx, linear(*side_point(side, 7, 81), *side_point(side, 22, 75), (0, EYE_HOT), (1, EYE)), SCALE_DARK, 0.6)
+        ctx.move_to(*side_point(side, 14, 78))
+        ctx.line_to(*side_point(side, 14.5, 81.5))
+        stroke(ctx, SCALE_DARK, 1.0)
+        ctx.move_to(*side_point(side, 4, 77))
+        ctx.curve_to(*side_point(side, 10, 74), *side_point(side, 18, 71), *side_point(side, 27, 70))
+        stroke(ctx, SCALE_DARK, 2.4)
+        ctx.move_to(*side_point(side, 6, 75.5))
+        ctx.curve_to(*side_point(side, 12, 72.5), *side_point(side, 18, 70), *side_point(side, 26, 68.5))
+        stroke(ctx, (*SCALE_SHINE, 0.7), 0.8)
+
+
+def atmosphere(ctx):
+    """Haze over the whole scene: warm light from the fire, dark corners, smoke at the feet."""
+    glow(ctx, 250, 300, 130, FIRE_ORANGE, 0.18)
+    set_paint(ctx, radial(WIDTH / 2, HEIGHT / 2, 220, (0, (0, 0, 0, 0)), (0.6, (0, 0, 0, 0)), (1, (0, 0, 0, 0.55))))
+    ctx.rectangle(0, 0, WIDTH, HEIGHT)
+    ctx.fill()
+    set_paint(ctx, linear(0, 290, 0, HEIGHT, (0, (*SMOKE_DARK, 0)), (1, (*SMOKE_DARK, 0.5))))
+    ctx.rectangle(0, 290, WIDTH, HEIGHT - 290)
+    ctx.fill()
 
 
 def draw():
     rnd = random.Random(SEED)
     surface, ctx = canvas(WIDTH, HEIGHT)
     sky(ctx, rnd)
-    sun(ctx, rnd)
+    sun(ctx)
     rock_slope(ctx, rnd)
     for side in (-1, 1):
         wing(ctx, side)
     fire(ctx, rnd)
     body(ctx, rnd)
     for side in (-1, 1):
-        hind_leg(ctx, side, rnd)
+        hind_leg(ctx, side)
     for side in (-1, 1):
         foreleg(ctx, side)
     neck(ctx)
-    crown(ctx, rnd)
+    crown(ctx)
     head(ctx)
+    atmosphere(ctx)
     return finish(surface, WIDTH, HEIGHT)

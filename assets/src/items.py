@@ -162,11 +162,17 @@ def armour():
     ctx.move_to(49.5, 21)
     ctx.line_to(49.5, 60)
     stroke(ctx, black, 0.9)
+    # The rounded edges of the chest plates, lit from above, and the waist line below them.
     for side in (-1, 1):
-        smooth_path(ctx, [(48 + side * 6, 26), (48 + side * 20, 27), (48 + side * 19, 40), (48 + side * 6, 42)])
-        stroke(ctx, (*pale, 0.35), 1.0)
-        ctx.arc(48 + side * 14, 33, 4, math.pi * 1.1, math.pi * 1.7)
-        stroke(ctx, (*pale, 0.7), 1.2)
+        ctx.move_to(48 + side * 3, 26)
+        ctx.curve_to(48 + side * 10, 23, 48 + side * 20, 25, 48 + side * 23, 33)
+        stroke(ctx, (*pale, 0.75), 1.2)
+        ctx.move_to(48 + side * 3, 44)
+        ctx.curve_to(48 + side * 10, 47, 48 + side * 18, 45, 48 + side * 22, 40)
+        stroke(ctx, black, 1.2)
+        ctx.arc(48 + side * 9, 52, 1.3, 0, 2 * math.pi)
+        set_paint(ctx, accent)
+        ctx.fill()
     # Gorget at the neck.
     smooth_path(ctx, [(38, 12), (48, 9), (58, 12), (56, 20), (48, 22), (40, 20)])
     fill_and_outline(ctx, linear(0, 9, 0, 22, (0, mid), (1, black)), black, 1.0)
@@ -174,25 +180,23 @@ def armour():
     ctx.curve_to(44, 12, 52, 12, 56, 14)
     stroke(ctx, (*pale, 0.7), 1.0)
 
-    # Shoulder pieces: stacked rounded plates on each side.
+    # Shoulder pieces: a domed plate over two lames on each side, the lowest drawn first.
     for side in (-1, 1):
-        for k, (dy, dx) in enumerate(((0, 0), (8, 3), (15, 5))):
-            cx = 48 + side * (28 + dx)
-            cy = 20 + dy
+        for k, (dy, rx, ry) in enumerate(((16, 14, 7), (9, 16, 8), (0, 19, 12))):
+            cx, cy = 48 + side * (29 + (2 - k) * 2), 24 + dy
             ctx.save()
             ctx.translate(cx, cy)
-            ctx.scale(1, 0.62)
-            ctx.arc(0, 0, 17 - k * 2, math.pi, 2 * math.pi)
+            ctx.scale(rx, ry)
+            ctx.arc(0, 0, 1, 0, 2 * math.pi)
             ctx.restore()
-            ctx.close_path()
-            fill_and_outline(ctx, linear(0, cy - 11, 0, cy, (0, mid), (1, black)), black, 1.1)
+            fill_and_outline(ctx, radial(cx + side * 3, cy - ry * 0.6, rx * 1.2, (0, mid), (0.5, dark), (1, black)), black, 1.1)
             ctx.save()
             ctx.translate(cx, cy)
-            ctx.scale(1, 0.62)
-            ctx.arc(0, 0, 15 - k * 2, math.pi * 1.15, math.pi * 1.65)
+            ctx.scale(rx - 2.5, ry - 2.5)
+            ctx.arc(0, 0, 1, math.pi * 1.2, math.pi * 1.75)
             ctx.restore()
             stroke(ctx, (*pale, 0.85), 1.1)
-        ctx.arc(48 + side * 28, 22, 1.6, 0, 2 * math.pi)
+        ctx.arc(48 + side * 29, 27, 1.6, 0, 2 * math.pi)
         set_paint(ctx, accent)
         ctx.fill()
     return finish(surface, size, size)
