@@ -180,6 +180,16 @@ def wing(ctx, side):
         lit = MEMBRANE_LIT if side == 1 else tuple(c * 0.8 for c in MEMBRANE_LIT)
         far = MEMBRANE_DARK if k % 2 else tuple(c * 1.25 for c in MEMBRANE_DARK)
         fill_and_outline(ctx, radial(*wrist, 190, (0, lit), (0.45, MEMBRANE), (1, far)), SCALE_DARK, 1.0)
+        if side == 1 and k < 2:
+            # The sun behind shines through the thin skin near the top.
+            ctx.save()
+            ctx.move_to(*wrist)
+            ctx.line_to(*a)
+            ctx.curve_to(cx, cy, cx, cy, *b)
+            ctx.close_path()
+            ctx.clip()
+            glow(ctx, 252, 40, 70, rgb("#ff8a40"), 0.45)
+            ctx.restore()
         # Veins running out from the finger toward the edge.
         for t in (0.35, 0.6, 0.85):
             sx, sy = wrist[0] + (a[0] - wrist[0]) * t, wrist[1] + (a[1] - wrist[1]) * t
@@ -339,7 +349,7 @@ def foreleg(ctx, side):
 
 
 def neck(ctx):
-    smooth_path(ctx, [(118, 92), (162, 92), (170, 120), (168, 142), (140, 150), (112, 142), (110, 120)])
+    smooth_path(ctx, [(124, 92), (156, 92), (162, 116), (172, 140), (140, 150), (108, 140), (118, 116)])
     fill_and_outline(ctx, linear(108, 0, 172, 0, (0, SCALE_DARK), (0.4, SCALE), (0.75, SCALE_MID), (1, SCALE)), SCALE_DARK, 1.2)
     for y in range(118, 146, 7):
         ctx.move_to(CENTRE_X - 14, y)
@@ -352,16 +362,16 @@ def crown(ctx):
     base = (CENTRE_X, 72)
     for k in range(-6, 7):
         angle = math.radians(-90 + k * 12.5)
-        length = 56 - abs(k) * 3.5
+        length = 64 - abs(k) * 3.8
         tip = (base[0] + math.cos(angle) * length, base[1] + math.sin(angle) * length)
         nx, ny = -math.sin(angle) * 2.6, math.cos(angle) * 2.6
         polygon(ctx, [(base[0] + nx, base[1] + ny), tip, (base[0] - nx, base[1] - ny)])
-        fill_and_outline(ctx, linear(*base, *tip, (0, SCALE_DARK), (0.5, SCALE_MID), (0.85, SCALE_LIGHT), (1, BONE_SHADE)), SCALE_DARK, 0.6)
+        fill_and_outline(ctx, linear(*base, *tip, (0, SCALE_DARK), (0.45, SCALE_MID), (0.8, SCALE_LIGHT), (1, BONE)), SCALE_DARK, 0.6)
     # A web of skin between the spikes, darker than the spikes themselves.
     ctx.move_to(*base)
     for k in range(-6, 7):
         angle = math.radians(-90 + k * 12.5)
-        r = (56 - abs(k) * 3.5) * 0.55
+        r = (64 - abs(k) * 3.8) * 0.5
         ctx.line_to(base[0] + math.cos(angle) * r, base[1] + math.sin(angle) * r)
     ctx.close_path()
     set_paint(ctx, (*MEMBRANE_DARK, 0.6))
