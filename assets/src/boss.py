@@ -396,9 +396,7 @@ def head(ctx):
     # Cheek frills: short spikes fanning out and down from the jaw hinges.
     for side in (-1, 1):
         for k in range(4):
-            a = math.radians(90 - side * (40 + k * 14))
             base = side_point(side, 24, 92 + k * 3)
-            tip = (base[0] + math.cos(a) * (16 - k * 2) * side * side, base[1] + math.sin(a) * 12)
             tip = (base[0] + side * (14 - k * 2), base[1] + 6 + k * 4)
             polygon(ctx, [(base[0], base[1] - 3), tip, (base[0], base[1] + 3)])
             fill_and_outline(ctx, linear(*base, *tip, (0, SCALE), (1, BONE_SHADE)), SCALE_DARK, 0.5)
