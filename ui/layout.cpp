@@ -4,25 +4,41 @@
 #include "ui/line_shape.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QIcon>
 
 #include <algorithm>
 #include <map>
-#include <ranges>
-#include <vector>
 
 namespace ui {
 
 namespace {
 
-void installFontSubstitutes()
+QString comicSans()
 {
-    // Where the designed face is missing, a free comic face with the same spirit stands in.
-    static const bool installed = [] {
-        QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"), { QStringLiteral("Comic Neue") });
-        return true;
+    return QStringLiteral("Comic Sans MS");
+}
+
+// Where "Comic Sans MS" is missing, the embedded Comic Relief stands in: it has the same
+// metrics, so the counters and the hit still land in the gaps their captions leave, and it
+// has Cyrillic, so no label mixes faces glyph by glyph. It is registered on the first request
+// rather than at start-up, and never where the designed face is installed.
+void provideComicFace()
+{
+    static const bool provided = [] {
+        if (QFontDatabase::hasFamily(comicSans())) {
+            return true;
+        }
+        QStringList families;
+        for (const char *file : { ":/fonts/ComicRelief-Regular.ttf", ":/fonts/ComicRelief-Bold.ttf" }) {
+            families += QFontDatabase::applicationFontFamilies(
+                QFontDatabase::addApplicationFont(QString::fromLatin1(file)));
+        }
+        families.removeDuplicates();
+        QFont::insertSubstitutions(comicSans(), families);
+        return !families.isEmpty();
     }();
-    Q_UNUSED(installed);
+    Q_UNUSED(provided);
 }
 
 QWidget *makeControl(QWidget *window, const ControlSpec &spec)
@@ -76,8 +92,8 @@ QFont font(const FontSpec &spec)
 {
     QFont font = QApplication::font();
     if (spec.face == Face::ComicSansMs) {
-        installFontSubstitutes();
-        font.setFamilies({ QStringLiteral("Comic Sans MS") });
+        provideComicFace();
+        font.setFamilies({ comicSans() });
     }
     // By pixel size, so the designed sizes hold at any DPI setting.
     font.setPixelSize(spec.pixelSize);
@@ -95,21 +111,23 @@ void build(QWidget *window, const WindowSpec &spec, std::span<const ControlSpec>
     }
     window->setGeometry(pixelBox(spec.left, spec.top, spec.width, spec.height));
 
-    std::vector<QWidget *> buttons;
+    // Each new control goes to the bottom, so the first row ends on top.
+    QList<QWidget *> buttonsBottomUp;
     std::multimap<int, QWidget *> tabOrder;
-    for (const ControlSpec &control : std::views::reverse(controls)) {
+    for (const ControlSpec &control : controls) {
         QWidget *widget = makeControl(window, control);
         widget->setObjectName(QString::fromUtf8(control.name));
+        widget->lower();
         if (control.kind == Kind::Button) {
-            buttons.push_back(widget);
+            buttonsBottomUp.prepend(widget);
             tabOrder.emplace(control.tabIndex, widget);
         }
     }
-    for (QWidget *button : buttons) {
+    for (QWidget *button : buttonsBottomUp) {
         button->raise();
     }
     QWidget *previous = nullptr;
-    for (QWidget *button : tabOrder | std::views::values) {
+    for (const auto &[tabIndex, button] : tabOrder) {
         if (previous != nullptr) {
             QWidget::setTabOrder(previous, button);
         }

@@ -64,9 +64,9 @@ QRect pixelBox(int left, int top, int width, int height);
 QColor colour(int bbggrr);
 QFont font(const FontSpec &spec);
 
-// Builds a screen's window and controls from its table. Controls are raised in table order
-// reversed, so that an earlier row lies on top, then push buttons are raised above the rest;
-// the button with the lowest tab index takes the focus when the window is first shown.
+// Builds a screen's window and controls from its table: an earlier row lies on top of a
+// later one, push buttons lie above everything else, and the button with the lowest tab
+// index takes the focus when the window is first shown.
 void build(QWidget *window, const WindowSpec &spec, std::span<const ControlSpec> controls);
 
 } // namespace ui
