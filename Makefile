@@ -2,7 +2,7 @@
 PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: all deps configure build run test asan assets contact-sheet format tidy clean
+.PHONY: all deps configure build run test bench asan assets contact-sheet format tidy clean
 
 all: build
 
@@ -20,6 +20,12 @@ run: build
 
 test: build
 	ctest --preset $(PRESET)
+
+# Start-up time, memory and idle CPU of the release build against a bare Qt window; not a test.
+bench: deps
+	cmake --preset bench >/dev/null
+	cmake --build --preset bench
+	bash bench/startup.sh build/bench
 
 assets:
 	python3 assets/generate.py

@@ -10,6 +10,8 @@ PACKAGES=(
     fonts-comic-neue
     # checks and tests: formatting, a real X server with a window manager, X input and screenshots
     clang-format xvfb xauth openbox xdotool x11-utils imagemagick
+    # start-up benchmark: the X client that times first frames through the DAMAGE extension
+    libxcb-damage0-dev
     # pictures: drawing them (make assets) and the contact sheet (make contact-sheet)
     python3 python3-cairo python3-pil fonts-dejavu-core
 )
