@@ -5,6 +5,9 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Names the menu entry, so desktops group the windows under its name and icon. No display
+    // name: Qt would append it to every window title, and the battle window's is just "Form2".
+    QGuiApplication::setDesktopFileName(QStringLiteral(ENCHANT_APP_ID));
     // Only the game's rules end the process; a hidden or closed window never quits on its own.
     QApplication::setQuitOnLastWindowClosed(false);
     ui::start<Form1>();

@@ -6,15 +6,20 @@ set -euo pipefail
 PACKAGES=(
     # build
     cmake ninja-build g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
-    # run: the free comic face that stands in for the designed one
-    fonts-comic-neue
+    # build: merging the free comic face's Latin and Cyrillic subsets (npm fetches them, below)
+    python3-fonttools
     # checks and tests: formatting, a real X server with a window manager, X input and screenshots
     clang-format xvfb xauth openbox xdotool x11-utils imagemagick
     # start-up benchmark: the X client that times first frames through the DAMAGE extension
     libxcb-damage0-dev
     # pictures: drawing them (make assets) and the contact sheet (make contact-sheet)
     python3 python3-cairo python3-pil fonts-dejavu-core
+    # desktop integration: checking the menu entry and AppStream data, the Debian package
+    desktop-file-utils appstream lintian dpkg-dev file
 )
+# npm fetches the free comic face at configure time. Node installs from outside Debian bring
+# their own npm and conflict with Debian's package of it, so it is only added where missing.
+command -v npm >/dev/null 2>&1 || PACKAGES+=(npm)
 
 missing=()
 for package in "${PACKAGES[@]}"; do

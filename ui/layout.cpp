@@ -31,8 +31,8 @@ void provideComicFace()
         }
         QStringList families;
         for (const char *file : { ":/fonts/ComicRelief-Regular.ttf", ":/fonts/ComicRelief-Bold.ttf" }) {
-            families += QFontDatabase::applicationFontFamilies(
-                QFontDatabase::addApplicationFont(QString::fromLatin1(file)));
+            const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+            families += QFontDatabase::applicationFontFamilies(id);
         }
         families.removeDuplicates();
         QFont::insertSubstitutions(comicSans(), families);

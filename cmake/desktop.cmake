@@ -1,0 +1,80 @@
+# How the program meets a Linux desktop: its menu entry, its icon in the hicolor theme, its
+# AppStream description for software centres, a manual page, and a Debian package of it all.
+
+set(ENCHANT_APP_ID org.enchantemulator.EnchantEmulator)
+target_compile_definitions(enchant-emulator PRIVATE ENCHANT_APP_ID="${ENCHANT_APP_ID}")
+set(ENCHANT_HOMEPAGE_URL "https://enchantemulator.org" CACHE STRING "Home page named by the metainfo and the package")
+set(ENCHANT_MAINTAINER "Enchant Emulator maintainers <maintainers@enchantemulator.org>")
+set(ENCHANT_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/${PROJECT_NAME})
+
+# Debian keeps games in games/ below the prefix, on every user's PATH. The installed program
+# finds Qt where the system keeps it: qt_standard_project_setup's $ORIGIN RUNPATH is dropped,
+# since Debian rejects it.
+set(ENCHANT_INSTALL_GAMESDIR games CACHE STRING "Where the program is installed, relative to the prefix")
+set_target_properties(enchant-emulator PROPERTIES INSTALL_RPATH "")
+install(TARGETS enchant-emulator RUNTIME DESTINATION ${ENCHANT_INSTALL_GAMESDIR})
+
+# The icon is designed at 32 x 32. Software centres skip programs whose icons are all smaller
+# than 64, so the larger sizes are the same pixels repeated by whole factors: no blur.
+find_program(MAGICK_CONVERT convert REQUIRED)
+set(ENCHANT_ICON_SIZES 32 64 128 256)
+set(ENCHANT_ICONS)
+foreach(size IN LISTS ENCHANT_ICON_SIZES)
+    set(icon ${CMAKE_BINARY_DIR}/icons/${size}x${size}/${ENCHANT_APP_ID}.png)
+    math(EXPR percent "${size} * 100 / 32")
+    add_custom_command(OUTPUT ${icon}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons/${size}x${size}
+        COMMAND ${MAGICK_CONVERT} ${PROJECT_SOURCE_DIR}/assets/enchant_icon.ico -scale ${percent}% -strip
+            -define png:exclude-chunks=date,time PNG32:${icon}
+        DEPENDS ${PROJECT_SOURCE_DIR}/assets/enchant_icon.ico
+        COMMENT "Drawing the ${size} x ${size} icon"
+        VERBATIM)
+    list(APPEND ENCHANT_ICONS ${icon})
+    install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+add_custom_target(desktop-icons ALL DEPENDS ${ENCHANT_ICONS})
+
+set(ENCHANT_DESKTOP_FILE ${PROJECT_SOURCE_DIR}/desktop/${ENCHANT_APP_ID}.desktop)
+set(ENCHANT_METAINFO_FILE ${CMAKE_BINARY_DIR}/desktop/${ENCHANT_APP_ID}.metainfo.xml)
+configure_file(desktop/${ENCHANT_APP_ID}.metainfo.xml.in ${ENCHANT_METAINFO_FILE} @ONLY)
+install(FILES ${ENCHANT_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${ENCHANT_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# Debian wants the manual page and the changelog compressed at the highest level and without
+# a time stamp, and a copyright file that also carries the embedded font's licence.
+function(enchant_gzip source destination)
+    execute_process(COMMAND gzip -9nc ${source} OUTPUT_FILE ${destination} COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+enchant_gzip(${PROJECT_SOURCE_DIR}/desktop/enchant-emulator.6 ${CMAKE_BINARY_DIR}/desktop/enchant-emulator.6.gz)
+install(FILES ${CMAKE_BINARY_DIR}/desktop/enchant-emulator.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+configure_file(desktop/changelog.in ${CMAKE_BINARY_DIR}/desktop/changelog.Debian @ONLY)
+enchant_gzip(${CMAKE_BINARY_DIR}/desktop/changelog.Debian ${CMAKE_BINARY_DIR}/desktop/changelog.Debian.gz)
+file(READ ${COMIC_RELIEF_LICENSE} COMIC_RELIEF_LICENSE_TEXT)
+configure_file(desktop/copyright.in ${CMAKE_BINARY_DIR}/desktop/copyright @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/desktop/copyright ${CMAKE_BINARY_DIR}/desktop/changelog.Debian.gz
+    DESTINATION ${ENCHANT_DOC_DIR})
+# The package is built for the machines it is installed on, not uploaded to Debian, so its
+# changelog closes no bug.
+install(FILES desktop/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ${PROJECT_NAME})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
+set(CPACK_PACKAGE_CONTACT ${ENCHANT_MAINTAINER})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "weapon enchanting toy with a dragon fight")
+set(CPACK_PACKAGE_DESCRIPTION "A small desktop game in Russian. Enchant a weapon with 40 scrolls:
+levels 0 to 2 are free, higher levels rise on a chance roll, and a failed roll
+breaks the weapon; 7 weapons in all. Then the enchanted weapon fights a dragon,
+turn by turn, until one of the two health bars runs out.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ENCHANT_HOMEPAGE_URL})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+# The ICO and JPEG pictures are read through image plugins that come with libqt6gui6, which
+# dpkg-shlibdeps finds from the program's own links.
+include(CPack)

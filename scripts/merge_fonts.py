@@ -1,0 +1,28 @@
+#!/usr/bin/env python3
+"""Merges the per-script subsets of one weight of a web font into a single TrueType file.
+
+Qt keeps one font file per family and style, so the Latin and the Cyrillic subsets that the
+font package ships must become one file, or one of the scripts would fall back to another
+face glyph by glyph.
+
+usage: merge_fonts.py OUTPUT.ttf SUBSET.woff...
+"""
+import sys
+
+from fontTools.merge import Merger
+
+
+def main(argv):
+    if len(argv) < 3:
+        sys.exit(__doc__)
+    output, subsets = argv[1], argv[2:]
+    font = Merger().merge(subsets)
+    # The subsets are WOFF; Qt reads plain TrueType most cheaply, and resources are compressed anyway.
+    font.flavor = None
+    # Keeps the subsets' own date, so that a rebuild makes the same bytes.
+    font.recalcTimestamp = False
+    font.save(output)
+
+
+if __name__ == "__main__":
+    main(sys.argv)
