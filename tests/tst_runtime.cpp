@@ -35,6 +35,11 @@ void TestRuntime::captionReadAsNumber_data()
     QTest::addRow("negative") << "-1" << -1.0;
     QTest::addRow("fraction") << "2.5" << 2.5;
     QTest::addRow("exponent") << "1e3" << 1000.0;
+    QTest::addRow("plus sign") << "+3" << 3.0;
+    QTest::addRow("fraction alone") << ".5" << 0.5;
+    QTest::addRow("point with no fraction") << "5." << 5.0;
+    QTest::addRow("signed exponent") << "25E-1" << 2.5;
+    QTest::addRow("tab and newline around") << "\t8\n" << 8.0;
 }
 
 void TestRuntime::captionReadAsNumber()
@@ -55,6 +60,14 @@ void TestRuntime::captionThatIsNoNumberRaises_data()
     QTest::addRow("infinity") << "inf";
     QTest::addRow("not a number") << "nan";
     QTest::addRow("beyond double range") << "1e999";
+    QTest::addRow("point alone") << ".";
+    QTest::addRow("sign alone") << "-";
+    QTest::addRow("two signs") << "+-1";
+    QTest::addRow("exponent without digits") << "1e";
+    QTest::addRow("blank inside the exponent") << "1e 3";
+    QTest::addRow("hexadecimal") << "0x10";
+    // Only ASCII blanks surround a number; a no-break space is text.
+    QTest::addRow("no-break space before") << QStringLiteral("\u00A07");
 }
 
 void TestRuntime::captionThatIsNoNumberRaises()

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <regex>
+#include <string_view>
 
 namespace ui {
 
@@ -16,13 +16,56 @@ namespace {
     throw RuntimeError("переполнение");
 }
 
+// Whether the text is a decimal number with optional blanks around it: an optional sign,
+// digits with an optional fraction or a fraction alone, and an optional exponent. Checked by
+// hand, not with std::regex: the first battle turn reads captions before the first window is
+// shown, and building such a regex costs more start-up than the rest of that turn.
+bool isDecimal(std::string_view text)
+{
+    std::size_t at = 0;
+    // Takes one character of the class, if it comes next.
+    const auto one = [&text, &at](auto inClass) {
+        const bool taken = at < text.size() && inClass(text[at]);
+        at += taken ? 1 : 0;
+        return taken;
+    };
+    // Takes every character of the class that comes next, and says how many.
+    const auto run = [&one](auto inClass) {
+        std::size_t count = 0;
+        while (one(inClass)) {
+            ++count;
+        }
+        return count;
+    };
+    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto sign = [](char c) { return c == '+' || c == '-'; };
+    const auto point = [](char c) { return c == '.'; };
+    const auto exponent = [](char c) { return c == 'e' || c == 'E'; };
+
+    run(blank);
+    one(sign);
+    const std::size_t whole = run(digit);
+    const std::size_t fraction = one(point) ? run(digit) : 0;
+    if (whole == 0 && fraction == 0) {
+        return false;
+    }
+    if (one(exponent)) {
+        one(sign);
+        if (run(digit) == 0) {
+            return false;
+        }
+    }
+    run(blank);
+    return at == text.size();
+}
+
 } // namespace
 
 double number(const QString &text)
 {
-    static const std::regex decimal(R"(\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*)");
     const std::string utf8 = text.toStdString();
-    if (!std::regex_match(utf8, decimal)) {
+    if (!isDecimal(utf8)) {
         throw RuntimeError(QStringLiteral("несоответствие типа: «%1» не число").arg(text).toStdString());
     }
     // from_chars takes a minus sign but neither blanks nor a plus sign.
