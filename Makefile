@@ -21,6 +21,26 @@ run: build
 test: build
 	ctest --preset $(PRESET)
 
+# Desktop integration: install with the menu entry and icons, build the Debian package (and
+# have lintian check it), or photograph both windows under a virtual X server for the README.
+.PHONY: install package screenshots
+PREFIX ?= /usr/local
+
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+package: build
+	@bash scripts/package.sh $(BUILD_DIR)
+
+screenshots: build
+	bash scripts/with-xvfb.sh bash scripts/screenshots.sh $(BUILD_DIR)/enchant-emulator docs
+
+# Start-up time, memory and idle CPU of the release build against a bare Qt window; not a test.
+bench: deps
+	cmake --preset bench >/dev/null
+	cmake --build --preset bench
+	bash bench/startup.sh build/bench
+
 # Start-up time, memory and idle CPU of the release build against a bare Qt window; not a test.
 bench: deps
 	cmake --preset bench >/dev/null

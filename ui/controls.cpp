@@ -1,7 +1,11 @@
 #include "ui/controls.h"
 
+#include "ui/accessibility.h"
+
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <cmath>
 
 namespace ui {
 
@@ -62,6 +66,15 @@ Picture::Picture(const QString &resource, QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setPixmap(QPixmap(resource));
+    setAccessibleName(pictureName(resource));
+}
+
+void Picture::paintEvent(QPaintEvent * /*event*/)
+{
+    QPainter painter(this);
+    const qreal ratio = devicePixelRatio();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != std::floor(ratio));
+    painter.drawPixmap(0, 0, pixmap());
 }
 
 void Picture::mouseDoubleClickEvent(QMouseEvent *event)

@@ -23,6 +23,7 @@ public:
     void setCaption(const QString &caption);
     // The label's own visibility, whether or not its window is shown.
     bool visible() const { return isVisibleTo(parentWidget()); }
+    bool transparent() const { return m_transparent; }
 
 signals:
     void clicked();
@@ -48,6 +49,8 @@ public:
 };
 
 // A picture at its natural size, never scaled, taking a double-click with the left button.
+// On a display scaled by a whole factor each picture pixel becomes a square of device pixels,
+// as crisp as at 1, where Qt would smooth it. Screen readers name it by what it shows.
 class Picture : public QLabel
 {
     Q_OBJECT
@@ -59,6 +62,7 @@ signals:
     void doubleClicked();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/layout.h"
 
+#include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/line_shape.h"
 
@@ -39,6 +40,20 @@ void provideComicFace()
         return !families.isEmpty();
     }();
     Q_UNUSED(provided);
+}
+
+// The screens name a health bar only by the transparent caption laid across it, so that caption
+// is what a screen reader calls it.
+void nameBarsByTheirCaptions(QWidget *window)
+{
+    const auto labels = window->findChildren<Label *>(Qt::FindDirectChildrenOnly);
+    for (LineShape *bar : window->findChildren<LineShape *>(Qt::FindDirectChildrenOnly)) {
+        for (const Label *label : labels) {
+            if (label->transparent() && label->geometry().intersects(bar->geometry())) {
+                bar->setCaption(label->caption());
+            }
+        }
+    }
 }
 
 QWidget *makeControl(QWidget *window, const ControlSpec &spec)
@@ -104,6 +119,7 @@ QFont font(const FontSpec &spec)
 
 void build(QWidget *window, const WindowSpec &spec, std::span<const ControlSpec> controls)
 {
+    installAccessibleControls();
     window->setObjectName(QString::fromUtf8(spec.name));
     window->setWindowTitle(QString::fromUtf8(spec.title));
     if (spec.icon != nullptr) {
@@ -136,6 +152,7 @@ void build(QWidget *window, const WindowSpec &spec, std::span<const ControlSpec>
     if (!tabOrder.empty()) {
         tabOrder.begin()->second->setFocus();
     }
+    nameBarsByTheirCaptions(window);
 }
 
 } // namespace ui

@@ -25,7 +25,22 @@ void LineShape::setX2(float x2)
 {
     m_x2 = x2;
     follow();
+    describe();
     update();
+}
+
+void LineShape::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    describe();
+}
+
+// A screen reader hears how long the bar is now, in the pixels a sighted player sees; setting
+// the name tells it that the bar changed.
+void LineShape::describe()
+{
+    const long length = std::lround(std::fabs(pixelsF(m_x2) - pixelsF(m_x1)));
+    setAccessibleName(QStringLiteral("%1: %2 пикс.").arg(m_caption).arg(length));
 }
 
 void LineShape::follow()

@@ -17,6 +17,8 @@ public:
     float X1() const { return m_x1; }
     float X2() const { return m_x2; }
     void setX2(float x2);
+    // The caption laid across the bar; with the bar's length it names the bar to screen readers.
+    void setCaption(const QString &caption);
     bool visible() const { return isVisibleTo(parentWidget()); }
 
     static constexpr int thickness = 10;
@@ -26,11 +28,13 @@ protected:
 
 private:
     void follow();
+    void describe();
 
     float m_x1;
     float m_y1;
     float m_x2;
     QColor m_colour;
+    QString m_caption;
 };
 
 } // namespace ui

@@ -1,0 +1,106 @@
+#include "ui/accessibility.h"
+
+#include "ui/controls.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFileInfo>
+
+#include <utility>
+
+namespace ui {
+
+namespace {
+
+// A label reads out its caption. It is reported as not showing where an opaque control
+// above it covers its whole box, as the broken marker covers the level line: a sighted
+// player cannot see that text either.
+class AccessibleLabel : public QAccessibleWidget
+{
+public:
+    explicit AccessibleLabel(Label *label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    { }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name) {
+            return static_cast<const Label *>(widget())->caption();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (covered()) {
+            state.invisible = true;
+        }
+        return state;
+    }
+
+private:
+    bool covered() const
+    {
+        const QWidget *label = widget();
+        const QWidget *window = label->parentWidget();
+        const QObjectList &siblings = window->children();
+        // Later children lie above earlier ones.
+        for (qsizetype i = siblings.indexOf(label) + 1; i < siblings.size(); ++i) {
+            const auto *above = qobject_cast<const QWidget *>(siblings.at(i));
+            const auto *aboveLabel = qobject_cast<const Label *>(above);
+            const bool opaque = qobject_cast<const Picture *>(above) != nullptr
+                || (aboveLabel != nullptr && !aboveLabel->transparent());
+            if (opaque && above->isVisibleTo(window) && above->geometry().contains(label->geometry())) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+QAccessibleInterface *accessibleControl(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("ui::Label")) {
+        return new AccessibleLabel(static_cast<Label *>(object));
+    }
+    // A health bar: its name carries its caption and its length (see LineShape).
+    if (className == QLatin1String("ui::LineShape")) {
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::ProgressBar);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleControls()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleControl);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+QString pictureName(const QString &resource)
+{
+    // The pictures the screens show, by file; the two screens name no other.
+    static const std::pair<const char *, const char *> names[] = {
+        { "enchant_image1", "меч" },
+        { "enchant_image2", "доспех" },
+        { "enchant_image3", "шлем" },
+        { "enchant_image4", "лук" },
+        { "enchant_image5", "перчатка" },
+        { "enchant_image6", "сапоги" },
+        { "battle_image1", "дракон" },
+    };
+    const QString file = QFileInfo(resource).completeBaseName();
+    for (const auto &[picture, name] : names) {
+        if (file == QLatin1String(picture)) {
+            return QString::fromUtf8(name);
+        }
+    }
+    return {};
+}
+
+} // namespace ui
