@@ -84,7 +84,7 @@ void TestLayout::controls_data()
     QTest::addColumn<QRect>("box");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("pixelSize"); // 0: no font of its own
-    QTest::addColumn<bool>("comic"); // "Comic Sans MS" requested, else the default face
+    QTest::addColumn<bool>("comic"); // "Comic Sans MS", or where it is missing Comic Relief; else the default face
     QTest::addColumn<QString>("style"); // "", "bold", "bold italic"
     QTest::addColumn<QColor>("colour"); // invalid: the toolkit's default text colour
     QTest::addColumn<bool>("visible"); // at start, in the window
@@ -185,7 +185,7 @@ void TestLayout::controls()
     if (pixelSize > 0) {
         const QFont font = control->font();
         QCOMPARE(font.pixelSize(), pixelSize);
-        QCOMPARE(font.families().value(0) == "Comic Sans MS", comic);
+        QCOMPARE(QStringList({ "Comic Sans MS", "Comic Relief" }).contains(font.families().value(0)), comic);
         QCOMPARE(font.bold(), style.startsWith("bold"));
         QCOMPARE(font.italic(), style.endsWith("italic"));
     }

@@ -24,11 +24,14 @@ QString comicSans()
 // metrics, so the counters and the hit still land in the gaps their captions leave, and it
 // has Cyrillic, so no label mixes faces glyph by glyph. It is registered on the first request
 // rather than at start-up, and never where the designed face is installed.
-void provideComicFace()
+// Captions then ask for it by its own name: a request for a family that is missing sends Qt
+// to fontconfig for a sorted list of fallbacks for each style and script drawn, an eighth of
+// all the work of starting the game.
+QString comicFace()
 {
-    static const bool provided = [] {
+    static const QString face = [] {
         if (QFontDatabase::hasFamily(comicSans())) {
-            return true;
+            return comicSans();
         }
         QStringList families;
         for (const char *file : { ":/fonts/ComicRelief-Regular.ttf", ":/fonts/ComicRelief-Bold.ttf" }) {
@@ -37,9 +40,9 @@ void provideComicFace()
         }
         families.removeDuplicates();
         QFont::insertSubstitutions(comicSans(), families);
-        return !families.isEmpty();
+        return families.isEmpty() ? comicSans() : families.first();
     }();
-    Q_UNUSED(provided);
+    return face;
 }
 
 // The screens name a health bar only by the transparent caption laid across it, so that caption
@@ -107,8 +110,7 @@ QFont font(const FontSpec &spec)
 {
     QFont font = QApplication::font();
     if (spec.face == Face::ComicSansMs) {
-        provideComicFace();
-        font.setFamilies({ comicSans() });
+        font.setFamilies({ comicFace() });
     }
     // By pixel size, so the designed sizes hold at any DPI setting.
     font.setPixelSize(spec.pixelSize);
