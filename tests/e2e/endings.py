@@ -1,3 +1,4 @@
+#!/usr/bin/python3
 """The endings that need no message: "X" on the battle screen, and a window manager's request
 to close either window. Each must end the process by itself, with status 0, showing no
 message box: a modal box would wait for an OK that this test never gives, so the game would

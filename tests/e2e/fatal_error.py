@@ -1,3 +1,4 @@
+#!/usr/bin/python3
 """The runtime's fatal error, end to end: its message box, then an end with a non-zero status.
 
 No input reaches this path in play, and the game has no switch or hook to force it. So the test

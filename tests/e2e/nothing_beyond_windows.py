@@ -1,3 +1,4 @@
+#!/usr/bin/python3
 """A whole scripted game under strace: the game's only contact with the world is its windows.
 
 The game of whole_game.py (start, three attempts, the fight, turns until the message box, OK)

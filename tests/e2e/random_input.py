@@ -1,16 +1,22 @@
+#!/usr/bin/python3
 """300 random real clicks and key presses over the game's windows, from a printed seed.
 
-Each click lands at a random point of one of the game's shown windows (sometimes as a double
-click, which the weapon picture takes); each key press goes to the focused window. After every
-input the game must answer a ping (so it has not hung) or have ended. It may end only through
-a rule, with status 0: OK (or Escape, or a close) on a message box that was up, "X" on the
-battle screen, or a close request (Alt+F4). Then the next game starts, until all inputs are
-given; a game still running at the end must still answer and still show its windows.
+Seven inputs in ten are clicks on one of the game's shown windows: half at a random point of
+it, half aimed at one of its controls, and some doubled (the weapon picture takes a double
+click). The rest are key presses to whichever window has the focus: Space, Return, Tab and a
+few keys no control takes, and now and then Alt+F4, the window manager's close. After every
+input the game must answer a ping (so it has not hung) or have ended. It may end only through a
+rule, with status 0: OK (or Escape, or a close) on a message box that was up, "X" on the battle
+screen (clicked, or Space when Tab has put the focus on it), or a close request. Then the next
+game starts, until all inputs are given; a game still running at the end must still answer and
+still show its windows.
 
 A message box is modal: clicks on the other windows while it is up reach nothing, and a key
 may close it, which ends the game, a legitimate end.
 
 Usage: random_input.py GAME [SEED]   (the seed defaults to a fresh one; E2E_SEED also sets it)
+A seed replays the same choices; the game's own rolls come from its clock-seeded source, as a
+player's do, so a replayed run may still take another course.
 """
 
 import os
@@ -81,7 +87,7 @@ def one_input(session, rng):
 def main():
     game = sys.argv[1]
     seed = int(sys.argv[2] if len(sys.argv) > 2 else os.environ.get("E2E_SEED") or random.SystemRandom().randrange(2**32))
-    log(f"seed {seed} (rerun with: random_input.py GAME {seed})")
+    log(f"seed {seed} (replay: tests/e2e/random_input.py GAME {seed})")
     rng = random.Random(seed)
     endings = Counter()
     history = []

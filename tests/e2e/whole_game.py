@@ -1,3 +1,4 @@
+#!/usr/bin/python3
 """A whole game through real input, read back from the screen.
 
 Three presses of "Заточить" (levels 0 to 2 rise without a roll, so the level is then 3), a read
