@@ -18,8 +18,14 @@ build: configure
 run: build
 	@bash scripts/run.sh $(BUILD_DIR)/enchant-emulator
 
-test: build
+# Also runs the in-process suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test: build asan
 	ctest --preset $(PRESET)
+	ctest --preset asan -L inprocess
+
+asan: deps
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan
 
 # Desktop integration: install with the menu entry and icons, build the Debian package (and
 # have lintian check it), or photograph both windows under a virtual X server for the README.

@@ -10,6 +10,8 @@ PACKAGES=(
     python3-fonttools
     # checks and tests: formatting, a real X server with a window manager, X input and screenshots
     clang-format xvfb xauth openbox xdotool x11-utils imagemagick
+    # memory checks: a whole game under valgrind's memcheck
+    valgrind
     # end-to-end tests: their driver's X library, window manager close requests, system call traces
     python3 python3-xlib wmctrl strace
     # start-up benchmark: the X client that times first frames through the DAMAGE extension
