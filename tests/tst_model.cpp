@@ -38,7 +38,7 @@ struct Edges
 void edgesOf(double scale, int step, std::vector<float> &out)
 {
     // The last draw below the step and the first at or above it, by the exact product.
-    float u = static_cast<float>(step / scale);
+    auto u = static_cast<float>(step / scale);
     while (static_cast<double>(u) * scale >= step) {
         u = std::nextafter(u, 0.0F);
     }
@@ -52,7 +52,7 @@ Edges makeEdges()
     for (const int chance : { 70, 35, 99, 77 }) {
         // Walk down from below the chance to above it, keeping every draw whose r is the
         // chance itself and the neighbours on either side.
-        float u = static_cast<float>(chance / 100.0);
+        auto u = static_cast<float>(chance / 100.0);
         while (u * 100.0F >= static_cast<float>(chance)) {
             u = std::nextafter(u, 0.0F);
         }
@@ -337,7 +337,7 @@ std::string describe(std::uint64_t seed, bool throughWindow, const std::vector<f
         out << " [" << model::name(command) << ']';
     }
     out << "\ndraws in order:";
-    for (std::size_t i = 0; i < run.drawsTaken + 2 && i < draws.size(); ++i) {
+    for (std::size_t i = 0; i < run.drawsTaken && i < draws.size(); ++i) {
         out << ' ' << draws.at(i) << 'F';
     }
     out << "\ndifference after " << (run.failure->step == 0 ? "the start" : "the last command") << ":\n"
