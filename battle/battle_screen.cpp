@@ -21,7 +21,7 @@ Form2 &Form2::instance()
 Form2::Form2()
 {
     ui::build(this, battle::window, battle::controls);
-    setPicture(QPixmap(QString::fromUtf8(battle::windowPicture)));
+    setPicture(QString::fromUtf8(battle::windowPicture));
     Command1 = ui::control<ui::Button>(this, "Command1");
     Command3 = ui::control<ui::Button>(this, "Command3");
     Label7 = ui::control<ui::Label>(this, "Label7");

@@ -180,6 +180,7 @@ void TestLayout::controls()
     }
     if (auto *picture = qobject_cast<ui::Picture *>(control)) {
         // Natural size, never scaled: the picture fills its box exactly.
+        picture->load();
         QCOMPARE(picture->pixmap().size(), box.size());
     }
     if (pixelSize > 0) {

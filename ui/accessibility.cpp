@@ -59,10 +59,42 @@ private:
     }
 };
 
+// A picture is a graphic from the start. Qt's own label interface would call it one only once
+// it holds a pixmap, and a picture is decoded only when first shown (see Picture); Qt makes
+// the interfaces of all controls as they are built, screen reader or not, so asking for the
+// pixmap there would decode every picture at start.
+class AccessiblePicture : public QAccessibleWidget, public QAccessibleImageInterface
+{
+public:
+    explicit AccessiblePicture(Picture *picture)
+        : QAccessibleWidget(picture, QAccessible::Graphic)
+    { }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ImageInterface) {
+            return static_cast<QAccessibleImageInterface *>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString imageDescription() const override { return widget()->toolTip(); }
+    QSize imageSize() const override
+    {
+        auto *picture = static_cast<Picture *>(widget());
+        picture->load();
+        return picture->pixmap().size();
+    }
+    QPoint imagePosition() const override { return rect().topLeft(); }
+};
+
 QAccessibleInterface *accessibleControl(const QString &className, QObject *object)
 {
     if (className == QLatin1String("ui::Label")) {
         return new AccessibleLabel(static_cast<Label *>(object));
+    }
+    if (className == QLatin1String("ui::Picture")) {
+        return new AccessiblePicture(static_cast<Picture *>(object));
     }
     // A health bar: its name carries its caption and its length (see LineShape).
     if (className == QLatin1String("ui::LineShape")) {

@@ -62,15 +62,31 @@ Button::Button(const QString &caption, QWidget *parent)
 
 Picture::Picture(const QString &resource, QWidget *parent)
     : QLabel(parent)
+    , m_resource(resource)
 {
     setFocusPolicy(Qt::NoFocus);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setPixmap(QPixmap(resource));
     setAccessibleName(pictureName(resource));
+}
+
+void Picture::load()
+{
+    if (!m_loaded) {
+        m_loaded = true;
+        setPixmap(QPixmap(m_resource));
+    }
+}
+
+void Picture::showEvent(QShowEvent *event)
+{
+    load();
+    QLabel::showEvent(event);
 }
 
 void Picture::paintEvent(QPaintEvent * /*event*/)
 {
+    // A hidden screen can be painted without being shown, by grab() for one.
+    load();
     QPainter painter(this);
     const qreal ratio = devicePixelRatio();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != std::floor(ratio));

@@ -51,6 +51,8 @@ public:
 // A picture at its natural size, never scaled, taking a double-click with the left button.
 // On a display scaled by a whole factor each picture pixel becomes a square of device pixels,
 // as crisp as at 1, where Qt would smooth it. Screen readers name it by what it shows.
+// It is decoded when first shown or painted, or when a screen reader asks its size, not when
+// built: six of the seven are out of sight at start, and decoding them delayed the first frame.
 class Picture : public QLabel
 {
     Q_OBJECT
@@ -58,12 +60,20 @@ class Picture : public QLabel
 public:
     Picture(const QString &resource, QWidget *parent);
 
+    // Decodes the picture if that has not happened yet; until then pixmap() is empty.
+    void load();
+
 signals:
     void doubleClicked();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    QString m_resource;
+    bool m_loaded = false;
 };
 
 } // namespace ui

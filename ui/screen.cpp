@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QPainter>
 
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -47,13 +48,17 @@ void Screen::destroyAll()
     liveScreens().clear();
 }
 
-void Screen::setPicture(const QPixmap &picture)
+void Screen::setPicture(const QString &resource)
 {
-    m_picture = picture;
+    m_pictureResource = resource;
+    m_picture = {};
 }
 
 void Screen::paintEvent(QPaintEvent * /*event*/)
 {
+    if (!m_pictureResource.isEmpty()) {
+        m_picture = QPixmap(std::exchange(m_pictureResource, {}));
+    }
     if (!m_picture.isNull()) {
         QPainter(this).drawPixmap(0, 0, m_picture);
     }

@@ -39,13 +39,15 @@ protected:
         return *slot;
     }
 
-    // Drawn at the top-left corner of the client area, beneath every control.
-    void setPicture(const QPixmap &picture);
+    // Drawn at the top-left corner of the client area, beneath every control. Decoded on the
+    // first paint: the one screen that has such a picture starts hidden.
+    void setPicture(const QString &resource);
 
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    QString m_pictureResource;
     QPixmap m_picture;
 };
 
