@@ -47,12 +47,6 @@ bench: deps
 	cmake --build --preset bench
 	bash bench/startup.sh build/bench
 
-# Start-up time, memory and idle CPU of the release build against a bare Qt window; not a test.
-bench: deps
-	cmake --preset bench >/dev/null
-	cmake --build --preset bench
-	bash bench/startup.sh build/bench
-
 # The exact odds of the game as tables and charts in docs/odds (README, "Odds").
 odds: configure
 	cmake --build --preset $(PRESET) --target enchant-odds

@@ -44,7 +44,9 @@ export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRES
 mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
-while kill -0 "$wm_pid" 2>/dev/null && ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+# openbox names itself on the root window a moment before it lists what it supports and
+# starts managing windows; activating a window before then fails.
+while kill -0 "$wm_pid" 2>/dev/null && ! xprop -root _NET_SUPPORTED 2>/dev/null | grep -q '_NET_ACTIVE_WINDOW'; do
     sleep 0.1
 done
 

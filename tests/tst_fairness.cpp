@@ -1,3 +1,4 @@
+#include "chi_square.h"
 #include "fakes.h"
 
 #include <QTest>
@@ -36,34 +37,7 @@ constexpr int turns = 200000;
 constexpr int reseeds = 100000;
 constexpr double significance = 0.001;
 
-// The standard normal quantile z with P(Z > z) = p, by bisection on the upper tail.
-double upperNormalQuantile(double p)
-{
-    double low = 0;
-    double high = 10;
-    for (int i = 0; i < 200; ++i) {
-        const double middle = (low + high) / 2;
-        (0.5 * std::erfc(middle / std::sqrt(2.0)) > p ? low : high) = middle;
-    }
-    return (low + high) / 2;
-}
-
-// Wilson and Hilferty: (X / k)^(1/3) is close to normal with mean 1 - 2/(9k) and variance
-// 2/(9k), which gives the chi-square quantile and tail to within about one per cent.
-double chiSquareCritical(double p, int degrees)
-{
-    const double v = 2.0 / (9.0 * degrees);
-    return degrees * std::pow(1 - v + upperNormalQuantile(p) * std::sqrt(v), 3);
-}
-
-double chiSquareTail(double statistic, int degrees)
-{
-    const double v = 2.0 / (9.0 * degrees);
-    const double z = (std::cbrt(statistic / degrees) - (1 - v)) / std::sqrt(v);
-    return 0.5 * std::erfc(z / std::sqrt(2.0));
-}
-
-double chiSquare(const std::vector<long> &counts, long total)
+double uniformChiSquare(const std::vector<long> &counts, long total)
 {
     const double expected = static_cast<double>(total) / static_cast<double>(counts.size());
     double statistic = 0;
@@ -155,11 +129,11 @@ void TestFairness::hitAndCounterHitAreUniform()
     };
     for (const auto &[name, counts] : { Figure { "k", k }, Figure { "c", c } }) {
         const int degrees = static_cast<int>(counts.size()) - 1;
-        const double statistic = chiSquare(counts, turns);
-        const double critical = chiSquareCritical(significance, degrees);
+        const double statistic = uniformChiSquare(counts, turns);
+        const double critical = chiSquareCriticalValue(significance, degrees);
         qInfo("%d turns: %s over %zu values, chi-square %.2f with %d degrees of freedom, p = %.4f, critical value "
               "at p = 0.001: %.2f",
-            turns, name, counts.size(), statistic, degrees, chiSquareTail(statistic, degrees), critical);
+            turns, name, counts.size(), statistic, degrees, chiSquareUpperTail(statistic, degrees), critical);
         QVERIFY2(statistic < critical, name);
     }
 }
