@@ -37,7 +37,10 @@ for number in $(seq 40 49); do
     Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 50); do
-        if xdpyinfo -display ":$number" >/dev/null 2>&1; then
+        # Ready once a client can connect, and ours: when two servers race for a display, the
+        # loser's clients would reach the winner's; the lock file names the winner.
+        if xdpyinfo -display ":$number" >/dev/null 2>&1 &&
+            [ "$(tr -d ' \n' <"/tmp/.X$number-lock" 2>/dev/null)" = "$xvfb_pid" ]; then
             display=":$number"
             break 2
         fi
