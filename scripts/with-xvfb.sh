@@ -22,15 +22,19 @@ for number in 30 31 32 33 34 35 36 37 38 39; do
     [ -e "/tmp/.X$number-lock" ] && continue
     Xvfb ":$number" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
-    # Ready once a client can connect; a server that exits lost the display to another one.
-    while kill -0 "$xvfb_pid" 2>/dev/null && ! xdpyinfo -display ":$number" >/dev/null 2>&1; do
+    # Ready once a client can connect, and ours: when two servers race for a display, the
+    # loser's clients would reach the winner's; the lock file names the winner.
+    for tick in $(seq 1 50); do
+        if xdpyinfo -display ":$number" >/dev/null 2>&1 &&
+            [ "$(tr -d ' \n' <"/tmp/.X$number-lock" 2>/dev/null)" = "$xvfb_pid" ]; then
+            export DISPLAY=":$number"
+            break 2
+        fi
+        kill -0 "$xvfb_pid" 2>/dev/null || break
         sleep 0.1
     done
-    if kill -0 "$xvfb_pid" 2>/dev/null; then
-        export DISPLAY=":$number"
-        break
-    fi
-    wait "$xvfb_pid" || true
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
     xvfb_pid=
 done
 if [ -z "$xvfb_pid" ]; then
@@ -44,10 +48,28 @@ export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRES
 mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
-# openbox names itself on the root window a moment before it lists what it supports and
-# starts managing windows; activating a window before then fails.
-while kill -0 "$wm_pid" 2>/dev/null && ! xprop -root _NET_SUPPORTED 2>/dev/null | grep -q '_NET_ACTIVE_WINDOW'; do
-    sleep 0.1
+# openbox names itself on the root window before it takes over new windows, and a window
+# mapped in between stays unframed for good; only a probe window that it manages proves it
+# ready. xmessage (x11-utils) is the smallest X client at hand for that.
+managed=0
+for attempt in $(seq 1 20); do
+    xmessage -name wm-probe -title wm-probe probe >/dev/null 2>&1 &
+    probe=$!
+    for tick in $(seq 1 10); do
+        window=$(xdotool search --name '^wm-probe$' 2>/dev/null | head -1) || true
+        if [ -n "$window" ] && xprop -id "$window" WM_STATE 2>/dev/null | grep -q Normal; then
+            managed=1
+            break
+        fi
+        sleep 0.1
+    done
+    kill "$probe" 2>/dev/null || true
+    wait "$probe" 2>/dev/null || true
+    [ "$managed" = 1 ] && break
 done
+if [ "$managed" != 1 ]; then
+    echo "with-xvfb.sh: the window manager manages no window" >&2
+    exit 1
+fi
 
 "$@"

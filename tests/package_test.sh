@@ -51,10 +51,12 @@ bash "$source_dir/scripts/with-xvfb.sh" bash -c '
     [ -n "$window" ] || { echo "FAIL: the program ended before showing \"$title\""; exit 1; }
     echo "window \"$(xdotool getwindowname "$window")\" is shown"
     # The window manager marks a window it has taken over; only then can it activate it.
-    until xprop -id "$window" WM_STATE 2>/dev/null | grep -q Normal; do
+    for tick in $(seq 1 100); do
+        xprop -id "$window" WM_STATE 2>/dev/null | grep -q Normal && break
         kill -0 $pid 2>/dev/null || { echo "FAIL: the program ended before its window was managed"; exit 1; }
         sleep 0.1
     done
+    xprop -id "$window" WM_STATE 2>/dev/null | grep -q Normal || { echo "FAIL: the window was never managed"; exit 1; }
     # Closing the startup window ends the game.
     xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
     wait $pid
