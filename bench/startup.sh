@@ -31,26 +31,9 @@ trap cleanup EXIT
 
 # An X server of the benchmark's own on the first free display from :40 to :49, with no
 # window manager: nothing else draws, so every window mapped and every damage is the program's.
-display=
-for number in $(seq 40 49); do
-    [ -e "/tmp/.X$number-lock" ] && continue
-    Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 50); do
-        # Ready once a client can connect, and ours: when two servers race for a display, the
-        # loser's clients would reach the winner's; the lock file names the winner.
-        if xdpyinfo -display ":$number" >/dev/null 2>&1 &&
-            [ "$(tr -d ' \n' <"/tmp/.X$number-lock" 2>/dev/null)" = "$xvfb_pid" ]; then
-            display=":$number"
-            break 2
-        fi
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=
-done
+source "$(dirname "$0")/../scripts/xvfb.sh"
+start_xvfb 40 49 "$work/xvfb.log" -screen 0 1280x1024x24 -noreset || true
+display=$xvfb_display
 [ -n "$display" ] || { echo "startup.sh: no free X display from :40 to :49" >&2; exit 1; }
 
 # Both programs see the same small environment: no session bus to look for, and a runtime

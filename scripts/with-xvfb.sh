@@ -18,29 +18,12 @@ stop() {
 }
 trap stop EXIT
 
-for number in 30 31 32 33 34 35 36 37 38 39; do
-    [ -e "/tmp/.X$number-lock" ] && continue
-    Xvfb ":$number" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    # Ready once a client can connect, and ours: when two servers race for a display, the
-    # loser's clients would reach the winner's; the lock file names the winner.
-    for tick in $(seq 1 50); do
-        if xdpyinfo -display ":$number" >/dev/null 2>&1 &&
-            [ "$(tr -d ' \n' <"/tmp/.X$number-lock" 2>/dev/null)" = "$xvfb_pid" ]; then
-            export DISPLAY=":$number"
-            break 2
-        fi
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=
-done
-if [ -z "$xvfb_pid" ]; then
+source "$(dirname "$0")/xvfb.sh"
+if ! start_xvfb 30 39 "$work/xvfb.log" -screen 0 1280x800x24; then
     echo "with-xvfb.sh: no free display from :30 to :39" >&2
     exit 1
 fi
+export DISPLAY=$xvfb_display
 
 # The window manager and the program get a home of their own, so nothing of the caller's
 # desktop settings is read or written.
