@@ -22,7 +22,7 @@
 #include <xcb/xcb.h>
 
 #include <poll.h>
-#include <signal.h>
+#include <signal.h> // NOLINT(modernize-deprecated-headers): kill() is POSIX, declared here
 #include <sys/wait.h>
 #include <unistd.h>
 

@@ -37,8 +37,9 @@ struct Header
 QByteArray fileBytes(const QString &name)
 {
     QFile file(QStringLiteral(ASSETS_DIR "/") + name);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
         return {};
+    }
     return file.readAll();
 }
 
@@ -74,8 +75,9 @@ QList<JpegSegment> jpegSegments(const QByteArray &d)
         const quint8 marker = byteAt(d, at + 1);
         const quint16 length = be16(d, at + 2);
         segments.append({ marker, d.mid(at + 4, length - 2) });
-        if (marker == 0xDA)
+        if (marker == 0xDA) {
             break;
+        }
         at += 2 + length;
     }
     return segments;
@@ -89,14 +91,16 @@ Header parseHeader(const QByteArray &d)
         // The bitmap header's height counts the colour plane and the mask, hence the halving.
         return { "ico", le32(d, image + 4), le32(d, image + 8) / 2, le16(d, image + 14) };
     }
-    if (d.startsWith("BM") && d.size() >= 54)
+    if (d.startsWith("BM") && d.size() >= 54) {
         return { "bmp", le32(d, 18), le32(d, 22), le16(d, 28) };
+    }
     if (d.startsWith("\xFF\xD8\xFF")) {
         for (const JpegSegment &s : jpegSegments(d)) {
             const bool frame
                 = s.marker >= 0xC0 && s.marker <= 0xCF && s.marker != 0xC4 && s.marker != 0xC8 && s.marker != 0xCC;
-            if (frame && s.payload.size() >= 6)
+            if (frame && s.payload.size() >= 6) {
                 return { "jpg", be16(s.payload, 3), be16(s.payload, 1), byteAt(s.payload, 0) * byteAt(s.payload, 5) };
+            }
         }
     }
     return {};
@@ -228,15 +232,18 @@ void TestAssets::jpegIsBaselineSubsampledAtItsQuality()
     QList<quint8> frames;
     double lumaStepMean = 0;
     for (const JpegSegment &s : segments) {
-        if (s.marker >= 0xC0 && s.marker <= 0xCF && s.marker != 0xC4 && s.marker != 0xC8 && s.marker != 0xCC)
+        if (s.marker >= 0xC0 && s.marker <= 0xCF && s.marker != 0xC4 && s.marker != 0xC8 && s.marker != 0xCC) {
             frames.append(s.marker);
+        }
         // A quantisation segment may hold several tables: precision/id byte, then 64 steps.
         for (qsizetype at = 0; s.marker == 0xDB && at + 65 <= s.payload.size(); at += 65) {
-            if (byteAt(s.payload, at) != 0x00)
+            if (byteAt(s.payload, at) != 0x00) {
                 continue; // 8-bit table 0 is the luminance one
+            }
             int sum = 0;
-            for (int i = 1; i <= 64; ++i)
+            for (int i = 1; i <= 64; ++i) {
                 sum += byteAt(s.payload, at + i);
+            }
             lumaStepMean = sum / 64.0;
         }
     }
@@ -276,10 +283,11 @@ void TestAssets::iconIsOneClassic16ColourImageWithMask()
     int transparent = 0;
     for (int y = 0; y < iconSize; ++y) {
         for (int x = 0; x < iconSize; ++x) {
-            if (iconTransparent(d, x, y))
+            if (iconTransparent(d, x, y)) {
                 ++transparent;
-            else
+            } else {
                 QVERIFY2(swordColours.contains(iconColour(d, x, y)), qPrintable(QString("%1,%2").arg(x).arg(y)));
+            }
         }
     }
     QVERIFY(transparent > iconSize * iconSize / 4);
