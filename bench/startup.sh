@@ -40,7 +40,7 @@ display=$xvfb_display
 # directory of their own.
 mkdir -m 700 "$work/runtime"
 run() { # PROGRAM OUTPUT
-    if ! env -i PATH="$PATH" HOME="${HOME:-/root}" DISPLAY="$display" QT_QPA_PLATFORM=xcb \
+    if ! env -i PATH="$PATH" HOME="${HOME:-$work}" DISPLAY="$display" QT_QPA_PLATFORM=xcb \
         DBUS_SESSION_BUS_ADDRESS=disabled: XDG_RUNTIME_DIR="$work/runtime" \
         "$watch" "$idle" "$1" >>"$2" 2>>"$work/errors.log"; then
         echo "startup.sh: watching $1 failed:" >&2
