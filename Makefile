@@ -52,11 +52,13 @@ odds: configure
 	cmake --build --preset $(PRESET) --target enchant-odds
 	$(BUILD_DIR)/tools/odds/enchant-odds docs/odds
 
+# The drawing scripts need Debian's python3-cairo and python3-pil, which only the system
+# interpreter sees; another python3 may come first on PATH.
 assets:
-	python3 assets/generate.py
+	/usr/bin/python3 assets/generate.py
 
 contact-sheet:
-	python3 assets/contact_sheet.py
+	/usr/bin/python3 assets/contact_sheet.py
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

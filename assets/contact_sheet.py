@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Draws assets/contact_sheet.png: every picture at its own size and enlarged four times
 (nearest neighbour, so single pixels stay visible), each under its file name.
 
@@ -11,15 +11,7 @@ import sys
 sys.dont_write_bytecode = True
 ASSETS = os.path.dirname(os.path.abspath(__file__))
 
-try:
-    from PIL import Image, ImageDraw, ImageFont
-except ImportError:
-    # Debian's python3-pil serves the system interpreter; hand over to it when another python3
-    # comes first on PATH.
-    SYSTEM_PYTHON = "/usr/bin/python3"
-    if os.path.exists(SYSTEM_PYTHON) and os.path.realpath(sys.executable) != os.path.realpath(SYSTEM_PYTHON):
-        os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON, *sys.argv])
-    raise
+from PIL import Image, ImageDraw, ImageFont
 
 ROWS = [
     ["enchant_icon.ico", "battle_picture.bmp", "enchant_image1.jpg", "enchant_image4.jpg"],

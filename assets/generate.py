@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Draws the game's nine pictures from the sources in assets/src/ and writes them into assets/.
 
 Run from the repository root: python3 assets/generate.py (or make assets); name files to draw
@@ -14,15 +14,7 @@ sys.dont_write_bytecode = True  # keep assets/src free of caches
 ASSETS = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(ASSETS, "src"))
 
-try:
-    import cairo  # noqa: F401  (pycairo, from the python3-cairo package)
-except ImportError:
-    # Debian's python3-cairo and python3-pil serve the system interpreter; when another python3
-    # comes first on PATH, hand over to the system one.
-    SYSTEM_PYTHON = "/usr/bin/python3"
-    if os.path.exists(SYSTEM_PYTHON) and os.path.realpath(sys.executable) != os.path.realpath(SYSTEM_PYTHON):
-        os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON, *sys.argv])
-    raise
+import cairo  # noqa: F401  (pycairo, from the python3-cairo package)
 
 import boss  # noqa: E402
 import formats  # noqa: E402
