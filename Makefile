@@ -2,7 +2,7 @@
 PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: all deps configure build run test bench odds asan assets contact-sheet format tidy clean
+.PHONY: all deps configure build run test bench profile odds asan assets contact-sheet format tidy clean
 
 all: build
 
@@ -46,6 +46,12 @@ bench: deps
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench
 	bash bench/startup.sh build/bench
+
+# What each step of start-up costs, in instructions counted by callgrind (README, "Benchmark").
+profile: deps
+	cmake --preset bench >/dev/null
+	cmake --build --preset bench
+	bash bench/profile.sh build/bench
 
 # The exact odds of the game as tables and charts in docs/odds (README, "Odds").
 odds: configure

@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
     # build
-    cmake ninja-build g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
+    cmake ninja-build g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
     # build: merging the free comic face's Latin and Cyrillic subsets (npm fetches them, below)
     python3-fonttools
     # checks and tests: formatting, a real X server with a window manager, X input and screenshots

@@ -2,10 +2,10 @@
 
 #include "ui/accessibility.h"
 #include "ui/controls.h"
+#include "ui/fonts.h"
 #include "ui/line_shape.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QIcon>
 
 #include <algorithm>
@@ -14,36 +14,6 @@
 namespace ui {
 
 namespace {
-
-QString comicSans()
-{
-    return QStringLiteral("Comic Sans MS");
-}
-
-// Where "Comic Sans MS" is missing, the embedded Comic Relief stands in: it has the same
-// metrics, so the counters and the hit still land in the gaps their captions leave, and it
-// has Cyrillic, so no label mixes faces glyph by glyph. It is registered on the first request
-// rather than at start-up, and never where the designed face is installed.
-// Captions then ask for it by its own name: a request for a family that is missing sends Qt
-// to fontconfig for a sorted list of fallbacks for each style and script drawn, an eighth of
-// all the work of starting the game.
-QString comicFace()
-{
-    static const QString face = [] {
-        if (QFontDatabase::hasFamily(comicSans())) {
-            return comicSans();
-        }
-        QStringList families;
-        for (const char *file : { ":/fonts/ComicRelief-Regular.ttf", ":/fonts/ComicRelief-Bold.ttf" }) {
-            const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-            families += QFontDatabase::applicationFontFamilies(id);
-        }
-        families.removeDuplicates();
-        QFont::insertSubstitutions(comicSans(), families);
-        return families.isEmpty() ? comicSans() : families.first();
-    }();
-    return face;
-}
 
 // The screens name a health bar only by the transparent caption laid across it, so that caption
 // is what a screen reader calls it.
@@ -110,7 +80,7 @@ QFont font(const FontSpec &spec)
 {
     QFont font = QApplication::font();
     if (spec.face == Face::ComicSansMs) {
-        font.setFamilies({ comicFace() });
+        font.setFamilies({ comicFamily() });
     }
     // By pixel size, so the designed sizes hold at any DPI setting.
     font.setPixelSize(spec.pixelSize);

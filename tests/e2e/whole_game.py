@@ -85,12 +85,14 @@ def expect_reading(take_image, references, expected, what, timeout=10):
     except Failure:
         raise Failure(f"{what} does not show {expected!r}; it reads {reading[0]!r}, distances {reading[1][:4]}")
     log(f"  {what} reads {expected!r}; differing pixels per reference: {reading[1][:4]}")
+    return reading[1][0][0]
 
 
 def expect_level(session, enchant, levels, expected):
-    expect_reading(lambda: enchant.shot().crop(ENCHANT["Label3"]), levels, expected, "the level label")
+    differing = expect_reading(lambda: enchant.shot().crop(ENCHANT["Label3"]), levels, expected, "the level label")
     if enchant.shot().count(ENCHANT["Label4"], is_dark_red_text):
         raise Failure("the broken marker shows")
+    return differing
 
 
 def bars(session, battle):
@@ -109,7 +111,11 @@ def play(session, wrapper=()):
     messages = render(session, "message", *MESSAGES)
 
     enchant = session.start_game(wrapper)
-    expect_level(session, enchant, levels, "0")
+    # The game registers its comic face on a thread of its own while it starts; the level
+    # must still come out in that face, pixel for pixel as the reference draws it.
+    differing = expect_level(session, enchant, levels, "0")
+    if differing:
+        raise Failure(f"the level label at the start differs from its reference drawing in {differing} pixels")
     for _ in range(3):
         session.press(enchant, "Command1", ENCHANT)
         session.sync()
