@@ -19,28 +19,12 @@ for program in "$game" "$baseline"; do
 done
 command -v valgrind >/dev/null || { echo "profile.sh: valgrind is missing (make deps)" >&2; exit 1; }
 
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-source "$(dirname "$0")/../scripts/xvfb.sh"
-start_xvfb 40 49 "$work/xvfb.log" -screen 0 1280x1024x24 -noreset || true
-[ -n "$xvfb_display" ] || { echo "profile.sh: no free X display from :40 to :49" >&2; exit 1; }
-mkdir -m 700 "$work/runtime"
+source "$(dirname "$0")/display.sh"
 
 # PROGRAM NAME: one run under callgrind, one profile per thread, then every thread's inclusive
 # costs in one list of "instructions<TAB>function".
 profile() {
-    env -i PATH="$PATH" HOME="${HOME:-$work}" DISPLAY="$xvfb_display" QT_QPA_PLATFORM=xcb \
-        DBUS_SESSION_BUS_ADDRESS=disabled: XDG_RUNTIME_DIR="$work/runtime" \
-        timeout -s INT "$seconds" valgrind --tool=callgrind --separate-threads=yes \
+    bench_env timeout -s INT "$seconds" valgrind --tool=callgrind --separate-threads=yes \
         --callgrind-out-file="$work/$2.%p" "$1" >/dev/null 2>>"$work/$2.log" || true
     local file
     for file in "$work/$2".*-*; do

@@ -18,31 +18,10 @@ for program in "$watch" "$game" "$baseline"; do
     [ -x "$program" ] || { echo "startup.sh: $program is not built" >&2; exit 1; }
 done
 
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/display.sh"
 
-# An X server of the benchmark's own on the first free display from :40 to :49, with no
-# window manager: nothing else draws, so every window mapped and every damage is the program's.
-source "$(dirname "$0")/../scripts/xvfb.sh"
-start_xvfb 40 49 "$work/xvfb.log" -screen 0 1280x1024x24 -noreset || true
-display=$xvfb_display
-[ -n "$display" ] || { echo "startup.sh: no free X display from :40 to :49" >&2; exit 1; }
-
-# Both programs see the same small environment: no session bus to look for, and a runtime
-# directory of their own.
-mkdir -m 700 "$work/runtime"
 run() { # PROGRAM OUTPUT
-    if ! env -i PATH="$PATH" HOME="${HOME:-$work}" DISPLAY="$display" QT_QPA_PLATFORM=xcb \
-        DBUS_SESSION_BUS_ADDRESS=disabled: XDG_RUNTIME_DIR="$work/runtime" \
-        "$watch" "$idle" "$1" >>"$2" 2>>"$work/errors.log"; then
+    if ! bench_env "$watch" "$idle" "$1" >>"$2" 2>>"$work/errors.log"; then
         echo "startup.sh: watching $1 failed:" >&2
         cat "$work/errors.log" >&2
         exit 1
