@@ -5,8 +5,6 @@
 #include <QFontDatabase>
 #include <QStringList>
 
-#include <fontconfig/fontconfig.h>
-
 namespace ui {
 
 Preload::Preload()
@@ -35,9 +33,8 @@ void Preload::wait()
 
 void Preload::run(const std::stop_token &stop)
 {
-    // Parsing the configuration files is most of fontconfig's start, and would otherwise
-    // happen on the GUI thread at the first font lookup.
-    FcInit();
+    // The first question put to fontconfig reads its configuration files, most of its start,
+    // which would otherwise happen on the GUI thread at the first font lookup.
     designedComicInstalled();
 
     std::unique_lock lock(m_mutex);
@@ -45,7 +42,6 @@ void Preload::run(const std::stop_token &stop)
         return;
     }
     lock.unlock();
-    // Registered before the families are listed, so they are listed once, with it.
     registerEmbeddedComic();
     QFontDatabase::families();
 }
