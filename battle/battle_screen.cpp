@@ -7,33 +7,10 @@
 
 #include <cmath>
 
-namespace {
-
-QPointer<Form2> self;
-
-} // namespace
-
-Form2 &Form2::instance()
-{
-    return single(self);
-}
-
 Form2::Form2()
 {
     ui::build(this, battle::window, battle::controls);
     setPicture(QString::fromUtf8(battle::windowPicture));
-    Command1 = ui::control<ui::Button>(this, "Command1");
-    Command3 = ui::control<ui::Button>(this, "Command3");
-    Label7 = ui::control<ui::Label>(this, "Label7");
-    Label6 = ui::control<ui::Label>(this, "Label6");
-    Label5 = ui::control<ui::Label>(this, "Label5");
-    Line2 = ui::control<ui::LineShape>(this, "Line2");
-    Line1 = ui::control<ui::LineShape>(this, "Line1");
-    Label4 = ui::control<ui::Label>(this, "Label4");
-    Label3 = ui::control<ui::Label>(this, "Label3");
-    Image1 = ui::control<ui::Picture>(this, "Image1");
-    Label2 = ui::control<ui::Label>(this, "Label2");
-    Label1 = ui::control<ui::Label>(this, "Label1");
 
     ui::handle(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     ui::handle(Command3, &QPushButton::clicked, this, &Form2::Command3_Click);
@@ -79,7 +56,7 @@ void Form2::Form_Load()
     defeated(Line2, QStringLiteral("Gravnok win!"));
 }
 
-void Form2::Form_Unload(bool & /*cancel*/)
+void Form2::Form_Unload()
 {
     ui::end();
 }

@@ -8,35 +8,33 @@
 // Form_Load is the battle turn: run once then, and again for every "жахнуть еще!". It has
 // no fields: the hit lives in Label2's caption and the health in the bars' X2, so each
 // turn starts from what the screen shows. Members keep their designed control names.
-class Form2 : public ui::Screen
+class Form2 : public ui::SingleScreen<Form2>
 {
     Q_OBJECT
 
 public:
-    static Form2 &instance();
-
-    ui::Button *Command1;
-    ui::Button *Command3;
-    ui::Label *Label7;
-    ui::Label *Label6;
-    ui::Label *Label5;
-    ui::LineShape *Line2;
-    ui::LineShape *Line1;
-    ui::Label *Label4;
-    ui::Label *Label3;
-    ui::Picture *Image1;
-    ui::Label *Label2;
-    ui::Label *Label1;
+    ui::Button *Command1 = nullptr;
+    ui::Button *Command3 = nullptr;
+    ui::Label *Label7 = nullptr;
+    ui::Label *Label6 = nullptr;
+    ui::Label *Label5 = nullptr;
+    ui::LineShape *Line2 = nullptr;
+    ui::LineShape *Line1 = nullptr;
+    ui::Label *Label4 = nullptr;
+    ui::Label *Label3 = nullptr;
+    ui::Picture *Image1 = nullptr;
+    ui::Label *Label2 = nullptr;
+    ui::Label *Label1 = nullptr;
 
     void Command1_Click();
     void Command3_Click();
     void Form_Load() override;
 
 protected:
-    void Form_Unload(bool &cancel) override;
+    void Form_Unload() override;
 
 private:
-    friend class ui::Screen;
+    friend class ui::SingleScreen<Form2>;
     Form2();
 
     void attack();

@@ -6,37 +6,9 @@
 #include "ui/conversions.h"
 #include "ui/runtime.h"
 
-namespace {
-
-QPointer<Form1> self;
-
-} // namespace
-
-Form1 &Form1::instance()
-{
-    return single(self);
-}
-
 Form1::Form1()
 {
     ui::build(this, enchant::window, enchant::controls);
-    Command3 = ui::control<ui::Button>(this, "Command3");
-    Command2 = ui::control<ui::Button>(this, "Command2");
-    Command1 = ui::control<ui::Button>(this, "Command1");
-    Image5 = ui::control<ui::Picture>(this, "Image5");
-    Image6 = ui::control<ui::Picture>(this, "Image6");
-    Image4 = ui::control<ui::Picture>(this, "Image4");
-    Image3 = ui::control<ui::Picture>(this, "Image3");
-    Image2 = ui::control<ui::Picture>(this, "Image2");
-    Image1 = ui::control<ui::Picture>(this, "Image1");
-    Label8 = ui::control<ui::Label>(this, "Label8");
-    Label7 = ui::control<ui::Label>(this, "Label7");
-    Label6 = ui::control<ui::Label>(this, "Label6");
-    Label5 = ui::control<ui::Label>(this, "Label5");
-    Label4 = ui::control<ui::Label>(this, "Label4");
-    Label3 = ui::control<ui::Label>(this, "Label3");
-    Label2 = ui::control<ui::Label>(this, "Label2");
-    Label1 = ui::control<ui::Label>(this, "Label1");
 
     ui::handle(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     ui::handle(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
@@ -135,7 +107,7 @@ void Form1::Form_Load()
     Form2::instance().Label7->hide();
 }
 
-void Form1::Form_Unload(bool & /*cancel*/)
+void Form1::Form_Unload()
 {
     ui::end();
 }

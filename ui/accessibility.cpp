@@ -4,9 +4,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QFileInfo>
-
-#include <utility>
 
 namespace ui {
 
@@ -112,27 +109,6 @@ void installAccessibleControls()
         return true;
     }();
     Q_UNUSED(installed);
-}
-
-QString pictureName(const QString &resource)
-{
-    // The pictures the screens show, by file; the two screens name no other.
-    static const std::pair<const char *, const char *> names[] = {
-        { "enchant_image1", "меч" },
-        { "enchant_image2", "доспех" },
-        { "enchant_image3", "шлем" },
-        { "enchant_image4", "лук" },
-        { "enchant_image5", "перчатка" },
-        { "enchant_image6", "сапоги" },
-        { "battle_image1", "дракон" },
-    };
-    const QString file = QFileInfo(resource).completeBaseName();
-    for (const auto &[picture, name] : names) {
-        if (file == QLatin1String(picture)) {
-            return QString::fromUtf8(name);
-        }
-    }
-    return {};
 }
 
 } // namespace ui

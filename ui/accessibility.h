@@ -10,7 +10,4 @@ namespace ui {
 // health bars one that says what they are.
 void installAccessibleControls();
 
-// What a picture shows, in a word, for a screen reader; empty for an unknown picture.
-QString pictureName(const QString &resource);
-
 } // namespace ui

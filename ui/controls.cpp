@@ -1,7 +1,5 @@
 #include "ui/controls.h"
 
-#include "ui/accessibility.h"
-
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -66,7 +64,6 @@ Picture::Picture(const QString &resource, QWidget *parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setAccessibleName(pictureName(resource));
 }
 
 void Picture::load()

@@ -52,6 +52,9 @@ QWidget *makeControl(QWidget *window, const ControlSpec &spec)
             static_cast<float>(spec.width), colour(spec.colour), window);
     }
     widget->setGeometry(pixelBox(spec.left, spec.top, spec.width, spec.height));
+    if (spec.spoken != nullptr) {
+        widget->setAccessibleName(QString::fromUtf8(spec.spoken));
+    }
     if (spec.kind != Kind::Picture) {
         widget->setFont(font(spec.font));
     }
@@ -105,6 +108,9 @@ void build(QWidget *window, const WindowSpec &spec, std::span<const ControlSpec>
     for (const ControlSpec &control : controls) {
         QWidget *widget = makeControl(window, control);
         widget->setObjectName(QString::fromUtf8(control.name));
+        if (control.bind != nullptr) {
+            control.bind(window, widget);
+        }
         widget->lower();
         if (control.kind == Kind::Button) {
             buttonsBottomUp.prepend(widget);

@@ -5,6 +5,7 @@
 #include <QRect>
 
 #include <span>
+#include <type_traits>
 
 class QWidget;
 
@@ -29,6 +30,9 @@ struct FontSpec
 inline constexpr int noColour = -1;
 inline constexpr int noTab = -1;
 
+// Sets the screen's member that holds a row's control (see bind below).
+using Binder = void (*)(QWidget *screen, QWidget *control);
+
 struct ControlSpec
 {
     const char *name;
@@ -40,7 +44,28 @@ struct ControlSpec
     FontSpec font;
     int colour; // 0xBBGGRR, or noColour for the toolkit's default text colour
     int tabIndex;
+    Binder bind = nullptr;
+    // What a picture shows, in a word, for a screen reader.
+    const char *spoken = nullptr;
 };
+
+template <class> struct MemberOf;
+template <class Screen, class Control> struct MemberOf<Control * Screen::*>
+{
+    using ScreenType = Screen;
+    using ControlType = Control;
+};
+
+// A row's binder: ui::bind<&Form1::Label3> stores the control built from the row in Form1's
+// Label3, so the row is the one place that names the control. A window of another class (a
+// test that lays out a table on a bare widget) is left alone.
+template <auto member> void bind(QWidget *screen, QWidget *control)
+{
+    using Member = MemberOf<decltype(member)>;
+    if (auto *owner = dynamic_cast<typename Member::ScreenType *>(screen)) {
+        owner->*member = dynamic_cast<typename Member::ControlType *>(control);
+    }
+}
 
 struct WindowSpec
 {

@@ -10,6 +10,7 @@ RandomSource *g_random = nullptr;
 MessageBox *g_box = nullptr;
 ProcessEnd *g_end = nullptr;
 bool g_ended = false;
+QString g_title;
 
 RandomSource &randomSource()
 {
@@ -35,10 +36,15 @@ float rnd()
 void msgBox(const QString &text)
 {
     if (g_box == nullptr) {
-        ModalMessageBox().show(text);
+        ModalMessageBox(g_title).show(text);
         return;
     }
     g_box->show(text);
+}
+
+void setProgramTitle(const QString &title)
+{
+    g_title = title;
 }
 
 void end(int status)

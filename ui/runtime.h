@@ -22,7 +22,9 @@ public:
 
 void randomize();
 float rnd();
+// Modal, titled with the program's title.
 void msgBox(const QString &text);
+void setProgramTitle(const QString &title);
 
 // Ends the process. The real end never returns; code is shaped so that calling end()
 // is the last thing on its path, which keeps a test's recording end() faithful too.

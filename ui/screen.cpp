@@ -30,9 +30,8 @@ Screen::~Screen()
 
 void Screen::unload()
 {
-    bool cancel = false;
-    Form_Unload(cancel);
-    if (ended() || cancel) {
+    Form_Unload();
+    if (ended()) {
         return;
     }
     hide();

@@ -8,11 +8,8 @@
 
 namespace ui {
 
-// A screen is a top-level window that exists at most once. The first touch of a screen
-// (its instance()) creates it hidden and runs its Form_Load to the end before the touching
-// statement goes on; touches during that load see the same screen and load nothing again.
-// Unloading, from the code or from the window's close button, raises Form_Unload, which in
-// this game always ends the process.
+// A top-level window of the program. Unloading, from the code or from the window's close
+// button, raises Form_Unload, which in this game always ends the process.
 class Screen : public QWidget
 {
     Q_OBJECT
@@ -28,16 +25,7 @@ public:
 
 protected:
     virtual void Form_Load() = 0;
-    virtual void Form_Unload(bool &cancel) = 0;
-
-    template <class T> static T &single(QPointer<T> &slot)
-    {
-        if (slot.isNull()) {
-            slot = new T;
-            static_cast<Screen *>(slot.data())->Form_Load();
-        }
-        return *slot;
-    }
+    virtual void Form_Unload() = 0;
 
     // Drawn at the top-left corner of the client area, beneath every control. Decoded on the
     // first paint: the one screen that has such a picture starts hidden.
@@ -51,11 +39,22 @@ private:
     QPixmap m_picture;
 };
 
-// A control of a screen, by its name.
-template <class T> T *control(QWidget *screen, const char *name)
+// A screen that exists at most once. The first touch (instance()) creates it hidden and runs
+// its Form_Load to the end before the touching statement goes on; touches during that load
+// see the same screen and load nothing again.
+template <class T> class SingleScreen : public Screen
 {
-    return screen->findChild<T *>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
-}
+public:
+    static T &instance()
+    {
+        static QPointer<T> self;
+        if (self.isNull()) {
+            self = new T;
+            static_cast<SingleScreen *>(self.data())->Form_Load();
+        }
+        return *self;
+    }
+};
 
 // Wires a control's event to a screen's handler, run as one guarded toolkit event.
 template <class Sender, class Signal, class Target>
@@ -65,10 +64,15 @@ void handle(Sender *sender, Signal signal, Target *target, void (Target::*handle
         sender, signal, target, [target, handler] { guarded([target, handler] { (target->*handler)(); }); });
 }
 
-// Creates the startup screen, runs its load and shows it, as the process does at start.
+// Creates the startup screen, runs its load and shows it, as the process does at start. The
+// program is known by its startup screen's title, which its message boxes carry too.
 template <class T> void start()
 {
-    guarded([] { T::instance().show(); });
+    guarded([] {
+        T &screen = T::instance();
+        setProgramTitle(screen.windowTitle());
+        screen.show();
+    });
 }
 
 } // namespace ui

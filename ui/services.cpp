@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <utility>
 
 namespace ui {
 
@@ -28,10 +29,14 @@ float ClockRandom::next()
     return static_cast<float>(m_engine() >> 8U) * step;
 }
 
+ModalMessageBox::ModalMessageBox(QString title)
+    : m_title(std::move(title))
+{ }
+
 void ModalMessageBox::show(const QString &text)
 {
     // No title of its own: the box carries the program's name, as the toolkit does by default.
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Эмулятор энчанта ор7"), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, m_title, text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

@@ -52,7 +52,11 @@ private:
 class ModalMessageBox final : public MessageBox
 {
 public:
+    explicit ModalMessageBox(QString title);
     void show(const QString &text) override;
+
+private:
+    QString m_title;
 };
 
 // Stops at once without running static destructors: widgets are still alive at that point,
