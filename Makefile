@@ -1,31 +1,49 @@
 # Thin wrapper over the CMake presets: `make run` and `make test` do all the set-up.
 PRESET ?= release
 BUILD_DIR := build/$(PRESET)
+# The system's python3, which carries the Debian modules the scripts use; another python3 may
+# come first on PATH.
+PYTHON := /usr/bin/python3
 
-.PHONY: all deps configure build run test bench profile odds asan assets contact-sheet format tidy clean
+.PHONY: all deps test-deps configure build run test soak bench profile odds asan assets contact-sheet fonts format \
+	tidy clean
 
 all: build
 
+# Only what building and running the game needs; the tests' tools come with `make test`.
 deps:
-	@bash scripts/setup-deps.sh
+	@bash scripts/setup-deps.sh run
+
+test-deps:
+	@bash scripts/setup-deps.sh test
 
 configure: deps
 	cmake --preset $(PRESET) >/dev/null
 
 build: configure
-	cmake --build --preset $(PRESET)
+	cmake --build --preset $(PRESET) --target enchant-emulator
 
 run: build
 	@bash scripts/run.sh $(BUILD_DIR)/enchant-emulator
 
-# Also runs the in-process suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
-test: build asan
+# Everything, then the in-process suite again, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+test: test-deps configure
+	cmake --build --preset $(PRESET)
 	ctest --preset $(PRESET)
-	ctest --preset asan -L inprocess
+	$(MAKE) --no-print-directory asan
+	ctest --preset asan
 
-asan: deps
+asan: test-deps
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan
+
+# The long explorations with fresh seeds, each printed for a replay (ENCHANT_SEED=…): ten times
+# the model sequences, the random-input storm and the statistics. Not part of `make test`.
+soak: test-deps configure
+	cmake --build --preset $(PRESET)
+	ENCHANT_SOAK=1 ENCHANT_SEED=$$(od -An -N4 -tu4 /dev/urandom | tr -d ' ') \
+		ctest --preset $(PRESET) -R '^(tst_model|tst_fairness|tst_odds|e2e_random_input)$$' --timeout 3600
 
 # Desktop integration: install with the menu entry and icons, build the Debian package (and
 # have lintian check it), or photograph both windows under a virtual X server for the README.
@@ -35,41 +53,49 @@ PREFIX ?= /usr/local
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
-package: build
+package: test-deps build
 	@bash scripts/package.sh $(BUILD_DIR)
 
 screenshots: build
-	bash scripts/with-xvfb.sh bash scripts/screenshots.sh $(BUILD_DIR)/enchant-emulator docs
+	@bash scripts/setup-deps.sh pictures
+	$(PYTHON) scripts/xsession.py bash scripts/screenshots.sh $(BUILD_DIR)/enchant-emulator docs
 
 # Start-up time, memory and idle CPU of the release build against a bare Qt window; not a test.
-bench: deps
+bench:
+	@bash scripts/setup-deps.sh bench
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench
-	bash bench/startup.sh build/bench
+	$(PYTHON) scripts/xsession.py --no-wm bash bench/startup.sh build/bench
 
 # What each step of start-up costs, in instructions counted by callgrind (README, "Benchmark").
-profile: deps
+profile:
+	@bash scripts/setup-deps.sh bench
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench
-	bash bench/profile.sh build/bench
+	$(PYTHON) scripts/xsession.py --no-wm bash bench/profile.sh build/bench
 
 # The exact odds of the game as tables and charts in docs/odds (README, "Odds").
 odds: configure
 	cmake --build --preset $(PRESET) --target enchant-odds
 	$(BUILD_DIR)/tools/odds/enchant-odds docs/odds
 
-# The drawing scripts need Debian's python3-cairo and python3-pil, which only the system
-# interpreter sees; another python3 may come first on PATH.
 assets:
-	/usr/bin/python3 assets/generate.py
+	@bash scripts/setup-deps.sh pictures
+	$(PYTHON) assets/generate.py
 
 contact-sheet:
-	/usr/bin/python3 assets/contact_sheet.py
+	@bash scripts/setup-deps.sh pictures
+	$(PYTHON) assets/contact_sheet.py
 
-format:
+# The embedded comic face, fetched with npm and merged again (assets/fonts/README.md).
+fonts:
+	@bash scripts/setup-deps.sh fonts
+	bash scripts/fonts.sh
+
+format: test-deps
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
-tidy: configure
+tidy: test-deps configure
 	clang-tidy -p $(BUILD_DIR) --quiet $$(git ls-files '*.cpp')
 
 clean:

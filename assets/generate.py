@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Draws the game's nine pictures from the sources in assets/src/ and writes them into assets/.
+"""Draws the game's nine pictures from the sources in assets/src/ and writes them into assets/,
+and the icon at the sizes a desktop's icon theme asks for into assets/icons/.
 
 Run from the repository root: python3 assets/generate.py (or make assets); name files to draw
 only those. The output is the
@@ -7,6 +8,7 @@ same byte for byte on every run: nothing depends on time, and the few scattered 
 fixed seeds.
 """
 
+import io
 import os
 import sys
 
@@ -15,6 +17,7 @@ ASSETS = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(ASSETS, "src"))
 
 import cairo  # noqa: F401  (pycairo, from the python3-cairo package)
+from PIL import Image  # noqa: E402
 
 import boss  # noqa: E402
 import formats  # noqa: E402
@@ -24,6 +27,15 @@ import window_picture  # noqa: E402
 
 ITEM_QUALITY = 75  # moderate: the item pictures may show mild block noise
 BOSS_QUALITY = 92
+
+
+def theme_icon(size):
+    """The designed 32 x 32 icon with each pixel repeated size / 32 times: software centres
+    want 64 x 64 and more, and whole factors keep it crisp."""
+    designed = Image.open(io.BytesIO(formats.ico_bytes(icon.draw()))).convert("RGBA")
+    out = io.BytesIO()
+    designed.resize((size, size), Image.NEAREST).save(out, "PNG", optimize=True)
+    return out.getvalue()
 
 
 # File name -> how to make its bytes.
@@ -37,6 +49,7 @@ PICTURES = {
     "enchant_image6.jpg": lambda: formats.jpeg_bytes(items.boots(), ITEM_QUALITY),
     "battle_image1.jpg": lambda: formats.jpeg_bytes(boss.draw(), BOSS_QUALITY),
     "battle_picture.bmp": lambda: formats.bmp24_bytes(window_picture.draw()),
+    **{f"icons/{n}x{n}.png": (lambda n=n: theme_icon(n)) for n in (32, 64, 128, 256)},
 }
 
 

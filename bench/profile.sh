@@ -19,7 +19,7 @@ for program in "$game" "$baseline"; do
 done
 command -v valgrind >/dev/null || { echo "profile.sh: valgrind is missing (make deps)" >&2; exit 1; }
 
-source "$(dirname "$0")/display.sh"
+source "$(dirname "$0")/environment.sh"
 
 # PROGRAM NAME: one run under callgrind, one profile per thread, then every thread's inclusive
 # costs in one list of "instructions<TAB>function".

@@ -18,7 +18,7 @@ for program in "$watch" "$game" "$baseline"; do
     [ -x "$program" ] || { echo "startup.sh: $program is not built" >&2; exit 1; }
 done
 
-source "$(dirname "$0")/display.sh"
+source "$(dirname "$0")/environment.sh"
 
 run() { # PROGRAM OUTPUT
     if ! bench_env "$watch" "$idle" "$1" >>"$2" 2>>"$work/errors.log"; then

@@ -15,24 +15,12 @@ set_target_properties(enchant-emulator PROPERTIES INSTALL_RPATH "")
 install(TARGETS enchant-emulator RUNTIME DESTINATION ${ENCHANT_INSTALL_GAMESDIR})
 
 # The icon is designed at 32 x 32. Software centres skip programs whose icons are all smaller
-# than 64, so the larger sizes are the same pixels repeated by whole factors: no blur.
-find_program(MAGICK_CONVERT convert REQUIRED)
-set(ENCHANT_ICON_SIZES 32 64 128 256)
-set(ENCHANT_ICONS)
-foreach(size IN LISTS ENCHANT_ICON_SIZES)
-    set(icon ${CMAKE_BINARY_DIR}/icons/${size}x${size}/${ENCHANT_APP_ID}.png)
-    math(EXPR percent "${size} * 100 / 32")
-    add_custom_command(OUTPUT ${icon}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons/${size}x${size}
-        COMMAND ${MAGICK_CONVERT} ${PROJECT_SOURCE_DIR}/assets/enchant_icon.ico -scale ${percent}% -strip
-            -define png:exclude-chunks=date,time PNG32:${icon}
-        DEPENDS ${PROJECT_SOURCE_DIR}/assets/enchant_icon.ico
-        COMMENT "Drawing the ${size} x ${size} icon"
-        VERBATIM)
-    list(APPEND ENCHANT_ICONS ${icon})
-    install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+# than 64, so the picture generator also writes the larger sizes, the same pixels repeated by
+# whole factors (assets/icons).
+foreach(size IN ITEMS 32 64 128 256)
+    install(FILES assets/icons/${size}x${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+        RENAME ${ENCHANT_APP_ID}.png)
 endforeach()
-add_custom_target(desktop-icons ALL DEPENDS ${ENCHANT_ICONS})
 
 set(ENCHANT_DESKTOP_FILE ${PROJECT_SOURCE_DIR}/desktop/${ENCHANT_APP_ID}.desktop)
 set(ENCHANT_METAINFO_FILE ${CMAKE_BINARY_DIR}/desktop/${ENCHANT_APP_ID}.metainfo.xml)

@@ -10,6 +10,7 @@ usage: merge_fonts.py OUTPUT.ttf SUBSET.woff...
 import sys
 
 from fontTools.merge import Merger
+from fontTools.ttLib import TTFont
 
 
 def main(argv):
@@ -19,7 +20,10 @@ def main(argv):
     font = Merger().merge(subsets)
     # The subsets are WOFF; Qt reads plain TrueType most cheaply, and resources are compressed anyway.
     font.flavor = None
-    # Keeps the subsets' own date, so that a rebuild makes the same bytes.
+    # The merger dates its result now; the subsets' own dates make a rerun give the same bytes.
+    heads = [TTFont(subset)["head"] for subset in subsets]
+    font["head"].created = min(head.created for head in heads)
+    font["head"].modified = max(head.modified for head in heads)
     font.recalcTimestamp = False
     font.save(output)
 

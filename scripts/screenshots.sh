@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays a short game under a virtual X server and photographs both windows for the README:
 # the enchant screen after three safe attempts, the equipment set it then grants, and the
-# battle screen after one more turn. Run through scripts/with-xvfb.sh (`make screenshots`).
+# battle screen after one more turn. Run in a private X session (`make screenshots`:
+# scripts/xsession.py), whose window manager is ready before this starts.
 #
 # usage: screenshots.sh PROGRAM OUTPUT_DIR
 set -euo pipefail
@@ -14,13 +15,7 @@ pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
 find_window() {
-    local window=
-    while [ -z "$window" ]; do
-        kill -0 $pid 2>/dev/null || { echo "screenshots.sh: the game ended early" >&2; exit 1; }
-        window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) || true
-        sleep 0.2
-    done
-    echo "$window"
+    timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -1
 }
 # Clicks at a point of the window's client area, given in the layout's pixels.
 click() {

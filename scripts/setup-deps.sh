@@ -1,29 +1,48 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing the game need.
-# As root it installs what is missing; otherwise it prints the one command to run.
+# Installs the Debian packages that one kind of work needs; as root it installs what is
+# missing, otherwise it prints the one command to run.
+#
+# usage: setup-deps.sh run|test|bench|pictures|fonts
+#   run       building and running the game (make run)
+#   test      run, plus everything the tests use (make test, make soak)
+#   bench     test, plus the benchmark's X client headers (make bench, make profile)
+#   pictures  test, plus the drawing and screenshot tools (make assets, contact-sheet, screenshots)
+#   fonts     fetching and merging the embedded comic face again (make fonts)
 set -euo pipefail
 
-PACKAGES=(
-    # build
+RUN=(
     cmake ninja-build g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
-    # build: merging the free comic face's Latin and Cyrillic subsets (npm fetches them, below)
-    python3-fonttools
-    # checks and tests: formatting, a real X server with a window manager, X input and screenshots
-    clang-format xvfb xauth openbox xdotool x11-utils imagemagick
-    # memory checks: a whole game under valgrind's memcheck
-    valgrind
-    # end-to-end tests: their driver's X library, window manager close requests, system call traces
-    python3 python3-xlib wmctrl strace
-    # start-up benchmark: the X client that times first frames through the DAMAGE extension
-    libxcb-damage0-dev
-    # pictures: drawing them (make assets) and the contact sheet (make contact-sheet)
-    python3 python3-cairo python3-pil fonts-dejavu-core
-    # desktop integration: checking the menu entry and AppStream data, the Debian package
+)
+TEST=(
+    "${RUN[@]}"
+    # formatting, memory checks
+    clang-format valgrind
+    # end-to-end tests: a real X server with a window manager, X input, their driver's X library,
+    # close requests through the window manager, system call traces
+    xvfb xauth openbox xdotool x11-utils python3 python3-xlib wmctrl strace
+    # desktop integration: the menu entry, AppStream data, the Debian package
     desktop-file-utils appstream lintian dpkg-dev file
 )
-# npm fetches the free comic face at configure time. Node installs from outside Debian bring
-# their own npm and conflict with Debian's package of it, so it is only added where missing.
-command -v npm >/dev/null 2>&1 || PACKAGES+=(npm)
+BENCH=("${TEST[@]}" libxcb-damage0-dev valgrind)
+PICTURES=("${TEST[@]}" python3-cairo python3-pil fonts-dejavu-core imagemagick)
+FONTS=(python3 python3-fonttools)
+
+case ${1:-} in
+run) PACKAGES=("${RUN[@]}") ;;
+test) PACKAGES=("${TEST[@]}") ;;
+bench) PACKAGES=("${BENCH[@]}") ;;
+pictures) PACKAGES=("${PICTURES[@]}") ;;
+fonts)
+    PACKAGES=("${FONTS[@]}")
+    # Node installs from outside Debian bring their own npm and conflict with Debian's package of
+    # it, so it is only added where missing.
+    command -v npm >/dev/null 2>&1 || PACKAGES+=(npm)
+    ;;
+*)
+    echo "usage: setup-deps.sh run|test|bench|pictures|fonts" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${PACKAGES[@]}"; do

@@ -2,6 +2,29 @@
 
 #include <QTest>
 
+#include <cstdio>
+
+std::uint64_t testSeed(std::uint64_t fallback)
+{
+    bool given = false;
+    const std::uint64_t seed = qEnvironmentVariable("ENCHANT_SEED").toULongLong(&given);
+    const std::uint64_t used = given ? seed : fallback;
+    std::printf("seed %llu (replay with ENCHANT_SEED=%llu)\n", static_cast<unsigned long long>(used),
+        static_cast<unsigned long long>(used));
+    std::fflush(stdout);
+    return used;
+}
+
+bool soaking()
+{
+    return !qEnvironmentVariableIsEmpty("ENCHANT_SOAK");
+}
+
+ReplayableClockRandom::ReplayableClockRandom(std::uint64_t seed)
+    // Nanosecond ticks a few microseconds apart, as a real reseed sees them.
+    : m_source([tick = seed]() mutable { return tick += 4096; })
+{ }
+
 void FakeRandom::reseed()
 {
     log << QStringLiteral("reseed");

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <cstdint>
+
 // Stand-ins for the runtime services, so a test scripts every draw and sees every message
 // box and every end of the process without blocking or dying.
 
@@ -19,6 +21,27 @@ public:
     QList<float> draws; // handed out in order
     QStringList log; // "reseed" and "draw", in the order the game asked for them
     bool exhausted = false; // the game drew more than the test scripted
+};
+
+// Tests that draw random numbers take their seed from ENCHANT_SEED when it is set, or else use
+// their own fixed default, and print it either way: `make test` runs the same draws every
+// time, and ENCHANT_SEED=<printed seed> replays any run exactly.
+std::uint64_t testSeed(std::uint64_t fallback);
+// ENCHANT_SOAK set (`make soak`): the long explorations run at full size.
+bool soaking();
+
+// The game's own clock-seeded source on a clock that counts on from a seed instead of telling
+// the time: every reseed the game asks for mixes exactly as the real one does, and a run with
+// the same seed draws the same numbers.
+class ReplayableClockRandom final : public ui::RandomSource
+{
+public:
+    explicit ReplayableClockRandom(std::uint64_t seed);
+    void reseed() override { m_source.reseed(); }
+    float next() override { return m_source.next(); }
+
+private:
+    ui::ClockRandom m_source;
 };
 
 class FakeMessageBox final : public ui::MessageBox

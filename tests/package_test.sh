@@ -38,27 +38,19 @@ if readelf -d "$program" | grep -Eq 'RPATH|RUNPATH'; then
 fi
 
 # Root's PATH leaves out the games directory that users have, so the program is named in full.
-bash "$source_dir/scripts/with-xvfb.sh" bash -c '
+# The X session's window manager is ready before the program starts, so the window is managed
+# once it is shown, and activating it waits for that.
+/usr/bin/python3 "$source_dir/scripts/xsession.py" bash -c '
     set -euo pipefail
     title="Эмулятор энчанта ор7"
     "$0" &
     pid=$!
-    window=
-    while [ -z "$window" ] && kill -0 $pid 2>/dev/null; do
-        window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1) || true
-        sleep 0.2
-    done
-    [ -n "$window" ] || { echo "FAIL: the program ended before showing \"$title\""; exit 1; }
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$title\$" | head -1) || true
+    [ -n "$window" ] || { echo "FAIL: the program showed no \"$title\" within 30 s"; exit 1; }
     echo "window \"$(xdotool getwindowname "$window")\" is shown"
-    # The window manager marks a window it has taken over; only then can it activate it.
-    for tick in $(seq 1 100); do
-        xprop -id "$window" WM_STATE 2>/dev/null | grep -q Normal && break
-        kill -0 $pid 2>/dev/null || { echo "FAIL: the program ended before its window was managed"; exit 1; }
-        sleep 0.1
-    done
-    xprop -id "$window" WM_STATE 2>/dev/null | grep -q Normal || { echo "FAIL: the window was never managed"; exit 1; }
     # Closing the startup window ends the game.
-    xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+    timeout 30 xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+    timeout 30 tail --pid=$pid -f /dev/null || { echo "FAIL: the program still runs 30 s after its window was closed"; exit 1; }
     wait $pid
     echo "the program ended cleanly once its window was closed"
 ' "$program"

@@ -1,4 +1,5 @@
 #include "fakes.h"
+#include "registry.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -221,5 +222,5 @@ void TestAccessibility::levelLineUnderTheBrokenMarkerIsNotShowing()
     QVERIFY(showing(f1.Label7));
 }
 
-QTEST_MAIN(TestAccessibility)
+[[maybe_unused]] const bool tst_accessibility = registerTest<TestAccessibility>("tst_accessibility");
 #include "tst_accessibility.moc"

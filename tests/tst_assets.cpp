@@ -1,3 +1,5 @@
+#include "registry.h"
+
 #include <QColor>
 #include <QFile>
 #include <QImage>
@@ -36,7 +38,7 @@ struct Header
 
 QByteArray fileBytes(const QString &name)
 {
-    QFile file(QStringLiteral(ASSETS_DIR "/") + name);
+    QFile file((qEnvironmentVariable("ASSETS_DIR") + '/') + name);
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
@@ -197,7 +199,7 @@ void TestAssets::embeddedPictureLoadsAsTheFile()
     QFETCH(QSize, size);
     QFETCH(bool, opaque);
     const QImage embedded(QStringLiteral(":/assets/") + file);
-    const QImage onDisk(QStringLiteral(ASSETS_DIR "/") + file);
+    const QImage onDisk((qEnvironmentVariable("ASSETS_DIR") + '/') + file);
     QVERIFY2(!embedded.isNull(), qPrintable(file));
     QCOMPARE(embedded.size(), size);
     QCOMPARE(embedded.convertToFormat(QImage::Format_ARGB32), onDisk.convertToFormat(QImage::Format_ARGB32));
@@ -344,5 +346,5 @@ void TestAssets::windowPictureUsesGroundAndClassicColoursOnly()
     QVERIFY(used.size() > 8); // the sheet and its three shapes, not a flat square
 }
 
-QTEST_MAIN(TestAssets)
+[[maybe_unused]] const bool tst_assets = registerTest<TestAssets>("tst_assets");
 #include "tst_assets.moc"

@@ -1,4 +1,5 @@
 #include "fakes.h"
+#include "registry.h"
 
 #include <QTest>
 
@@ -240,5 +241,5 @@ void TestBattle::overflowInATurnEndsWithAnError()
     QVERIFY(game->random.log.isEmpty());
 }
 
-QTEST_MAIN(TestBattle)
+[[maybe_unused]] const bool tst_battle = registerTest<TestBattle>("tst_battle");
 #include "tst_battle.moc"

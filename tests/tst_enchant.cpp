@@ -1,4 +1,5 @@
 #include "fakes.h"
+#include "registry.h"
 
 #include <QTest>
 
@@ -354,5 +355,5 @@ void TestEnchant::captionThatIsNoNumberEndsWithAnError()
     QVERIFY(!Game::f2().isVisible());
 }
 
-QTEST_MAIN(TestEnchant)
+[[maybe_unused]] const bool tst_enchant = registerTest<TestEnchant>("tst_enchant");
 #include "tst_enchant.moc"

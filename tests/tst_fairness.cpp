@@ -1,5 +1,6 @@
 #include "chi_square.h"
 #include "fakes.h"
+#include "registry.h"
 
 #include <QTest>
 
@@ -7,9 +8,11 @@
 #include <memory>
 #include <unordered_set>
 
-// The real random source under the real screens: the rolls, the hit and the counter-hit are
+// The game's random source under the real screens: the rolls, the hit and the counter-hit are
 // as fair as the rules say, and reseeding from the clock many times within one clock tick
-// still starts streams apart. Only the message box and the end of the process are faked.
+// still starts streams apart. Only the message box and the end of the process are faked, and,
+// so that a run replays, the clock that seeds the source counts on from the test's seed; one
+// row rolls on the real clock, with a bound that a fair source misses once in 10^9 runs or less.
 class TestFairness : public QObject
 {
     Q_OBJECT
@@ -25,17 +28,31 @@ private slots:
 
 private:
     std::unique_ptr<Game> game;
+    std::unique_ptr<ReplayableClockRandom> replayable;
 };
 
 namespace {
 
-// Every roll in play is the first draw after a reseed from the clock, and a reseed costs
-// about 12 µs here, so a million rolls in all (a quarter at each chance) keep the test near
-// half a minute.
-constexpr int rollsPerChance = 250000;
-constexpr int turns = 200000;
+// Bounds that a fair source misses less than once in 10^9 runs: a two-sided normal quantile,
+// and the chi-square tail.
+constexpr double zBound = 6.11;
+constexpr double significance = 1e-9;
+// A fault worth finding shifts a chance by one per cent or more; this many rolls find such a
+// shift with probability 0.999 (one-sided quantile 3.09) inside the bound:
+// n = ((zBound + 3.09) sqrt(p (1 - p)) / 0.01)^2, some 178,000 rolls at 70 %, 8,400 at 99 %.
+int rollsFor(double p)
+{
+    const double n = std::pow((zBound + 3.09) * std::sqrt(p * (1 - p)) / 0.01, 2);
+    return static_cast<int>(std::ceil(n)) * (soaking() ? 10 : 1);
+}
+// A counter-hit drawn over 649 values in place of 650 leaves one bin empty, which adds n / 650
+// to the statistic's usual 649; 300,000 turns put it some 220 above the critical value at 649
+// degrees of freedom (about 890), six of the statistic's standard deviations (sqrt(2 * 649)).
+int turns()
+{
+    return soaking() ? 3000000 : 300000;
+}
 constexpr int reseeds = 100000;
-constexpr double significance = 0.001;
 
 double uniformChiSquare(const std::vector<long> &counts, long total)
 {
@@ -53,13 +70,16 @@ void TestFairness::init()
 {
     game = std::make_unique<Game>();
     game->script({});
-    ui::setRandomSource(nullptr); // the real clock-seeded source from here on
+    replayable = std::make_unique<ReplayableClockRandom>(testSeed(20261213));
+    ui::setRandomSource(replayable.get());
 }
 
 void TestFairness::cleanup()
 {
     const bool scripted = !game->random.log.isEmpty();
     game.reset();
+    ui::setRandomSource(nullptr);
+    replayable.reset();
     QVERIFY2(!scripted, "the game asked the scripted source, not the real one");
 }
 
@@ -67,19 +87,27 @@ void TestFairness::successRateMatchesTheChance_data()
 {
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("chance");
-    QTest::addRow("level 3 against sh1 70") << 3 << 70;
-    QTest::addRow("level 15 against sh2 35") << 15 << 35;
-    QTest::addRow("level 3 against the bonus's sh1 99") << 3 << 99;
-    QTest::addRow("level 15 against the bonus's sh2 77") << 15 << 77;
+    QTest::addColumn<bool>("realClock");
+    QTest::addRow("level 3 against sh1 70") << 3 << 70 << false;
+    QTest::addRow("level 15 against sh2 35") << 15 << 35 << false;
+    QTest::addRow("level 3 against the bonus's sh1 99") << 3 << 99 << false;
+    QTest::addRow("level 15 against the bonus's sh2 77") << 15 << 77 << false;
+    QTest::addRow("level 3 against sh1 70 on the real clock") << 3 << 70 << true;
 }
 
 // Presses "Заточить" at a level that rolls, mending the weapon after each break; the share
 // of presses that raise the level is a binomial proportion with p = chance / 100, so it lies
-// within 5 standard deviations, sqrt(p (1 - p) / n), of the chance.
+// within zBound standard deviations, sqrt(p (1 - p) / n), of the chance.
 void TestFairness::successRateMatchesTheChance()
 {
     QFETCH(int, level);
     QFETCH(int, chance);
+    QFETCH(bool, realClock);
+    if (realClock) {
+        ui::setRandomSource(nullptr);
+    }
+    const double p = chance / 100.0;
+    const int rollsPerChance = rollsFor(p);
     Form1 &f1 = Game::f1();
     (level < 15 ? f1.sh1 : f1.sh2) = static_cast<qint16>(chance);
     f1.Label8->setCaption(QStringLiteral("1000000000"));
@@ -93,18 +121,17 @@ void TestFairness::successRateMatchesTheChance()
         Game::click(f1.Command1);
         risen += f1.zat == level + 1 ? 1 : 0;
     }
-    const double p = chance / 100.0;
     const double rate = static_cast<double>(risen) / rollsPerChance;
     const double sigma = std::sqrt(p * (1 - p) / rollsPerChance);
     qInfo("%d rolls against %d: success rate %.5f, %+.2f standard deviations (sigma %.6f, bound %.5f..%.5f)",
-        rollsPerChance, chance, rate, (rate - p) / sigma, sigma, p - 5 * sigma, p + 5 * sigma);
-    QVERIFY(std::fabs(rate - p) <= 5 * sigma);
+        rollsPerChance, chance, rate, (rate - p) / sigma, sigma, p - zBound * sigma, p + zBound * sigma);
+    QVERIFY(std::fabs(rate - p) <= zBound * sigma);
     QCOMPARE(f1.Label8->caption(), QString::number(1000000000 - rollsPerChance));
 }
 
 // Turns at level 0 with no bonus on full bars: the hit label shows 999 k and the player bar
 // loses c, so k and c are read off the screen. Both must be uniform, k over 0 to 9 and c
-// over 0 to 649, by Pearson's chi-square at p > 0.001.
+// over 0 to 649, by Pearson's chi-square at p > 10^-9.
 void TestFairness::hitAndCounterHitAreUniform()
 {
     Form1 &f1 = Game::f1();
@@ -113,6 +140,7 @@ void TestFairness::hitAndCounterHitAreUniform()
     QVERIFY(f2.isVisible());
     std::vector<long> k(10);
     std::vector<long> c(650);
+    const int turns = ::turns();
     for (int i = 0; i < turns; ++i) {
         f2.Line1->setX2(4800);
         f2.Line2->setX2(4800);
@@ -132,19 +160,21 @@ void TestFairness::hitAndCounterHitAreUniform()
         const double statistic = uniformChiSquare(counts, turns);
         const double critical = chiSquareCriticalValue(significance, degrees);
         qInfo("%d turns: %s over %zu values, chi-square %.2f with %d degrees of freedom, p = %.4f, critical value "
-              "at p = 0.001: %.2f",
+              "at p = 1e-9: %.2f",
             turns, name, counts.size(), statistic, degrees, chiSquareUpperTail(statistic, degrees), critical);
         QVERIFY2(statistic < critical, name);
     }
 }
 
-// Reseeds back to back, far faster than the clock ticks, must still start different streams.
+// Reseeds back to back on the real clock, far faster than it ticks, must still start
+// different streams.
 // A first draw alone has only 2^24 values, so even an ideal source repeats some of 10^5 of
 // them by chance (about n^2 / 2^25, some 300): the first draws must repeat no more than an
-// ideal source would within 5 standard deviations, and the streams, told apart by their
+// ideal source would within zBound standard deviations, and the streams, told apart by their
 // first two draws, must be at least 99.9 % distinct.
 void TestFairness::reseedsInATightLoopStartApart()
 {
+    ui::setRandomSource(nullptr);
     std::unordered_set<float> firsts;
     std::unordered_set<quint64> streams;
     for (int i = 0; i < reseeds; ++i) {
@@ -163,9 +193,9 @@ void TestFairness::reseedsInATightLoopStartApart()
           "(%.3f %%)",
         reseeds, firsts.size(), 100.0 * static_cast<double>(firsts.size()) / reseeds, idealDistinct,
         100.0 * idealDistinct / reseeds, streams.size(), 100 * streamShare);
-    QVERIFY(repeats <= idealRepeats + 5 * std::sqrt(idealRepeats));
+    QVERIFY(repeats <= idealRepeats + zBound * std::sqrt(idealRepeats));
     QVERIFY(streamShare >= 0.999);
 }
 
-QTEST_MAIN(TestFairness)
+[[maybe_unused]] const bool tst_fairness = registerTest<TestFairness>("tst_fairness");
 #include "tst_fairness.moc"

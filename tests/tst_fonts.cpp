@@ -1,5 +1,6 @@
 #include "fakes.h"
 
+#include "registry.h"
 #include "ui/layout.h"
 
 #include <QFontDatabase>
@@ -115,5 +116,5 @@ void TestFonts::captionsLeaveRoomForTheLabelsLaidOverThem()
     QVERIFY2(wrapped.height() < 2 * metrics.lineSpacing(), qPrintable(label->caption()));
 }
 
-QTEST_MAIN(TestFonts)
+[[maybe_unused]] const bool tst_fonts = registerTest<TestFonts>("tst_fonts");
 #include "tst_fonts.moc"

@@ -2,6 +2,7 @@
 
 #include "battle/battle_layout.h"
 #include "enchant/enchant_layout.h"
+#include "registry.h"
 
 #include <QImage>
 #include <QTest>
@@ -202,5 +203,5 @@ void TestHiDpi::textIsDrawnAtDevicePixels()
     QVERIFY2(split > 50, qPrintable(QString::number(split)));
 }
 
-QTEST_MAIN(TestHiDpi)
+[[maybe_unused]] const bool tst_hidpi = registerTest<TestHiDpi>("tst_hidpi");
 #include "tst_hidpi.moc"

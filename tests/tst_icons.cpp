@@ -1,3 +1,5 @@
+#include "registry.h"
+
 #include <QImage>
 #include <QTest>
 
@@ -27,7 +29,7 @@ void TestIcons::themeIconsRepeatTheDesignedPixels()
     QFETCH(int, size);
     const QImage designed(":/assets/enchant_icon.ico");
     QCOMPARE(designed.size(), QSize(32, 32));
-    const QString file = QString("%1/%2x%2/%3.png").arg(ICONS_DIR).arg(size).arg(APP_ID);
+    const QString file = QString("%1/icons/%2x%2.png").arg(qEnvironmentVariable("ASSETS_DIR")).arg(size);
     const QImage icon(file);
     QVERIFY2(!icon.isNull(), qPrintable(file));
     QCOMPARE(icon.size(), QSize(size, size));
@@ -51,5 +53,5 @@ void TestIcons::themeIconsRepeatTheDesignedPixels()
     QVERIFY(transparent > 0);
 }
 
-QTEST_MAIN(TestIcons)
+[[maybe_unused]] const bool tst_icons = registerTest<TestIcons>("tst_icons");
 #include "tst_icons.moc"

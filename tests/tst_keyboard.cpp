@@ -1,4 +1,5 @@
 #include "fakes.h"
+#include "registry.h"
 
 #include <QTest>
 
@@ -93,5 +94,5 @@ void TestKeyboard::wholeGameWithTabAndSpace()
     QCOMPARE(game->end.statuses, QList<int> { 0 });
 }
 
-QTEST_MAIN(TestKeyboard)
+[[maybe_unused]] const bool tst_keyboard = registerTest<TestKeyboard>("tst_keyboard");
 #include "tst_keyboard.moc"

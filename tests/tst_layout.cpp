@@ -1,4 +1,5 @@
 #include "fakes.h"
+#include "registry.h"
 
 #include <QImage>
 #include <QTest>
@@ -315,5 +316,5 @@ void TestLayout::resizingMovesNothing()
     }
 }
 
-QTEST_MAIN(TestLayout)
+[[maybe_unused]] const bool tst_layout = registerTest<TestLayout>("tst_layout");
 #include "tst_layout.moc"

@@ -1,5 +1,6 @@
 #include "fakes.h"
 #include "model/game_model.h"
+#include "registry.h"
 
 #include <QTest>
 
@@ -11,16 +12,18 @@
 #include <random>
 #include <sstream>
 
-#ifndef ENCHANT_MODEL_SEQUENCES
-#define ENCHANT_MODEL_SEQUENCES 10000
-#endif
-
 using model::Command;
 
 namespace {
 
-constexpr int sequences = ENCHANT_MODEL_SEQUENCES;
-constexpr std::uint64_t baseSeed = 0x5EED0005;
+// Sequence i plays from seed + i. ENCHANT_MODEL_SEQUENCES sets how many (1 with a failing
+// sequence's seed replays just that one); `make soak` plays ten times the usual number.
+int sequenceCount()
+{
+    bool given = false;
+    const int count = qEnvironmentVariable("ENCHANT_MODEL_SEQUENCES").toInt(&given);
+    return given ? count : soaking() ? 100000 : 10000;
+}
 constexpr int longestSequence = 300;
 constexpr float largestBelowOne = 0.99999994F;
 
@@ -364,6 +367,8 @@ private slots:
 void TestModel::randomPlayMatchesTheModel()
 {
     const Edges edges = makeEdges();
+    const std::uint64_t baseSeed = testSeed(0x5EED0005);
+    const int sequences = sequenceCount();
     int commands = 0;
     std::map<std::string, int> endings;
     int bonuses = 0;
@@ -397,7 +402,11 @@ void TestModel::randomPlayMatchesTheModel()
           "a message; %d with the bonus, %d fought without scrolls, %d without weapons",
         sequences, static_cast<unsigned long long>(baseSeed), commands, endings["you win!"], endings["Gravnok win!"],
         endings["no message"], bonuses, fightsWithoutScrolls, fightsWithoutWeapons);
-    // A share of the sequences must reach each kind of end, or the play tests too little.
+    // A share of the sequences must reach each kind of end, or the play tests too little; a
+    // replay of a few sequences is not held to it.
+    if (sequences < 1000) {
+        return;
+    }
     QVERIFY(endings["you win!"] > sequences / 10);
     QVERIFY(endings["Gravnok win!"] > sequences / 10);
     QVERIFY(bonuses > sequences / 10);
@@ -405,5 +414,5 @@ void TestModel::randomPlayMatchesTheModel()
     QVERIFY(fightsWithoutWeapons > sequences / 50);
 }
 
-QTEST_MAIN(TestModel)
+[[maybe_unused]] const bool tst_model = registerTest<TestModel>("tst_model");
 #include "tst_model.moc"

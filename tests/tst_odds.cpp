@@ -1,6 +1,7 @@
 #include "chi_square.h"
 #include "fakes.h"
 
+#include "registry.h"
 #include "tools/odds/battle.h"
 #include "tools/odds/enchanting.h"
 
@@ -9,9 +10,10 @@
 
 #include <array>
 
-// Whole games on the real screens, with the real random source, against the exact odds that
+// Whole games on the real screens, with the game's random source, against the exact odds that
 // the odds tool publishes. Only the message box and the end of the process are replaced, so
-// every draw, narrowing, caption round trip and gate of the game is what a player meets; a
+// every draw, narrowing, caption round trip and gate of the game is what a player meets (the
+// clock that seeds the source counts on from the test's seed, so that a run replays); a
 // rule the program breaks (a wrong chance, an off-by-one in a counter, a turn that reads the
 // wrong level) shifts the distribution of the fight level or of the winner away from the
 // computed one, and the chi-square test sees it.
@@ -28,8 +30,12 @@ private slots:
 
 namespace {
 
-constexpr int games = 10000;
-constexpr double alpha = 0.001;
+// Missed by a game that follows the odds less than once in 10^9 runs.
+constexpr double alpha = 1e-9;
+int games()
+{
+    return soaking() ? 100000 : 10000;
+}
 // Far more than a game can use (40 scrolls and 7 weapons; a fight of a few dozen turns at
 // most), so reaching it means the game stopped ending.
 constexpr int pressLimit = 1000;
@@ -47,18 +53,20 @@ struct RealGames
 {
     RealGames()
     {
-        ui::setRandomSource(nullptr);
+        ui::setRandomSource(&random);
         ui::setMessageBox(&box);
     }
     ~RealGames()
     {
         ui::Screen::destroyAll();
+        ui::setRandomSource(nullptr);
         ui::setMessageBox(nullptr);
         ui::setProcessEnd(nullptr);
     }
     RealGames(const RealGames &) = delete;
     RealGames &operator=(const RealGames &) = delete;
 
+    ReplayableClockRandom random { testSeed(20261213) };
     FakeMessageBox box;
     FakeEnd end;
 };
@@ -109,7 +117,7 @@ void TestOdds::criticalValueMatchesTables()
 {
     QFETCH(int, degreesOfFreedom);
     QFETCH(double, critical);
-    QCOMPARE(std::round(chiSquareCriticalValue(alpha, degreesOfFreedom) * 1000) / 1000, critical);
+    QCOMPARE(std::round(chiSquareCriticalValue(0.001, degreesOfFreedom) * 1000) / 1000, critical);
 }
 
 // Bins expecting fewer than 5 are merged with the next, and a short tail with the bin
@@ -138,6 +146,7 @@ void TestOdds::gamesFollowTheExactOdds()
     QElapsedTimer timer;
     timer.start();
     Tally tally;
+    const int games = ::games();
     {
         RealGames real;
         for (int game = 0; game < games; ++game) {
@@ -172,5 +181,5 @@ void TestOdds::gamesFollowTheExactOdds()
     }
 }
 
-QTEST_MAIN(TestOdds)
+[[maybe_unused]] const bool tst_odds = registerTest<TestOdds>("tst_odds");
 #include "tst_odds.moc"

@@ -7,7 +7,10 @@
 #include <QFontInfo>
 #include <QTest>
 
+#include <chrono>
+#include <future>
 #include <memory>
+#include <thread>
 
 // The start-up thread, started as the game starts it (see main below): before the
 // application object exists, told when it does, and waited for before anything is drawn.
@@ -35,11 +38,20 @@ void TestPreload::comicFaceIsInPlaceOnceWaitedFor()
 }
 
 // A program that fails before its application object exists must still be able to end:
-// the thread waits for a start that never comes, and has to be stopped, not joined.
+// the thread waits for a start that never comes, and has to be stopped, not joined. Such a
+// preload is destroyed on a thread of its own here, so that a destructor that never returns
+// fails the test instead of hanging it.
 void TestPreload::endsWhenTheApplicationNeverStarts()
 {
-    const auto preload = std::make_unique<ui::Preload>();
-    QTest::qWait(10);
+    auto *preload = new ui::Preload;
+    auto destroyed = std::make_shared<std::promise<void>>();
+    std::future<void> done = destroyed->get_future();
+    std::thread([preload, destroyed] {
+        delete preload;
+        destroyed->set_value();
+    }).detach();
+    QVERIFY2(done.wait_for(std::chrono::seconds(20)) == std::future_status::ready,
+        "destroying a preload that was never told of the application did not return within 20 s");
 }
 
 int main(int argc, char *argv[])

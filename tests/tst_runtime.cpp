@@ -1,3 +1,4 @@
+#include "registry.h"
 #include "ui/conversions.h"
 #include "ui/runtime.h"
 #include "ui/services.h"
@@ -136,5 +137,5 @@ void TestRuntime::reseedsInOneClockTickStartIndependentStreams()
     QVERIFY2(firsts.size() >= reseeds - 20, qPrintable(QString::number(firsts.size())));
 }
 
-QTEST_GUILESS_MAIN(TestRuntime)
+[[maybe_unused]] const bool tst_runtime = registerTest<TestRuntime>("tst_runtime");
 #include "tst_runtime.moc"

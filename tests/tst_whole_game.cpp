@@ -1,4 +1,5 @@
 #include "fakes.h"
+#include "registry.h"
 
 #include <QTest>
 
@@ -56,5 +57,5 @@ void TestWholeGame::playedToTheEndOfTheBattle()
     QVERIFY(!game.random.exhausted);
 }
 
-QTEST_MAIN(TestWholeGame)
+[[maybe_unused]] const bool tst_whole_game = registerTest<TestWholeGame>("tst_whole_game");
 #include "tst_whole_game.moc"

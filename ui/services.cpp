@@ -8,14 +8,20 @@
 
 namespace ui {
 
-ClockRandom::ClockRandom()
+ClockRandom::ClockRandom(Clock clock)
+    : m_clock(std::move(clock))
 {
     reseed();
 }
 
+std::uint64_t ClockRandom::highResolutionTicks()
+{
+    return static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
 void ClockRandom::reseed()
 {
-    const auto ticks = static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    const std::uint64_t ticks = m_clock();
     ++m_reseeds;
     std::seed_seq seq { static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32U),
         static_cast<std::uint32_t>(m_reseeds), static_cast<std::uint32_t>(m_reseeds >> 32U) };

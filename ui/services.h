@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <random>
 
 namespace ui {
@@ -40,11 +41,16 @@ public:
 class ClockRandom final : public RandomSource
 {
 public:
-    ClockRandom();
+    // Ticks of a clock; tests give one that counts from a seed, so that a run replays exactly.
+    using Clock = std::function<std::uint64_t()>;
+    explicit ClockRandom(Clock clock = highResolutionTicks);
     void reseed() override;
     float next() override;
 
+    static std::uint64_t highResolutionTicks();
+
 private:
+    Clock m_clock;
     std::mt19937 m_engine;
     std::uint64_t m_reseeds = 0;
 };

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""300 random real clicks and key presses over the game's windows, from a printed seed.
+"""Random real clicks and key presses over the game's windows, from a printed seed: 300, or
+3,000 under ENCHANT_SOAK (`make soak`).
 
 Seven inputs in ten are clicks on one of the game's shown windows: half at a random point of
 it, half aimed at one of its controls, and some doubled (the weapon picture takes a double
@@ -14,9 +15,9 @@ still show its windows.
 A message box is modal: clicks on the other windows while it is up reach nothing, and a key
 may close it, which ends the game, a legitimate end.
 
-Usage: random_input.py GAME [SEED]   (the seed defaults to a fresh one; E2E_SEED also sets it)
-A seed replays the same choices; the game's own rolls come from its clock-seeded source, as a
-player's do, so a replayed run may still take another course.
+Usage: random_input.py GAME REPLAY_CLOCK   (ENCHANT_SEED sets the seed; the default is fixed)
+A seed replays the run: it picks the inputs, and the game, with REPLAY_CLOCK preloaded, seeds its
+random source from a clock that counts on from the same seed, so its rolls repeat too.
 """
 
 import os
@@ -26,7 +27,8 @@ from collections import Counter
 
 from session import BATTLE, ENCHANT, Failure, Session, Window, log
 
-INPUTS = 300
+INPUTS = 3000 if os.environ.get("ENCHANT_SOAK") else 300
+DEFAULT_SEED = 20261213
 KEYS = ["space"] * 6 + ["Return"] * 2 + ["Tab"] * 2 + ["shift+Tab", "Escape", "Up", "Down", "Left", "Right", "x", "1"]
 CLOSE_KEY = "alt+F4"
 # Half the clicks aim at a control, so that games get past the enchant screen and fights reach
@@ -85,16 +87,20 @@ def one_input(session, rng):
 
 
 def main():
-    game = sys.argv[1]
-    seed = int(sys.argv[2] if len(sys.argv) > 2 else os.environ.get("E2E_SEED") or random.SystemRandom().randrange(2**32))
-    log(f"seed {seed} (replay: tests/e2e/random_input.py GAME {seed})")
+    game, replay_clock = sys.argv[1:3]
+    seed = int(os.environ.get("ENCHANT_SEED") or DEFAULT_SEED)
+    log(f"seed {seed} (replay with ENCHANT_SEED={seed})")
     rng = random.Random(seed)
     endings = Counter()
     history = []
     under_box = 0
     with Session(game) as session:
+        # Each game of the run rolls from a clock of its own.
+        def game_env(number):
+            return session.env(LD_PRELOAD=replay_clock, ENCHANT_SEED=str(seed + number))
+
         try:
-            session.start_game()
+            session.start_game(env=game_env(1))
             games = 1
             for n in range(1, INPUTS + 1):
                 what, could_end = one_input(session, rng)
@@ -110,8 +116,8 @@ def main():
                 session.expect_no_windows_left()
                 endings[f"{could_end} ({what.split(' ')[0]})"] += 1
                 if n < INPUTS:
-                    session.start_game()
                     games += 1
+                    session.start_game(env=game_env(games))
             if session.game.poll() is None:
                 if not session.ping():
                     raise Failure("the last game ended without a last input")

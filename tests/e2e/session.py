@@ -1,4 +1,4 @@
-"""One end-to-end session: a private Xvfb with openbox, the game on it, real input, screenshots.
+"""One end-to-end session: the game in a private X session (scripts/xsession.py), real input, screenshots.
 
 Input goes through xdotool, which uses the XTest extension, so the game sees the same events a
 mouse and a keyboard would send. Everything the tests read comes from the X server: the
@@ -9,23 +9,22 @@ only once it has handled every event queued before it, so the ping is both the p
 which the screen can be read and the proof that the game still responds. A hung event loop
 never answers, and the test says so instead of waiting for ever.
 
-Every process is started with a death signal tied to the test, and __exit__ stops whatever is
-still running, so neither an X server nor a game outlives the test, even when it fails.
+The session stops whatever is still running at its end, so neither an X server nor a game
+outlives the test, even when it fails.
 """
 
-import ctypes
 import os
 import select
-import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 
-from Xlib import X, Xatom, display as xdisplay, error as xerror, protocol
+from Xlib import X, Xatom, error as xerror, protocol
 
-DISPLAY_NUMBERS = range(20, 30)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+from xsession import Failure, XSession, wait_until  # noqa: E402
+
 ENCHANT_TITLE = "Эмулятор энчанта ор7"
 BATTLE_TITLE = "Form2"
 
@@ -49,31 +48,8 @@ BOSS_BAR_ROWS = range(11, 21)
 PLAYER_BAR_ROWS = range(371, 381)
 BAR_RIGHTMOST = 320
 
-_PR_SET_PDEATHSIG = 1
-
-
-class Failure(AssertionError):
-    pass
-
-
 def log(message):
     print(message, flush=True)
-
-
-def _die_with_the_test():
-    ctypes.CDLL(None, use_errno=True).prctl(_PR_SET_PDEATHSIG, signal.SIGKILL)
-
-
-def wait_until(predicate, timeout, what):
-    """Polls until predicate() gives something true; a Failure naming `what` after timeout s."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = predicate()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise Failure(f"gave up after {timeout} s waiting for {what}")
-        time.sleep(0.02)
 
 
 class Shot:
@@ -190,156 +166,33 @@ class Window:
         return f"<{self.role} 0x{self.id:x}>"
 
 
-class Session:
+class Session(XSession):
     def __init__(self, game_path, reference_render=None):
+        super().__init__()
         self.game_path = game_path
         self.reference_render = reference_render
-        self.xvfb = self.wm = self.game = None
-        self.display = None
-        self.number = None
-        self.tmp = tempfile.mkdtemp(prefix="enchant-e2e-")
-        self.runtime_dir = os.path.join(self.tmp, "runtime")
-        self.home = os.path.join(self.tmp, "home")
-        os.mkdir(self.runtime_dir, 0o700)
-        os.mkdir(self.home, 0o700)
-        self._atoms = {}
+        self.game = None
         self._ping_serial = 0
         self.game_pid = None
         self.enchant = None
         self.exit_status = None
         self.actions = []
 
-    # -- lifetime ------------------------------------------------------------------------
-
     def __enter__(self):
         signal.signal(signal.SIGTERM, lambda *_: sys.exit(f"terminated; {self.actions[-5:]}"))
-        try:
-            self._start_x()
-            self._start_wm()
-        except BaseException:
-            self.__exit__(None, None, None)
-            raise
+        super().__enter__()
+        # Qt answers a ping on the root window, with StructureNotify in its mask.
+        self.root.change_attributes(event_mask=X.StructureNotifyMask | X.SubstructureNotifyMask)
+        log(f"Xvfb on :{self.number}")
         return self
-
-    def __exit__(self, *exc):
-        for name in ("game", "wm", "xvfb"):
-            process = getattr(self, name)
-            if process is not None and process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-        if self.display is not None:
-            try:
-                self.display.close()
-            except Exception:
-                pass
-        shutil.rmtree(self.tmp, ignore_errors=True)
-        return False
-
-    def env(self, **extra):
-        env = {
-            k: v
-            for k, v in os.environ.items()
-            if not k.startswith(("QT_", "XDG_", "DBUS_", "WAYLAND_", "XAUTHORITY", "SESSION_MANAGER"))
-        }
-        env.update(
-            DISPLAY=f":{self.number}",
-            HOME=self.home,
-            XDG_RUNTIME_DIR=self.runtime_dir,
-            DBUS_SESSION_BUS_ADDRESS="disabled:",
-            QT_QPA_PLATFORM="xcb",
-        )
-        env.update(extra)
-        return env
-
-    def _start_x(self):
-        """Takes the first free display of our range: Xvfb's lock file decides who gets it, so
-        tests run in parallel never share one. When all are taken, waits for one to free up."""
-        deadline = time.monotonic() + 120
-        while time.monotonic() < deadline:
-            for number in DISPLAY_NUMBERS:
-                if self._try_xvfb(number):
-                    self.display = xdisplay.Display(f":{number}")
-                    self.root = self.display.screen().root
-                    # Qt answers a ping on the root window, with StructureNotify in its mask.
-                    self.root.change_attributes(event_mask=X.StructureNotifyMask | X.SubstructureNotifyMask)
-                    log(f"Xvfb on :{number}")
-                    return
-            time.sleep(1)
-        with open(os.path.join(self.tmp, "xvfb.log"), errors="replace") as f:
-            raise Failure(f"no X display free among :{DISPLAY_NUMBERS.start} to :{DISPLAY_NUMBERS.stop - 1}\n{f.read()}")
-
-    def _try_xvfb(self, number):
-        read_end, write_end = os.pipe()
-        with open(os.path.join(self.tmp, "xvfb.log"), "w") as errors:
-            xvfb = subprocess.Popen(
-                ["Xvfb", f":{number}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-displayfd", str(write_end)],
-                pass_fds=[write_end],
-                stdout=subprocess.DEVNULL,
-                stderr=errors,
-                preexec_fn=_die_with_the_test,
-            )
-        os.close(write_end)
-        # Xvfb writes the display number once it accepts clients, or exits if the display is taken.
-        ready = b""
-        deadline = time.monotonic() + 20
-        while not ready.endswith(b"\n") and time.monotonic() < deadline:
-            if select.select([read_end], [], [], 0.5)[0]:
-                chunk = os.read(read_end, 16)
-                if not chunk:
-                    break
-                ready += chunk
-        os.close(read_end)
-        if ready.strip() == str(number).encode():
-            self.xvfb, self.number = xvfb, number
-            return True
-        xvfb.kill()
-        xvfb.wait()
-        return False
-
-    def _start_wm(self):
-        """Starts openbox and waits until it manages a new window: it announces itself on the
-        root window before it adopts windows, so only a managed probe window proves it ready."""
-        self.wm = subprocess.Popen(
-            ["openbox", "--sm-disable"],
-            env=self.env(),
-            stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL,
-            preexec_fn=_die_with_the_test,
-        )
-        probe = self.root.create_window(0, 0, 10, 10, 0, X.CopyFromParent)
-        try:
-            # A window mapped while openbox takes over may slip past it: map it again then.
-            for _ in range(20):
-                probe.map()
-                self.display.flush()
-                try:
-                    wait_until(lambda: probe.id in [w.id for w in self.clients()], 1, "openbox to manage windows")
-                    break
-                except Failure:
-                    probe.unmap()
-            else:
-                raise Failure("openbox manages no window")
-        finally:
-            probe.destroy()
-            self.display.flush()
-        wait_until(lambda: not self.clients(), 10, "openbox to let the probe window go")
 
     def start_game(self, wrapper=(), env=None):
         """Starts the game (under `wrapper`, e.g. strace) and waits for its enchant window."""
         self.game_pid = self.enchant = None
         self.stderr_path = os.path.join(self.tmp, "game.stderr")
         with open(self.stderr_path, "w") as errors:
-            self.game = subprocess.Popen(
-                [*wrapper, self.game_path],
-                env=env or self.env(),
-                stdin=subprocess.DEVNULL,
-                stdout=subprocess.DEVNULL,
-                stderr=errors,
-                preexec_fn=_die_with_the_test,
+            self.game = self.spawn(
+                [*wrapper, self.game_path], env=env or self.env(), stdout=subprocess.DEVNULL, stderr=errors
             )
         enchant = wait_until(lambda: self.windows().get("enchant"), 30, "the enchant window")
         self.enchant = enchant
@@ -358,16 +211,9 @@ class Session:
 
     # -- reading ---------------------------------------------------------------------------
 
-    def atom(self, name):
-        if name not in self._atoms:
-            self._atoms[name] = self.display.intern_atom(name)
-        return self._atoms[name]
-
     def clients(self):
         """The windows the window manager manages now, that is the shown ones."""
-        prop = self.root.get_full_property(self.atom("_NET_CLIENT_LIST"), Xatom.WINDOW)
-        ids = prop.value if prop else []
-        return [Window(self, self.display.create_resource_object("window", wid)) for wid in ids]
+        return [Window(self, self.display.create_resource_object("window", wid)) for wid in self.client_ids()]
 
     def windows(self):
         """The game's shown windows by role: enchant, battle, message."""
