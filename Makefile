@@ -95,8 +95,13 @@ fonts:
 format: test-deps
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
-tidy: test-deps configure
-	clang-tidy -p $(BUILD_DIR) --quiet $$(git ls-files '*.cpp')
+# Each file with its own compile command: no batches, no precompiled headers (the tidy preset);
+# only Qt's generated sources are built.
+tidy: test-deps
+	cmake --preset tidy >/dev/null
+	cmake --build --preset tidy --target enchant_core_autogen enchant_tests_autogen tst_preload_autogen \
+		enchant-emulator_autogen
+	clang-tidy -p build/tidy --quiet $$(git ls-files '*.cpp')
 
 clean:
 	rm -rf build
