@@ -1,344 +1,360 @@
-"""The six item pictures of the enchant screen, each painted from shapes at 48 (or 96) pixels."""
+"""The six item pictures of the enchant screen, drawn as pixel sprites at their own size.
+
+One set: light from the top left, a 1-pixel dark outline, a few shades per material with the
+shadows cooler and the lights warmer. Shapes are carried by light against dark so that the
+JPEG coding, which halves the colour resolution, keeps them.
+"""
 
 import math
 
-from drawing import (
-    canvas,
-    fill_and_outline,
-    fill_background,
-    finish,
-    glow,
-    linear,
-    polygon,
-    radial,
-    rgb,
-    set_paint,
-    smooth_path,
-    stroke,
-)
+from pixels import Sprite, ground_gradient, hexrgb, mix, ramp
 
 ITEM = 48
 
-OUTLINE_DARK = rgb("#0c0606")
-DARK_TEAL = rgb("#123a36")
-DARK_TEAL_DEEP = rgb("#0a2422")
-DARK_TEAL_LIGHT = rgb("#2c6a60")
+# Materials, dark to light.
+STEEL = ramp("#262a3a", "#4b5266", "#7d869c", "#b4bccb", "#eceee6")
+STEEL_PALE = ramp("#4a5266", "#7e889c", "#aab2c2", "#d2d8e0", "#f6f6ee")
+BLACK_STEEL = ramp("#0e1016", "#20242e", "#383f4c", "#687282", "#d2d8de")
+BRONZE = ramp("#3a1c16", "#6c3a1e", "#a4642a", "#d6983e", "#f8d884")
+LEATHER = ramp("#120e16", "#221a24", "#3a2c36", "#5c4650", "#8a7070")
+BONE = ramp("#5c3e30", "#9c7a5a", "#cdb48a", "#ece0c0", "#fffbea")
+RED = ramp("#3a0812", "#6e1018", "#a8201c", "#dc4228", "#ff8a50")
+CLOTH = ramp("#2c0610", "#5a0c16", "#8e1a1c", "#c2362a")
+WRAP = ramp("#2a0c10", "#5a1a14", "#8c3418", "#c0622a")
+GLOW = ramp("#b83a10", "#f07420", "#ffb040", "#ffe08a", "#fffbe0")
+WARM_STEEL = ramp("#5a3a3a", "#96706a", "#d09c84", "#f4c8a8", "#fff2e0")
+HOT_STEEL = ramp("#5a1c16", "#a83a1c", "#e8702c", "#ffb060", "#fff0c0")
+
+WHITE = hexrgb("#fffff4")
 
 
-def teal_ground(ctx, size, lit_top_right=False):
-    if lit_top_right:
-        paint = linear(0, size, size, 0, (0, DARK_TEAL_DEEP), (0.6, DARK_TEAL), (1, DARK_TEAL_LIGHT))
-    else:
-        paint = radial(size * 0.5, size * 0.4, size * 0.75, (0, DARK_TEAL), (1, DARK_TEAL_DEEP))
-    fill_background(ctx, paint, size, size)
+def along(ox, oy, angle):
+    """A transform for drawing along an axis: u from (ox, oy) at angle (radians), v across it."""
+
+    def apply(ctx):
+        ctx.translate(ox, oy)
+        ctx.rotate(angle)
+
+    return apply
+
+
+def poly(points, frame=None):
+    def draw(ctx):
+        if frame:
+            frame(ctx)
+        ctx.move_to(*points[0])
+        for p in points[1:]:
+            ctx.line_to(*p)
+        ctx.close_path()
+
+    return draw
+
+
+def curve(points, frame=None):
+    """A closed path of straight lines and cubic curves: items are points or (c1, c2, p) triples."""
+
+    def draw(ctx):
+        if frame:
+            frame(ctx)
+        ctx.move_to(*points[0])
+        for p in points[1:]:
+            if len(p) == 3 and isinstance(p[0], tuple):
+                ctx.curve_to(*p[0], *p[1], *p[2])
+            else:
+                ctx.line_to(*p)
+        ctx.close_path()
+
+    return draw
+
+
+def ellipse(cx, cy, rx, ry):
+    def draw(ctx):
+        ctx.save()
+        ctx.translate(cx, cy)
+        ctx.scale(rx, ry)
+        ctx.arc(0, 0, 1, 0, 2 * math.pi)
+        ctx.restore()
+
+    return draw
+
+
+def line(points):
+    def draw(ctx):
+        ctx.move_to(*points[0])
+        for p in points[1:]:
+            ctx.line_to(*p)
+
+    return draw
 
 
 def sword():
     """The weapon being enchanted: a pale forked sword lying from bottom left to top right."""
-    surface, ctx = canvas(ITEM, ITEM)
-    fill_background(ctx, rgb("#160505"), ITEM, ITEM)
-    glow(ctx, 46, 2, 30, rgb("#a01810"), 0.75)
+    ground = ground_gradient(ITEM, ITEM, hexrgb("#7a1c14"), hexrgb("#160406"), toward=(1.0, 0.0))
+    s = Sprite(ITEM, ITEM, ground)
+    axis = along(5, 43, -math.pi / 4)
+    line_dark = hexrgb("#1a0c10")
+    # Grip, wrapped in leather, and a round pommel at the bottom-left end.
+    s.part(poly([(3, -2.1), (16, -2.1), (16, 2.1), (3, 2.1)], axis), WRAP, radius=1.6, contrast=1.2,
+           grain=lambda x, y: -0.3 if (x + y) % 3 == 0 else 0.0)
+    s.part(ellipse(5, 43, 3.4, 3.4), STEEL, radius=2.5, contrast=1.3, line=line_dark)
+    # The blade: a long straight edge with a fuller, splitting into two points at the tip.
+    length = 54
+    s.part(poly([(16, -3.1), (length - 9, -3.1), (length + 0.5, -5.2), (length - 5.5, -0.3), (length - 5.5, 0.3),
+                 (length + 0.5, 5.2), (length - 9, 3.1), (16, 3.1)], axis), STEEL_PALE, radius=2.8, contrast=1.4, tilt=0.2)
+    # The curved crosspiece across the middle, sweeping from upper left to lower right and
+    # bowing toward the tip.
+    s.part(curve([(13, -15), ((20, -8), (20, 8), (13, 15)), (16, 15.5), ((23, 8), (23, -8), (16, -15.5))], axis), STEEL,
+           radius=1.8, contrast=1.3, tilt=0.3, line=line_dark)
+    img = s.render()
+    px = img.load()
+    # Hand-placed glints where the light meets the blade's upper edge.
+    for p in ((27, 17), (28, 16), (36, 9), (37, 8)):
+        px[p] = WHITE
+    return img
 
-    steel_light = rgb("#e8e8ec")
-    steel_mid = rgb("#a8aab4")
-    steel_dark = rgb("#5e6068")
 
-    # Work along the weapon: u runs from the pommel (bottom left) to the tip (top right), v across.
-    ctx.translate(4, 44)
-    ctx.rotate(-math.pi / 4)
-    length = 56
+def barbed(root, tip, width):
+    """A jagged spike from root to tip, with a barb half way along its lower edge."""
+    dx, dy = tip[0] - root[0], tip[1] - root[1]
+    length = math.hypot(dx, dy)
+    ux, uy = dx / length, dy / length
+    nx, ny = -uy, ux
 
-    # Blade with a forked tip: two points separated by a notch.
-    blade = [(14, -2.6), (length - 7, -2.6), (length, -3.4), (length - 4, 0), (length, 3.4), (length - 7, 2.6), (14, 2.6)]
-    polygon(ctx, blade)
-    fill_and_outline(ctx, linear(0, -3, 0, 3, (0, steel_light), (0.5, steel_mid), (1, steel_dark)), OUTLINE_DARK, 0.9)
-    ctx.move_to(15, -0.3)
-    ctx.line_to(length - 6, -0.3)
-    stroke(ctx, (*steel_light, 0.9), 0.6)
+    def at(t, across):
+        return (root[0] + ux * length * t + nx * across, root[1] + uy * length * t + ny * across)
 
-    # Grip and pommel.
-    ctx.rectangle(3, -1.6, 10, 3.2)
-    fill_and_outline(ctx, linear(0, -1.6, 0, 1.6, (0, rgb("#8a8c94")), (1, rgb("#3c3c44"))), OUTLINE_DARK, 0.7)
-    for u in (5, 8, 11):
-        ctx.move_to(u, -1.5)
-        ctx.line_to(u + 1.2, 1.5)
-        stroke(ctx, OUTLINE_DARK, 0.5)
-    ctx.arc(2, 0, 2.4, 0, 2 * math.pi)
-    fill_and_outline(ctx, radial(1.3, -0.8, 2.6, (0, steel_light), (1, steel_dark)), OUTLINE_DARK, 0.7)
-
-    # The curved crosspiece: a crescent across the middle, sweeping from upper left to lower right
-    # and bowing toward the tip.
-    mid = 24
-    ctx.move_to(mid - 3, -14)
-    ctx.curve_to(mid + 5, -7, mid + 5, 7, mid - 3, 14)
-    ctx.curve_to(mid + 1, 6, mid + 1, -6, mid - 3, -14)
-    ctx.close_path()
-    fill_and_outline(ctx, linear(mid - 3, 0, mid + 3, 0, (0, steel_dark), (0.6, steel_light), (1, steel_mid)), OUTLINE_DARK, 0.8)
-    return finish(surface, ITEM, ITEM)
+    return [at(0, -width), at(0.55, -width * 0.55), tip, at(0.62, width * 0.35), at(0.5, width * 1.5), at(0.35, width * 0.8),
+            at(0, width)]
 
 
 def bow():
-    """The bow that takes the sword's place: pale limbs on the left, red and white ornament on the right."""
-    surface, ctx = canvas(ITEM, ITEM)
-    fill_background(ctx, radial(20, 24, 40, (0, rgb("#6a1410")), (1, rgb("#2a0604"))), ITEM, ITEM)
-    glow(ctx, 17, 24, 15, rgb("#ffa030"), 0.85)
-
-    bone = rgb("#efe6cf")
-    bone_shade = rgb("#b7a683")
-    red = rgb("#c41c14")
-    deep_red = rgb("#6e0a08")
-
-    # Jagged ornaments fanning out to the right, red with white edges, behind the string.
-    spikes = [(-60, 18), (-35, 21), (-12, 23), (12, 23), (35, 21), (60, 18)]
-    for angle, reach in spikes:
-        a = math.radians(angle)
-        ctx.save()
-        ctx.translate(18, 24)
-        ctx.rotate(a)
-        polygon(ctx, [(2, -4), (reach * 0.55, -3.2), (reach * 0.62, -5.5), (reach, 0), (reach * 0.62, 5.5), (reach * 0.55, 3.2), (2, 4)])
-        fill_and_outline(ctx, linear(0, -5, 0, 5, (0, red), (1, deep_red)), bone, 0.8)
-        ctx.restore()
-
+    """The bow that takes the sword's place: pale limbs down the left, red and white fins to the right."""
+    ground = ground_gradient(ITEM, ITEM, hexrgb("#621410"), hexrgb("#220406"), centre=(0.6, 0.5), reach=0.8)
+    s = Sprite(ITEM, ITEM, ground)
+    # Fins along the limbs: serrated blades sweeping to the right behind the string, bone-white
+    # where their edges face the light, red beneath.
     # The string, tip to tip.
-    ctx.move_to(14, 3)
-    ctx.line_to(14, 45)
-    stroke(ctx, (*bone, 0.8), 0.5)
+    s.part(line([(21.5, 2.5), (21.5, 45.5)]), BONE, stroke=1.0, radius=0.5, bias=0.25, outlined=False)
+    for sign in (-1, 1):
+        def m(points, sign=sign):
+            return [(x, 24 + sign * (y - 24)) for x, y in points]
 
-    # The limbs: a thick pale crescent bowing out to the left.
-    ctx.move_to(14, 2.5)
-    ctx.curve_to(-1, 10, -1, 38, 14, 45.5)
-    ctx.curve_to(4, 37, 4, 11, 14, 2.5)
-    ctx.close_path()
-    fill_and_outline(ctx, linear(0, 0, 10, 0, (0, bone_shade), (0.5, bone), (1, bone_shade)), OUTLINE_DARK, 0.8)
-    # Red bindings on the limbs and a grip at the middle.
-    for y, x0, x1 in ((12, 2.8, 8.6), (36, 2.8, 8.6)):
-        ctx.move_to(x0, y)
-        ctx.line_to(x1, y + 0.8)
-        stroke(ctx, red, 1.3)
-    ctx.rectangle(0.6, 20.5, 6.2, 7)
-    fill_and_outline(ctx, linear(0, 20, 0, 28, (0, red), (1, deep_red)), OUTLINE_DARK, 0.6)
-    glow(ctx, 11, 24, 6, rgb("#ffd070"), 0.6)
-    return finish(surface, ITEM, ITEM)
+        # A fin along each limb: bone-white spines fanning out to the right with red skin
+        # between them, its edge cut into points.
+        roots = [(19, 3), (14, 5.5), (10.5, 9), (8.5, 13)]
+        tips = [(33, 0.5), (41, 3.5), (46, 9), (41, 15)]
+        edge = []
+        for k, tip in enumerate(tips):
+            edge.append(tip)
+            if k + 1 < len(tips):
+                nxt = tips[k + 1]
+                edge.append(((tip[0] + nxt[0]) / 2 - 4, (tip[1] + nxt[1]) / 2 + 0.5))
+        s.part(poly(m([roots[0], *edge, (26, 14), (8, 16)])), RED, radius=2.2, contrast=1.3, tilt=0.3, line=hexrgb("#1a0608"))
+        for root, tip in zip(roots, tips):
+            s.part(line(m([root, ((root[0] + tip[0]) / 2, (root[1] + tip[1]) / 2 - 0.6), tip])), BONE, stroke=1.3, radius=0.6,
+                   bias=0.2)
+    # The limbs: a pale crescent bowing out to the left, thick at the grip, thin at the tips.
+    s.part(curve([(22, 1), ((8, 4.5), (2, 14), (2, 24)), ((2, 34), (8, 43.5), (22, 47)), (21.5, 44.5),
+                  ((11.5, 40), (8, 32), (8, 24)), ((8, 16), (11.5, 8), (21.5, 3.5))]), BONE, radius=2.4, contrast=1.3)
+    # The wrapped grip, with the amber glow on it.
+    s.part(curve([(1.5, 18.5), (9.5, 18.5), (9.5, 29.5), (1.5, 29.5)]), WRAP, radius=1.5,
+           grain=lambda x, y: -0.35 if (y + x // 3) % 3 == 0 else 0.0)
+    img = s.render()
+    px = img.load()
+    for y in range(15, 34):
+        for x in range(0, 14):
+            d = math.hypot(x - 5.5, (y - 24) * 0.8)
+            if d < 7 and px[x, y] != (16, 10, 14):
+                px[x, y] = mix(px[x, y], GLOW[3], max(0.0, 1 - d / 7) * 0.9)
+    for p in ((5, 23), (6, 23), (5, 24)):
+        px[p] = GLOW[4]
+    return img
 
 
 def armour():
     """The body armour of the light set, seen from the front, filling most of the frame."""
     size = 96
-    surface, ctx = canvas(size, size)
-    fill_background(ctx, linear(0, size, size, 0, (0, rgb("#0b1f0c")), (0.55, rgb("#17391a")), (1, rgb("#3d6e38"))), size, size)
-
-    black = rgb("#121214")
-    dark = rgb("#2e2f34")
-    mid = rgb("#4c4e55")
-    pale = rgb("#d8dade")
-    accent = rgb("#7a1410")
-
-    def plate(points, top, bottom):
-        smooth_path(ctx, points)
-        fill_and_outline(ctx, linear(0, top, 0, bottom, (0, mid), (0.35, dark), (1, black)), black, 1.2)
-
-    # Plated lower part: overlapping bands that widen toward the bottom edge.
-    for i, y in enumerate(range(58, 98, 9)):
-        w = 25 + i * 2.5
-        polygon(ctx, [(48 - w, y), (48 + w, y), (48 + w + 2, y + 11), (48 - w - 2, y + 11)])
-        fill_and_outline(ctx, linear(0, y, 0, y + 11, (0, mid), (0.4, dark), (1, black)), black, 1.2)
-        ctx.move_to(48 - w + 2, y + 1.2)
-        ctx.line_to(48 + w - 2, y + 1.2)
-        stroke(ctx, (*pale, 0.55), 0.9)
-        for x in (48 - w + 5, 48 + w - 5):
-            ctx.arc(x, y + 5, 1.1, 0, 2 * math.pi)
-            set_paint(ctx, accent)
-            ctx.fill()
-
-    # A red cloth hanging at the lower right.
-    smooth_path(ctx, [(64, 70), (80, 68), (86, 96), (70, 97), (66, 84)])
-    fill_and_outline(ctx, linear(64, 0, 86, 0, (0, rgb("#8e1410")), (0.5, rgb("#c42a1c")), (1, rgb("#6a0c08"))), black, 1.0)
-
-    # Chest: a breastplate with a central ridge, narrowing at the waist.
-    plate([(22, 22), (48, 17), (74, 22), (72, 44), (64, 60), (48, 64), (32, 60), (24, 44)], 17, 64)
-    ctx.move_to(48, 20)
-    ctx.line_to(48, 61)
-    stroke(ctx, (*pale, 0.8), 1.4)
-    ctx.move_to(49.5, 21)
-    ctx.line_to(49.5, 60)
-    stroke(ctx, black, 0.9)
-    # The rounded edges of the chest plates, lit from above, and the waist line below them.
-    for side in (-1, 1):
-        ctx.move_to(48 + side * 3, 26)
-        ctx.curve_to(48 + side * 10, 23, 48 + side * 20, 25, 48 + side * 23, 33)
-        stroke(ctx, (*pale, 0.75), 1.2)
-        ctx.move_to(48 + side * 3, 44)
-        ctx.curve_to(48 + side * 10, 47, 48 + side * 18, 45, 48 + side * 22, 40)
-        stroke(ctx, black, 1.2)
-        ctx.arc(48 + side * 9, 52, 1.3, 0, 2 * math.pi)
-        set_paint(ctx, accent)
-        ctx.fill()
+    ground = ground_gradient(size, size, hexrgb("#4e823e"), hexrgb("#0e2610"), toward=(1.0, 0.0))
+    s = Sprite(size, size, ground)
+    seam = hexrgb("#0a0a10")
+    # Plated skirt: curved lames overlapping downward to the bottom edge, the lowest drawn first.
+    for k in range(4, -1, -1):
+        top = 61 + k * 7.5
+        half = 24 + k * 1.6
+        s.part(curve([(48 - half, top), ((40 - half / 2, top + 7), (56 + half / 2, top + 7), (48 + half, top)),
+                      (48 + half + 1.6, top + 10), ((56 + half / 2, top + 18), (40 - half / 2, top + 18), (48 - half - 1.6, top + 10))]),
+               BLACK_STEEL, radius=3, contrast=1.6, tilt=0.35, line=seam)
+    # The red cloth panel hanging from the belt at the lower right, in front of the skirt.
+    s.part(curve([(60, 64), (78, 62), ((80, 74), (82, 86), (85, 97)), (74, 93), (70, 97), (65, 93), ((64, 84), (62, 74), (60, 64))]),
+           CLOTH, radius=4, contrast=1.2, line=seam, grain=lambda x, y: -0.3 if (x - y // 5) % 5 == 0 else 0.0)
+    # Breastplate: broad at the chest, narrowing to the waist; its two halves meet in a ridge
+    # down the centre, the one on the lit side brighter.
+    for side, bias in ((-1, 0.12), (1, -0.12)):
+        s.part(curve([(48, 17), ((48 + side * 16, 16), (48 + side * 26, 19), (48 + side * 27, 28)),
+                      ((48 + side * 27, 42), (48 + side * 22, 54), (48 + side * 18, 64)),
+                      ((48 + side * 12, 67), (48 + side * 4, 68), (48, 68))]),
+               BLACK_STEEL, radius=5, contrast=1.4, tilt=0.45, bias=bias)
+    # Belt across the waist with a buckle.
+    s.part(curve([(29, 60), ((40, 64), (56, 64), (67, 60)), (66, 65), ((56, 69), (40, 69), (30, 65))]), LEATHER, radius=1.5, line=seam)
+    s.part(poly([(44, 61.5), (52, 61.5), (52, 68), (44, 68)]), BRONZE, radius=1.2, line=seam)
     # Gorget at the neck.
-    smooth_path(ctx, [(38, 12), (48, 9), (58, 12), (56, 20), (48, 22), (40, 20)])
-    fill_and_outline(ctx, linear(0, 9, 0, 22, (0, mid), (1, black)), black, 1.0)
-    ctx.move_to(40, 14)
-    ctx.curve_to(44, 12, 52, 12, 56, 14)
-    stroke(ctx, (*pale, 0.7), 1.0)
-
-    # Shoulder pieces: a domed plate over two lames on each side, the lowest drawn first.
+    s.part(curve([(36, 13), ((42, 9), (54, 9), (60, 13)), (58, 20), ((52, 23), (44, 23), (38, 20))]), BLACK_STEEL, radius=3,
+           contrast=1.5, line=seam)
+    # Shoulder plates: a domed cap over three lames a side, each lame lower and further out,
+    # the lowest drawn first so each one above overlaps it.
     for side in (-1, 1):
-        for k, (dy, rx, ry) in enumerate(((16, 14, 7), (9, 16, 8), (0, 19, 12))):
-            cx, cy = 48 + side * (29 + (2 - k) * 2), 24 + dy
-            ctx.save()
-            ctx.translate(cx, cy)
-            ctx.scale(rx, ry)
-            ctx.arc(0, 0, 1, 0, 2 * math.pi)
-            ctx.restore()
-            fill_and_outline(ctx, radial(cx + side * 3, cy - ry * 0.6, rx * 1.2, (0, mid), (0.5, dark), (1, black)), black, 1.1)
-            ctx.save()
-            ctx.translate(cx, cy)
-            ctx.scale(rx - 2.5, ry - 2.5)
-            ctx.arc(0, 0, 1, math.pi * 1.2, math.pi * 1.75)
-            ctx.restore()
-            stroke(ctx, (*pale, 0.85), 1.1)
-        ctx.arc(48 + side * 29, 27, 1.6, 0, 2 * math.pi)
-        set_paint(ctx, accent)
-        ctx.fill()
-    return finish(surface, size, size)
+        def m(points, side=side):
+            return [tuple(48 + side * (c[0] - 48) if not isinstance(c[0], tuple) else None for _ in [0])[0] if False else
+                    (tuple((48 + side * (q[0] - 48), q[1]) for q in c) if isinstance(c[0], tuple) else (48 + side * (c[0] - 48), c[1]))
+                    for c in points]
+
+        for k in (3, 2, 1):
+            dx, dy = 1.2 * k, 5.5 * k
+            s.part(curve(m([(57 + dx, 18 + dy), ((72, 11 + dy), (88 + dx, 14 + dy), (90 + dx, 28 + dy)), (87 + dx, 32 + dy),
+                            ((82, 25 + dy), (70, 22 + dy), (58 + dx, 27 + dy))])),
+                   BLACK_STEEL, radius=2.4, contrast=1.6, tilt=0.3, bias=-0.04 * k, line=seam)
+        s.part(curve(m([(55, 16), ((68, 6), (88, 7), (91, 25)), (88, 30), ((82, 22), (70, 20), (57, 25))])), BLACK_STEEL,
+               radius=5, contrast=1.6, tilt=0.4, line=seam)
+    img = s.render()
+    px = img.load()
+    accent = hexrgb("#b42a20")
+    # Rivets in dark red: on the shoulders, the chest and each lame.
+    for side in (-1, 1):
+        for x, y in ((48 + side * 33, 16), (48 + side * 12, 52), (48 + side * 20, 40)):
+            px[round(x), y] = accent
+            px[round(x), y + 1] = hexrgb("#5a0c10")
+        for k in range(5):
+            px[48 + side * (21 + k * 2), 67 + k * 7] = accent
+    return img
 
 
 def helmet():
-    """A bronze helmet in side view, facing left: visor out to the left, neck guard on the right."""
-    surface, ctx = canvas(ITEM, ITEM)
-    teal_ground(ctx, ITEM)
-
-    bronze_light = rgb("#f0c078")
-    bronze = rgb("#a86a2c")
-    bronze_dark = rgb("#4a2a10")
-    outline = rgb("#1a0c04")
-
-    # Neck guard hanging down on the right, behind the crown.
-    smooth_path(ctx, [(28, 24), (40, 22), (44, 34), (42, 43), (33, 40), (29, 32)])
-    fill_and_outline(ctx, linear(28, 0, 44, 0, (0, bronze_dark), (0.5, bronze), (1, bronze_dark)), outline, 0.8)
-    for y in (30, 36):
-        ctx.move_to(31, y)
-        ctx.curve_to(35, y + 1, 39, y + 1, 43, y - 0.5)
-        stroke(ctx, outline, 0.6)
-
+    """A bronze helmet in side view, facing left: visor out to the left, guard hanging on the right."""
+    ground = ground_gradient(ITEM, ITEM, hexrgb("#2e6a62"), hexrgb("#0c2624"), centre=(0.5, 0.4), reach=0.8)
+    s = Sprite(ITEM, ITEM, ground)
+    line_dark = hexrgb("#1a0c06")
+    # The guard hanging down at the back, in three overlapping plates.
+    for k in range(2, -1, -1):
+        top = 26 + k * 5
+        s.part(curve([(28, top), (40 + k * 1.5, top - 1), ((43 + k, top + 3), (43.5 + k, top + 6), (43 + k * 1.2, top + 8)),
+                      (30, top + 8)]), BRONZE, radius=2, contrast=1.2, bias=-0.05 * k, line=line_dark)
     # The rounded crown, lit from above.
-    ctx.move_to(12, 27)
-    ctx.curve_to(11, 12, 22, 6, 29, 7)
-    ctx.curve_to(37, 8, 42, 16, 40, 27)
-    ctx.curve_to(32, 30, 20, 30, 12, 27)
-    ctx.close_path()
-    fill_and_outline(ctx, radial(25, 9, 22, (0, bronze_light), (0.45, bronze), (1, bronze_dark)), outline, 0.9)
-    # A crest ridge and a bright band of light along the top.
-    ctx.move_to(14, 18)
-    ctx.curve_to(18, 9, 30, 5, 39, 14)
-    stroke(ctx, (*rgb("#fff0c8"), 0.75), 1.0)
-    ctx.move_to(13, 24)
-    ctx.curve_to(22, 26, 32, 26, 40, 24)
-    stroke(ctx, bronze_dark, 1.0)
-
-    # The long visor reaching out to the left, with the eye slit above it.
-    polygon(ctx, [(14, 24), (2, 27.5), (3, 30.5), (14, 32), (26, 31), (27, 27)])
-    fill_and_outline(ctx, linear(0, 24, 0, 32, (0, bronze_light), (0.5, bronze), (1, bronze_dark)), outline, 0.8)
-    polygon(ctx, [(9, 25.6), (25, 25), (24, 26.6), (10, 27.3)])
-    set_paint(ctx, rgb("#120804"))
-    ctx.fill()
-    for x in (18, 22):
-        ctx.arc(x, 29.5, 0.7, 0, 2 * math.pi)
-        set_paint(ctx, bronze_light)
-        ctx.fill()
-    # Cheek plate under the visor.
-    smooth_path(ctx, [(16, 31), (27, 31), (29, 38), (21, 40), (17, 36)])
-    fill_and_outline(ctx, linear(16, 0, 29, 0, (0, bronze), (1, bronze_dark)), outline, 0.8)
-    return finish(surface, ITEM, ITEM)
+    s.part(curve([(9, 29), ((8, 14), (17, 5), (27, 5)), ((37, 5), (42, 14), (41, 28)), ((30, 31), (20, 31), (9, 29))]), BRONZE,
+           radius=9, contrast=1.3, tilt=0.25, line=line_dark)
+    # A raised comb along the top.
+    s.part(curve([(12, 15), ((16, 6), (28, 1), (38, 10)), (36, 11), ((28, 4.5), (18, 8), (14, 16))]), BRONZE, radius=1.2, bias=0.2)
+    # The long visor reaching out to the left, its eye slit dark.
+    s.part(curve([(20, 19), ((12, 19), (5, 22), (1, 26)), ((5, 31), (12, 35), (22, 36)), (24, 27)]), BRONZE, radius=3.5, contrast=1.3,
+           line=line_dark)
+    # A brow band where the visor pivots.
+    s.part(ellipse(23.5, 27, 3.2, 3.2), BRONZE, radius=2, bias=0.1, line=line_dark)
+    img = s.render()
+    px = img.load()
+    slit = hexrgb("#100604")
+    for x in range(6, 20):
+        px[x, 25] = slit
+        if 8 <= x <= 18:
+            px[x, 24 if x > 9 else 25] = slit
+    for x, y in ((11, 30), (14, 31), (17, 31), (14, 28)):
+        px[x, y] = slit
+    for p in ((22, 6), (23, 6), (24, 5)):
+        px[p] = hexrgb("#fff0b8")
+    return img
 
 
 def gauntlet():
     """A pale segmented gauntlet lying from lower left to upper right, its upper end glowing."""
-    surface, ctx = canvas(ITEM, ITEM)
-    teal_ground(ctx, ITEM, lit_top_right=True)
-    glow(ctx, 39, 9, 17, rgb("#ff5a1c"), 0.8)
+    ground = ground_gradient(ITEM, ITEM, hexrgb("#3c7c72"), hexrgb("#0a2422"), toward=(1.0, 0.0))
+    s = Sprite(ITEM, ITEM, ground)
+    seam = hexrgb("#1c1418")
+    ox, oy, angle = 5.5, 42.5, -math.pi / 4
+    axis = along(ox, oy, angle)
 
-    pale = rgb("#eef0f2")
-    pale_shade = rgb("#9ca4aa")
-    outline = rgb("#1c2426")
-    hot = rgb("#ff7020")
+    def finger_frame(u, v, turn):
+        def apply(ctx):
+            axis(ctx)
+            ctx.translate(u, v)
+            ctx.rotate(turn)
 
-    ctx.translate(7, 41)
-    ctx.rotate(-math.pi / 4)
-    # u runs from the cuff (lower left) to the fingertips (upper right).
-    steel = linear(0, -5, 0, 5, (0, pale), (0.55, pale_shade), (1, rgb("#5c666c")))
+        return apply
 
-    # Flared cuff.
-    polygon(ctx, [(0, -6.5), (10, -4.8), (10, 4.8), (0, 6.5)])
-    fill_and_outline(ctx, steel, outline, 0.7)
-    # Forearm lames: overlapping segments.
-    for u in range(9, 24, 4):
-        polygon(ctx, [(u, -4.6), (u + 5, -4.2), (u + 5, 4.2), (u, 4.6)])
-        fill_and_outline(ctx, steel, outline, 0.6)
-    # Back of the hand and knuckle plate.
-    smooth_path(ctx, [(27, -4.6), (33, -5.2), (36, -3), (36, 3), (33, 5.2), (27, 4.6)])
-    fill_and_outline(ctx, steel, outline, 0.6)
-    # Slender jointed fingers ending at the glowing tip.
-    for v in (-3.3, -1.1, 1.1, 3.3):
-        for k, u in enumerate((36, 40, 43.5)):
-            ctx.rectangle(u, v - 0.9, 3.6 - k * 0.4, 1.8)
-            heat = linear(34, 0, 48, 0, (0, pale), (0.6, rgb("#ffb080")), (1, hot))
-            fill_and_outline(ctx, heat, outline, 0.35)
-    # Thumb folded along the lower side.
-    smooth_path(ctx, [(29, 4.5), (35, 6.8), (38, 6.2), (34, 4.2)])
-    fill_and_outline(ctx, steel, outline, 0.5)
-    # Highlights along each segment's upper edge.
-    for u in range(1, 34, 4):
-        ctx.move_to(u + 0.5, -3.6)
-        ctx.line_to(u + 3.2, -3.5)
-        stroke(ctx, (1, 1, 1, 0.8), 0.5)
-    ctx.identity_matrix()
-    glow(ctx, 40, 8, 9, rgb("#ffb040"), 0.55)
-    return finish(surface, ITEM, ITEM)
+    # Fingers first, so the back plate overlaps their roots: four jointed fingers fanning a
+    # little, a dark seam at each joint.
+    def joints(u0, v0, turn, marks):
+        ca, sa = math.cos(angle), math.sin(angle)
+
+        def grain(x, y):
+            du, dv = x + 0.5 - ox, y + 0.5 - oy
+            u = du * ca + dv * sa - u0
+            v = -du * sa + dv * ca - v0
+            along_finger = u * math.cos(turn) + v * math.sin(turn)
+            return -0.45 if any(abs(along_finger - m) < 0.6 for m in marks) else 0.0
+
+        return grain
+
+    for v, turn, length in ((-5.2, -0.13, 14), (-1.8, -0.045, 16), (1.8, 0.045, 15), (5.2, 0.13, 12.5)):
+        s.part(poly([(0, -1.7), (length - 1, -1.5), (length, 0), (length - 1, 1.5), (0, 1.7)], finger_frame(29, v, turn)), STEEL_PALE,
+               radius=1.3, contrast=1.2, line=seam, grain=joints(29, v, turn, (5.5, 10.5)))
+    # The thumb, reaching out from the side of the hand.
+    s.part(poly([(0, -1.9), (10, -1.6), (11.5, 0), (10, 1.6), (0, 1.9)], finger_frame(22, -5.5, -0.7)), STEEL_PALE, radius=1.3,
+           line=seam, grain=joints(22, -5.5, -0.7, (5,)))
+    # The back-of-hand plate, widening to the knuckles.
+    s.part(curve([(16, -5.3), (29, -7.2), ((32, -6), (32, 6), (29, 7.2)), (16, 5.3)], axis), STEEL_PALE, radius=3.5, contrast=1.3,
+           tilt=0.3, line=seam)
+    # Wrist lames.
+    for u in (12.5, 15.5):
+        s.part(poly([(u, -5.0), (u + 3.8, -5.3), (u + 3.8, 5.3), (u, 5.0)], axis), STEEL_PALE, radius=1.6, contrast=1.2, line=seam)
+    # The flared cuff.
+    s.part(poly([(0, -7.8), (13.5, -4.9), (13.5, 4.9), (0, 7.8)], axis), STEEL_PALE, radius=3, contrast=1.3, line=seam)
+    img = s.render()
+    px = img.load()
+    # The upper end glows red-orange: the metal takes the heat's hue, keeping its light and dark,
+    # and the heat lights the ground close around the fingertips.
+    ca, sa = math.cos(angle), math.sin(angle)
+    cx, cy = ox + ca * 44, oy + sa * 44
+    for y in range(ITEM):
+        for x in range(ITEM):
+            c = px[x, y]
+            u = (x + 0.5 - ox) * ca + (y + 0.5 - oy) * sa
+            if (x, y) in s.covered:
+                t = max(0.0, min(1.0, (u - 27) / 13))
+                lum = 0.3 * c[0] + 0.59 * c[1] + 0.11 * c[2]
+                hot = (min(255, round(lum * 1.2 + 45)), round(lum * 0.72), round(lum * 0.32))
+                px[x, y] = mix(c, hot, t * 0.9)
+            else:
+                d = math.hypot(x - cx, y - cy)
+                if d < 11:
+                    px[x, y] = mix(c, GLOW[0], (1 - d / 11) * 0.5)
+    return img
 
 
 def boots():
     """A pair of tall slim boots standing upright side by side, toes to the left."""
-    surface, ctx = canvas(ITEM, ITEM)
-    teal_ground(ctx, ITEM)
-
-    leather = rgb("#26242a")
-    leather_dark = rgb("#0c0b0e")
-    leather_light = rgb("#4a4852")
-    trim = rgb("#c0201a")
-    white = rgb("#f4f4f4")
-
-    for left in (9, 25):
-        body = linear(left, 0, left + 12, 0, (0, leather_light), (0.4, leather), (1, leather_dark))
-        # Shaft and foot, the toe pointing left.
-        smooth_path(
-            ctx,
-            [
-                (left + 2, 4), (left + 12, 4), (left + 11.5, 22), (left + 12.5, 40), (left + 12, 44.5),
-                (left - 6, 44.5), (left - 5.5, 41.5), (left + 1.5, 38), (left + 2.5, 22),
-            ],
-        )
-        fill_and_outline(ctx, body, leather_dark, 0.7)
-        # Red trim: the cuff band, a seam down the shin and the sole.
-        ctx.rectangle(left + 1.6, 5, 10.6, 3.4)
-        set_paint(ctx, trim)
-        ctx.fill()
-        ctx.move_to(left + 7, 9)
-        ctx.line_to(left + 6.6, 36)
-        stroke(ctx, trim, 0.8)
-        ctx.move_to(left - 5.5, 44)
-        ctx.line_to(left + 12, 44)
-        stroke(ctx, trim, 1.1)
-        ctx.rectangle(left + 2.5, 23, 9, 1.6)
-        set_paint(ctx, trim)
-        ctx.fill()
-        # White highlights at the top edge and the toe.
-        ctx.move_to(left + 2.4, 4.4)
-        ctx.line_to(left + 11.6, 4.4)
-        stroke(ctx, white, 0.9)
-        ctx.move_to(left + 4.2, 11)
-        ctx.line_to(left + 4.4, 21)
-        stroke(ctx, (*white, 0.5), 0.7)
-        ctx.move_to(left - 4.5, 41.3)
-        ctx.curve_to(left - 3, 40.2, left - 1, 39.8, left + 0.5, 39.4)
-        stroke(ctx, white, 0.8)
-    return finish(surface, ITEM, ITEM)
+    ground = ground_gradient(ITEM, ITEM, hexrgb("#317268"), hexrgb("#0c2826"), centre=(0.5, 0.45), reach=0.8)
+    s = Sprite(ITEM, ITEM, ground)
+    edge = hexrgb("#06040a")
+    lefts = (26, 10)  # the far boot first, the near one overlaps it
+    for left in lefts:
+        # Shaft with the calf swelling at the back, a narrow ankle, the heel at the back and a
+        # long pointed toe in front.
+        s.part(curve([(left + 1, 5), (left + 11, 5), ((left + 13.5, 12), (left + 13.5, 20), (left + 11, 30)),
+                      ((left + 10.5, 34), (left + 11, 38), (left + 12, 41)), (left + 12, 44.5), (left + 7, 44.5), (left + 6.5, 43.5),
+                      (left - 6, 44.5), ((left - 9, 44.5), (left - 9, 41.5), (left - 5.5, 40.5)),
+                      ((left - 1, 39.5), (left + 2, 37), (left + 2.5, 32)), ((left + 1.5, 24), (left + 0.5, 14), (left + 1, 5))]),
+               LEATHER, radius=3.5, contrast=1.6, tilt=0.5, line=edge)
+        # The turned-down cuff in red.
+        s.part(curve([(left - 0.5, 2), (left + 12.5, 2), (left + 12.5, 7.5), ((left + 8, 8.5), (left + 4, 8.5), (left - 0.5, 7.5))]), RED,
+               radius=1.8, contrast=1.2, bias=-0.1, line=edge)
+        # The heel and the sole, edged in red.
+        s.part(poly([(left + 6.5, 42), (left + 12, 42), (left + 12, 45.4), (left + 6.5, 45.4)]), LEATHER, radius=1, bias=-0.15)
+        s.part(poly([(left - 8, 44.3), (left + 12, 44.3), (left + 12, 45.5), (left - 7, 45.5)]), RED, radius=0.6, bias=-0.05)
+    img = s.render()
+    px = img.load()
+    for left in lefts:
+        for x in range(left + 1, left + 11):
+            px[x, 3] = WHITE  # the lit top edge of each cuff
+        for p in ((left - 7, 42), (left - 6, 41), (left - 5, 41), (left - 4, 41)):
+            px[p] = WHITE  # the toe catching the light
+        for y in range(11, 27):
+            px[left + 2, y] = mix(px[left + 2, y], WHITE, 0.55)  # light down the shin
+    return img
