@@ -134,28 +134,26 @@ def bow():
     # Fins along the limbs: serrated blades sweeping to the right behind the string, bone-white
     # where their edges face the light, red beneath.
     # The string, tip to tip.
-    s.part(line([(21.5, 2.5), (21.5, 45.5)]), BONE, stroke=1.0, radius=0.5, bias=0.25, outlined=False)
+    s.part(line([(21.5, 3), (21.5, 45)]), BONE, stroke=1.0, radius=0.5, bias=0.25, outlined=False)
     for sign in (-1, 1):
-        def m(points, sign=sign):
-            return [(x, 24 + sign * (y - 24)) for x, y in points]
+        def m(points, dx=0.0, dy=0.0, sign=sign):
+            return [(x + dx, 24 + sign * (y - 24) + dy) for x, y in points]
 
-        # A fin along each limb: bone-white spines fanning out to the right with red skin
-        # between them, its edge cut into points.
-        roots = [(19, 3), (14, 5.5), (10.5, 9), (8.5, 13)]
-        tips = [(33, 0.5), (41, 3.5), (46, 9), (41, 15)]
-        edge = []
-        for k, tip in enumerate(tips):
-            edge.append(tip)
-            if k + 1 < len(tips):
-                nxt = tips[k + 1]
-                edge.append(((tip[0] + nxt[0]) / 2 - 4, (tip[1] + nxt[1]) / 2 + 0.5))
-        s.part(poly(m([roots[0], *edge, (26, 14), (8, 16)])), RED, radius=2.2, contrast=1.3, tilt=0.3, line=hexrgb("#1a0608"))
-        for root, tip in zip(roots, tips):
-            s.part(line(m([root, ((root[0] + tip[0]) / 2, (root[1] + tip[1]) / 2 - 0.6), tip])), BONE, stroke=1.3, radius=0.6,
-                   bias=0.2)
+        # A fin along each limb: three jagged spines fanning out to the right over a red web,
+        # each spine bone-white on its lit upper half and red below.
+        s.part(poly(m([(17, 4), (27, 6), (33, 11), (31, 15.5), (9, 16.5), (9, 11)])), RED, radius=2, contrast=1.2, bias=-0.15,
+               line=hexrgb("#1a0608"))
+        for spine in (((19, 3), (36, 0.5), (13, 7.5)), ((14, 6.5), (45, 7.5), (10, 12)), ((10, 11.5), (42, 17.5), (9, 16.5))):
+            root_a, tip, root_b = sorted(m(spine[::2]), key=lambda p: p[1])[0], m(spine[1:2])[0], sorted(m(spine[::2]), key=lambda p: p[1])[1]
+            mid = ((root_a[0] + root_b[0]) / 2 + 1.5, (root_a[1] + root_b[1]) / 2 + 0.5)
+            barb = (root_b[0] + (tip[0] - root_b[0]) * 0.55, root_b[1] + (tip[1] - root_b[1]) * 0.55 + 3.5)
+            notch = (root_b[0] + (tip[0] - root_b[0]) * 0.62, root_b[1] + (tip[1] - root_b[1]) * 0.62 + 0.6)
+            s.part(poly([root_a, tip, notch, barb, root_b]), RED, radius=1.5, contrast=1.3, tilt=0.2, line=hexrgb("#1a0608"))
+            s.part(poly([root_a, tip, mid]), BONE, radius=1.0, bias=0.1)
     # The limbs: a pale crescent bowing out to the left, thick at the grip, thin at the tips.
-    s.part(curve([(22, 1), ((8, 4.5), (2, 14), (2, 24)), ((2, 34), (8, 43.5), (22, 47)), (21.5, 44.5),
-                  ((11.5, 40), (8, 32), (8, 24)), ((8, 16), (11.5, 8), (21.5, 3.5))]), BONE, radius=2.4, contrast=1.3)
+    s.part(curve([(25, 0.5), ((12, 1), (3, 12), (3, 24)), ((3, 36), (12, 47), (25, 47.5)), (22, 45),
+                  ((12, 42), (7.5, 33), (7.5, 24)), ((7.5, 15), (12, 6), (22, 3))]), BONE, radius=2.2, contrast=1.3,
+           line=hexrgb("#1a0608"))
     # The wrapped grip, with the amber glow on it.
     s.part(curve([(1.5, 18.5), (9.5, 18.5), (9.5, 29.5), (1.5, 29.5)]), WRAP, radius=1.5,
            grain=lambda x, y: -0.35 if (y + x // 3) % 3 == 0 else 0.0)

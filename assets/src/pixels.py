@@ -81,6 +81,8 @@ class Part:
 
     def shade(self):
         """Pixel -> colour for this part alone."""
+        if not self.mask:
+            return {}
         dist = _distance(self.mask)
         r = max(self.radius, 0.5)
 
