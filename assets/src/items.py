@@ -16,7 +16,7 @@ STEEL = ramp("#262a3a", "#4b5266", "#7d869c", "#b4bccb", "#eceee6")
 STEEL_PALE = ramp("#4a5266", "#7e889c", "#aab2c2", "#d2d8e0", "#f6f6ee")
 BLACK_STEEL = ramp("#0e1016", "#20242e", "#383f4c", "#687282", "#d2d8de")
 BRONZE = ramp("#3a1c16", "#6c3a1e", "#a4642a", "#d6983e", "#f8d884")
-LEATHER = ramp("#120e16", "#221a24", "#3a2c36", "#5c4650", "#8a7070")
+LEATHER = ramp("#100c16", "#1e1826", "#342a3a", "#564658", "#8a7488")
 BONE = ramp("#5c3e30", "#9c7a5a", "#cdb48a", "#ece0c0", "#fffbea")
 RED = ramp("#3a0812", "#6e1018", "#a8201c", "#dc4228", "#ff8a50")
 CLOTH = ramp("#2c0610", "#5a0c16", "#8e1a1c", "#c2362a")
@@ -231,11 +231,13 @@ def helmet():
     ground = ground_gradient(ITEM, ITEM, hexrgb("#2e6a62"), hexrgb("#0c2624"), centre=(0.5, 0.4), reach=0.8)
     s = Sprite(ITEM, ITEM, ground)
     line_dark = hexrgb("#1a0c06")
-    # The guard hanging down at the back, in three overlapping plates.
-    for k in range(2, -1, -1):
-        top = 26 + k * 5
-        s.part(curve([(28, top), (40 + k * 1.5, top - 1), ((43 + k, top + 3), (43.5 + k, top + 6), (43 + k * 1.2, top + 8)),
-                      (30, top + 8)]), BRONZE, radius=2, contrast=1.2, bias=-0.05 * k, line=line_dark)
+    # The guard hanging down at the back: a plate flaring out over the neck, in three lames.
+    def lames(x, y):
+        band = round(y - (x - 28) * 0.3)
+        return -0.45 if band in (29, 34) else (0.2 if band in (30, 35) else 0.0)
+
+    s.part(curve([(27, 25), (40, 23), ((43, 29), (45, 36), (47, 42)), ((42, 43.5), (35, 42), (28, 38))]), BRONZE, radius=2.5,
+           contrast=1.3, tilt=0.4, line=line_dark, grain=lames)
     # The rounded crown, lit from above.
     s.part(curve([(9, 29), ((8, 14), (17, 5), (27, 5)), ((37, 5), (42, 14), (41, 28)), ((30, 31), (20, 31), (9, 29))]), BRONZE,
            radius=9, contrast=1.3, tilt=0.25, line=line_dark)
