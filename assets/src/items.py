@@ -93,22 +93,22 @@ def sword():
     s = Sprite(ITEM, ITEM, ground)
     axis = along(5, 43, -math.pi / 4)
     line_dark = hexrgb("#1a0c10")
-    # Grip, wrapped in leather, and a round pommel at the bottom-left end.
-    s.part(poly([(3, -2.1), (16, -2.1), (16, 2.1), (3, 2.1)], axis), WRAP, radius=1.6, contrast=1.2,
-           grain=lambda x, y: -0.3 if (x + y) % 3 == 0 else 0.0)
+    # Grip, bound with cord, and a round pommel at the bottom-left end.
+    s.part(poly([(3, -2.1), (19, -2.1), (19, 2.1), (3, 2.1)], axis), STEEL, radius=1.6, contrast=1.2,
+           grain=lambda x, y: -0.4 if (x + y) % 3 == 0 else 0.0)
     s.part(ellipse(5, 43, 3.4, 3.4), STEEL, radius=2.5, contrast=1.3, line=line_dark)
     # The blade: a long straight edge with a fuller, splitting into two points at the tip.
     length = 54
-    s.part(poly([(16, -3.1), (length - 9, -3.1), (length + 0.5, -5.2), (length - 5.5, -0.3), (length - 5.5, 0.3),
-                 (length + 0.5, 5.2), (length - 9, 3.1), (16, 3.1)], axis), STEEL_PALE, radius=2.8, contrast=1.4, tilt=0.2)
+    s.part(poly([(19, -3.1), (length - 9, -3.1), (length + 0.5, -5.2), (length - 5.5, -0.3), (length - 5.5, 0.3),
+                 (length + 0.5, 5.2), (length - 9, 3.1), (19, 3.1)], axis), STEEL_PALE, radius=2.8, contrast=1.4, tilt=0.2)
     # The curved crosspiece across the middle, sweeping from upper left to lower right and
     # bowing toward the tip.
-    s.part(curve([(13, -15), ((20, -8), (20, 8), (13, 15)), (16, 15.5), ((23, 8), (23, -8), (16, -15.5))], axis), STEEL,
+    s.part(curve([(16.5, -14.5), ((23.5, -7), (23.5, 7), (16.5, 14.5)), (19.5, 15), ((26.5, 7), (26.5, -7), (19.5, -15))], axis), STEEL,
            radius=1.8, contrast=1.3, tilt=0.3, line=line_dark)
     img = s.render()
     px = img.load()
     # Hand-placed glints where the light meets the blade's upper edge.
-    for p in ((27, 17), (28, 16), (36, 9), (37, 8)):
+    for p in ((29, 16), (30, 15), (37, 8), (38, 7)):
         px[p] = WHITE
     return img
 

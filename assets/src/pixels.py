@@ -86,12 +86,22 @@ class Part:
         dist = _distance(self.mask)
         r = max(self.radius, 0.5)
 
-        def height(p):
+        def raw(p):
             d = dist.get(p)
             if d is None:
                 return 0.0
             t = min(d, r) / r
             return r * math.sqrt(1 - (1 - t) ** 2)
+
+        # Smoothed over 3 x 3 pixels, so a diagonal edge's stair steps do not flicker in shade.
+        heights = {}
+        for x, y in self.mask:
+            for q in ((x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
+                if q not in heights:
+                    heights[q] = sum(raw((q[0] + i, q[1] + j)) for i in (-1, 0, 1) for j in (-1, 0, 1)) / 9
+
+        def height(p):
+            return heights.get(p, 0.0)
 
         xs = [p[0] for p in self.mask]
         ys = [p[1] for p in self.mask]
@@ -104,7 +114,7 @@ class Part:
             x, y = p
             gx = (height((x + 1, y)) - height((x - 1, y))) / 2
             gy = (height((x, y + 1)) - height((x, y - 1))) / 2
-            nx, ny, nz = -gx, -gy, 1.0
+            nx, ny, nz = -gx * 1.6, -gy * 1.6, 1.0  # undoes the flattening of the smoothing
             ln = math.sqrt(nx * nx + ny * ny + nz * nz)
             lit = (nx * LIGHT[0] + ny * LIGHT[1] + nz * LIGHT[2]) / ln
             along = ((x - cx) * LIGHT[0] + (y - cy) * LIGHT[1]) / extent  # +1 toward the light
