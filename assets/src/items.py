@@ -7,7 +7,7 @@ JPEG coding, which halves the colour resolution, keeps them.
 
 import math
 
-from pixels import Sprite, ground_gradient, hexrgb, mix, ramp
+from pixels import OUTLINE, Sprite, ground_gradient, hexrgb, mix, ramp
 
 ITEM = 48
 
@@ -131,20 +131,22 @@ def bow():
     """The bow that takes the sword's place: pale limbs down the left, red and white fins to the right."""
     ground = ground_gradient(ITEM, ITEM, hexrgb("#621410"), hexrgb("#220406"), centre=(0.6, 0.5), reach=0.8)
     s = Sprite(ITEM, ITEM, ground)
-    # Fins along the limbs: serrated blades sweeping to the right behind the string, bone-white
-    # where their edges face the light, red beneath.
-    # The string, tip to tip.
+    # The string, tip to tip, behind the fins; without an outline it stays one light line.
     s.part(line([(21.5, 3), (21.5, 45)]), BONE, stroke=1.0, radius=0.5, bias=0.25, outlined=False)
     for sign in (-1, 1):
-        def m(points, dx=0.0, dy=0.0, sign=sign):
-            return [(x + dx, 24 + sign * (y - 24) + dy) for x, y in points]
+        def m(points, sign=sign):
+            """The upper fin's points, mirrored for the lower one."""
+            return [(x, 24 + sign * (y - 24)) for x, y in points]
 
         # A fin along each limb: three jagged spines fanning out to the right over a red web,
         # each spine bone-white on its lit upper half and red below.
         s.part(poly(m([(17, 4), (27, 6), (33, 11), (31, 15.5), (9, 16.5), (9, 11)])), RED, radius=2, contrast=1.2, bias=-0.15,
                line=hexrgb("#1a0608"))
         for spine in (((19, 3), (36, 0.5), (13, 7.5)), ((14, 6.5), (45, 7.5), (10, 12)), ((10, 11.5), (42, 17.5), (9, 16.5))):
-            root_a, tip, root_b = sorted(m(spine[::2]), key=lambda p: p[1])[0], m(spine[1:2])[0], sorted(m(spine[::2]), key=lambda p: p[1])[1]
+            # Mirroring swaps the roots; the upper one must stay first so the barb stays below
+            # and the bone-white half stays on top, toward the light.
+            root_a, root_b = sorted(m([spine[0], spine[2]]), key=lambda p: p[1])
+            (tip,) = m([spine[1]])
             mid = ((root_a[0] + root_b[0]) / 2 + 1.5, (root_a[1] + root_b[1]) / 2 + 0.5)
             barb = (root_b[0] + (tip[0] - root_b[0]) * 0.55, root_b[1] + (tip[1] - root_b[1]) * 0.55 + 3.5)
             notch = (root_b[0] + (tip[0] - root_b[0]) * 0.62, root_b[1] + (tip[1] - root_b[1]) * 0.62 + 0.6)
@@ -159,10 +161,11 @@ def bow():
            grain=lambda x, y: -0.35 if (y + x // 3) % 3 == 0 else 0.0)
     img = s.render()
     px = img.load()
+    # The amber glow sits on the grip itself, brightest at its heart.
     for y in range(15, 34):
         for x in range(0, 14):
             d = math.hypot(x - 5.5, (y - 24) * 0.8)
-            if d < 7 and px[x, y] != (16, 10, 14):
+            if d < 7 and (x, y) in s.covered and px[x, y] != OUTLINE:
                 px[x, y] = mix(px[x, y], GLOW[3], max(0.0, 1 - d / 7) * 0.9)
     for p in ((5, 23), (6, 23), (5, 24)):
         px[p] = GLOW[4]
@@ -201,10 +204,12 @@ def armour():
     # Shoulder plates: a domed cap over three lames a side, each lame lower and further out,
     # the lowest drawn first so each one above overlaps it.
     for side in (-1, 1):
-        def m(points, side=side):
-            return [tuple(48 + side * (c[0] - 48) if not isinstance(c[0], tuple) else None for _ in [0])[0] if False else
-                    (tuple((48 + side * (q[0] - 48), q[1]) for q in c) if isinstance(c[0], tuple) else (48 + side * (c[0] - 48), c[1]))
-                    for c in points]
+        def flip(p, side=side):
+            return (48 + side * (p[0] - 48), p[1])
+
+        def m(points):
+            """The right shoulder's path, mirrored for the left one; curve items are triples."""
+            return [tuple(flip(q) for q in c) if isinstance(c[0], tuple) else flip(c) for c in points]
 
         for k in (3, 2, 1):
             dx, dy = 1.2 * k, 5.5 * k
