@@ -397,8 +397,8 @@ def body(ctx, rnd):
 
 # The right leg is set a little forward: its foot is lower and turned out.
 LEG_POSE = {
-    -1: ((108, 232), (66, 262), (84, 298), 0),
-    1: ((172, 234), (212, 268), (196, 302), 4),
+    -1: ((108, 232), (70, 266), (84, 298), 0),
+    1: ((172, 234), (208, 270), (196, 302), 4),
 }
 
 

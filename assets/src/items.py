@@ -140,14 +140,14 @@ def bow():
 
         # A fin along each limb: three jagged spines fanning out to the right over a red web,
         # each spine bone-white on its lit upper half and red below.
-        s.part(poly(m([(17, 4), (27, 6), (33, 11), (31, 15.5), (9, 16.5), (9, 11)])), RED, radius=2, contrast=1.2, bias=-0.15,
+        s.part(poly(m([(17, 4), (27, 6), (33, 11), (31, 15.5), (9, 16.5), (9, 11)])), RED, radius=2, contrast=1.2, bias=-0.05,
                line=hexrgb("#1a0608"))
         for spine in (((19, 3), (36, 0.5), (13, 7.5)), ((14, 6.5), (45, 7.5), (10, 12)), ((10, 11.5), (42, 17.5), (9, 16.5))):
             # Mirroring swaps the roots; the upper one must stay first so the barb stays below
             # and the bone-white half stays on top, toward the light.
             root_a, root_b = sorted(m([spine[0], spine[2]]), key=lambda p: p[1])
             (tip,) = m([spine[1]])
-            mid = ((root_a[0] + root_b[0]) / 2 + 1.5, (root_a[1] + root_b[1]) / 2 + 0.5)
+            mid = (root_a[0] + (root_b[0] - root_a[0]) * 0.4 + 1, root_a[1] + (root_b[1] - root_a[1]) * 0.4)
             barb = (root_b[0] + (tip[0] - root_b[0]) * 0.55, root_b[1] + (tip[1] - root_b[1]) * 0.55 + 3.5)
             notch = (root_b[0] + (tip[0] - root_b[0]) * 0.62, root_b[1] + (tip[1] - root_b[1]) * 0.62 + 0.6)
             s.part(poly([root_a, tip, notch, barb, root_b]), RED, radius=1.5, contrast=1.3, tilt=0.2, line=hexrgb("#1a0608"))
