@@ -338,27 +338,28 @@ def boots():
     ground = ground_gradient(ITEM, ITEM, hexrgb("#317268"), hexrgb("#0c2826"), centre=(0.5, 0.45), reach=0.8)
     s = Sprite(ITEM, ITEM, ground)
     edge = hexrgb("#06040a")
-    lefts = (26, 10)  # the far boot first, the near one overlaps it
+    lefts = (29, 12)  # the far boot first, the near one overlaps it
     for left in lefts:
-        # Shaft with the calf swelling at the back, a narrow ankle, the heel at the back and a
-        # long pointed toe in front.
-        s.part(curve([(left + 1, 5), (left + 11, 5), ((left + 13.5, 12), (left + 13.5, 20), (left + 11, 30)),
-                      ((left + 10.5, 34), (left + 11, 38), (left + 12, 41)), (left + 12, 44.5), (left + 7, 44.5), (left + 6.5, 43.5),
-                      (left - 6, 44.5), ((left - 9, 44.5), (left - 9, 41.5), (left - 5.5, 40.5)),
-                      ((left - 1, 39.5), (left + 2, 37), (left + 2.5, 32)), ((left + 1.5, 24), (left + 0.5, 14), (left + 1, 5))]),
+        # Shaft with the calf swelling at the back, a narrow ankle, a heel standing out behind
+        # and a long pointed toe in front, with the arch lifted between them.
+        s.part(curve([(left + 0.5, 5), (left + 11, 5), ((left + 14.5, 12), (left + 14.5, 21), (left + 10.5, 31)),
+                      ((left + 10, 35), (left + 10.5, 38), (left + 12.5, 40)), (left + 12.5, 44.5), (left + 7.5, 44.5),
+                      ((left + 6, 42.5), (left + 3, 42.5), (left + 1, 44.5)), (left - 7, 44.5),
+                      ((left - 11, 44.5), (left - 11, 42), (left - 7, 40.5)), ((left - 2, 39.5), (left + 1.5, 37), (left + 2, 32)),
+                      ((left + 1.5, 24), (left - 0.5, 14), (left + 0.5, 5))]),
                LEATHER, radius=3.5, contrast=1.6, tilt=0.5, line=edge)
         # The turned-down cuff in red.
-        s.part(curve([(left - 0.5, 2), (left + 12.5, 2), (left + 12.5, 7.5), ((left + 8, 8.5), (left + 4, 8.5), (left - 0.5, 7.5))]), RED,
+        s.part(curve([(left - 1, 2), (left + 12.5, 2), (left + 12.5, 7.5), ((left + 8, 8.5), (left + 3, 8.5), (left - 1, 7.5))]), RED,
                radius=1.8, contrast=1.2, bias=-0.1, line=edge)
-        # The heel and the sole, edged in red.
-        s.part(poly([(left + 6.5, 42), (left + 12, 42), (left + 12, 45.4), (left + 6.5, 45.4)]), LEATHER, radius=1, bias=-0.15)
-        s.part(poly([(left - 8, 44.3), (left + 12, 44.3), (left + 12, 45.5), (left - 7, 45.5)]), RED, radius=0.6, bias=-0.05)
+        # Red soles under the toe and the heel, the arch between them left open.
+        s.part(poly([(left - 10, 44), (left + 1.5, 44), (left + 1, 45.5), (left - 9, 45.5)]), RED, radius=0.6, bias=-0.05)
+        s.part(poly([(left + 7.5, 44), (left + 12.5, 44), (left + 12.5, 45.5), (left + 7.5, 45.5)]), RED, radius=0.6, bias=-0.05)
     img = s.render()
     px = img.load()
     for left in lefts:
         for x in range(left + 1, left + 11):
             px[x, 3] = WHITE  # the lit top edge of each cuff
-        for p in ((left - 7, 42), (left - 6, 41), (left - 5, 41), (left - 4, 41)):
+        for p in ((left - 9, 42), (left - 8, 41), (left - 7, 41), (left - 6, 41)):
             px[p] = WHITE  # the toe catching the light
         for y in range(11, 27):
             px[left + 2, y] = mix(px[left + 2, y], WHITE, 0.55)  # light down the shin
