@@ -190,7 +190,7 @@ def armour():
            CLOTH, radius=4, contrast=1.2, line=seam, grain=lambda x, y: -0.3 if (x - y // 5) % 5 == 0 else 0.0)
     # Breastplate: broad at the chest, narrowing to the waist; its two halves meet in a ridge
     # down the centre, the one on the lit side brighter.
-    for side, bias in ((-1, 0.12), (1, -0.12)):
+    for side, bias in ((-1, 0.06), (1, -0.16)):
         s.part(curve([(48, 17), ((48 + side * 16, 16), (48 + side * 26, 19), (48 + side * 27, 28)),
                       ((48 + side * 27, 42), (48 + side * 22, 54), (48 + side * 18, 64)),
                       ((48 + side * 12, 67), (48 + side * 4, 68), (48, 68))]),
