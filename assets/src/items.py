@@ -142,7 +142,7 @@ def bow():
         # each spine bone-white on its lit upper half and red below.
         s.part(poly(m([(17, 4), (27, 6), (33, 11), (31, 15.5), (9, 16.5), (9, 11)])), RED, radius=2, contrast=1.2, bias=-0.05,
                line=hexrgb("#1a0608"))
-        for spine in (((19, 3), (36, 0.5), (13, 7.5)), ((14, 6.5), (45, 7.5), (10, 12)), ((10, 11.5), (42, 17.5), (9, 16.5))):
+        for spine in (((19, 3), (35, 1), (13, 7.5)), ((14, 6.5), (43, 7), (10, 12)), ((10, 11.5), (40, 17), (9, 16.5))):
             # Mirroring swaps the roots; the upper one must stay first so the barb stays below
             # and the bone-white half stays on top, toward the light.
             root_a, root_b = sorted(m([spine[0], spine[2]]), key=lambda p: p[1])
