@@ -16,13 +16,12 @@ STEEL = ramp("#262a3a", "#4b5266", "#7d869c", "#b4bccb", "#eceee6")
 STEEL_PALE = ramp("#4a5266", "#7e889c", "#aab2c2", "#d2d8e0", "#f6f6ee")
 BLACK_STEEL = ramp("#0e1016", "#20242e", "#383f4c", "#687282", "#d2d8de")
 BRONZE = ramp("#3a1c16", "#6c3a1e", "#a4642a", "#d6983e", "#f8d884")
-LEATHER = ramp("#100c16", "#1e1826", "#342a3a", "#564658", "#8a7488")
+LEATHER = ramp("#1a1424", "#2a2236", "#40344c", "#5e4e6a", "#98869e")
 BONE = ramp("#5c3e30", "#9c7a5a", "#cdb48a", "#ece0c0", "#fffbea")
 RED = ramp("#3a0812", "#6e1018", "#a8201c", "#dc4228", "#ff8a50")
 CLOTH = ramp("#2c0610", "#5a0c16", "#8e1a1c", "#c2362a")
 WRAP = ramp("#2a0c10", "#5a1a14", "#8c3418", "#c0622a")
 GLOW = ramp("#b83a10", "#f07420", "#ffb040", "#ffe08a", "#fffbe0")
-WARM_STEEL = ramp("#5a3a3a", "#96706a", "#d09c84", "#f4c8a8", "#fff2e0")
 HOT_STEEL = ramp("#5a1c16", "#a83a1c", "#e8702c", "#ffb060", "#fff0c0")
 
 WHITE = hexrgb("#fffff4")
@@ -97,77 +96,113 @@ def sword():
     s.part(poly([(3, -2.1), (19, -2.1), (19, 2.1), (3, 2.1)], axis), STEEL, radius=1.6, contrast=1.2,
            grain=lambda x, y: -0.4 if (x + y) % 3 == 0 else 0.0)
     s.part(ellipse(5, 43, 3.4, 3.4), STEEL, radius=2.5, contrast=1.3, line=line_dark)
-    # The blade: a long straight edge with a fuller, splitting into two points at the tip.
-    length = 54
-    s.part(poly([(19, -3.1), (length - 9, -3.1), (length + 0.5, -5.2), (length - 5.5, -0.3), (length - 5.5, 0.3),
-                 (length + 0.5, 5.2), (length - 9, 3.1), (19, 3.1)], axis), STEEL_PALE, radius=2.8, contrast=1.4, tilt=0.2)
+    # The blade: a long straight edge with a fuller, ending in a forked point: two long, even
+    # tines tapering to sharp tips either side of a deep V.
+    length = 53.5
+    s.part(poly([(19, -3.1), (length - 13, -3.1), (length - 5, -3.7), (length + 0.5, -4.6), (length - 3.5, -1.9), (length - 10, 0),
+                 (length - 3.5, 1.9), (length + 0.5, 4.6), (length - 5, 3.7), (length - 13, 3.1), (19, 3.1)], axis), STEEL_PALE, radius=2.6,
+           contrast=1.4, tilt=0.2)
     # The curved crosspiece across the middle, sweeping from upper left to lower right and
     # bowing toward the tip.
     s.part(curve([(16.5, -14.5), ((23.5, -7), (23.5, 7), (16.5, 14.5)), (19.5, 15), ((26.5, 7), (26.5, -7), (19.5, -15))], axis), STEEL,
            radius=1.8, contrast=1.3, tilt=0.3, line=line_dark)
     img = s.render()
     px = img.load()
-    # Hand-placed glints where the light meets the blade's upper edge.
-    for p in ((29, 16), (30, 15), (37, 8), (38, 7)):
+    # Hand-placed glints where the light meets the blade's upper edge and the tips of the fork.
+    ca, sa = math.cos(-math.pi / 4), math.sin(-math.pi / 4)
+    for u, v in ((length - 0.3, -4.3), (length - 0.3, 4.3), (length - 2.5, -3.6)):
+        px[math.floor(5 + u * ca - v * sa), math.floor(43 + u * sa + v * ca)] = WHITE
+    for p in ((29, 16), (30, 15), (34, 11), (35, 10)):
         px[p] = WHITE
     return img
 
 
-def barbed(root, tip, width):
-    """A jagged spike from root to tip, with a barb half way along its lower edge."""
-    dx, dy = tip[0] - root[0], tip[1] - root[1]
-    length = math.hypot(dx, dy)
-    ux, uy = dx / length, dy / length
-    nx, ny = -uy, ux
+def _bezier(p0, p1, p2, p3):
+    """Point and unit tangent of a cubic curve at t."""
 
-    def at(t, across):
-        return (root[0] + ux * length * t + nx * across, root[1] + uy * length * t + ny * across)
+    def at(t):
+        s = 1 - t
+        x = s**3 * p0[0] + 3 * s * s * t * p1[0] + 3 * s * t * t * p2[0] + t**3 * p3[0]
+        y = s**3 * p0[1] + 3 * s * s * t * p1[1] + 3 * s * t * t * p2[1] + t**3 * p3[1]
+        dx = 3 * s * s * (p1[0] - p0[0]) + 6 * s * t * (p2[0] - p1[0]) + 3 * t * t * (p3[0] - p2[0])
+        dy = 3 * s * s * (p1[1] - p0[1]) + 6 * s * t * (p2[1] - p1[1]) + 3 * t * t * (p3[1] - p2[1])
+        n = math.hypot(dx, dy)
+        return (x, y), (dx / n, dy / n)
 
-    return [at(0, -width), at(0.55, -width * 0.55), tip, at(0.62, width * 0.35), at(0.5, width * 1.5), at(0.35, width * 0.8),
-            at(0, width)]
+    return at
+
+
+def _outward(x, y, tx, ty):
+    """The normal to a limb pointing to its back, away from the middle of the string."""
+    nx, ny = ty, -tx
+    return (nx, ny) if nx * (x - 30) + ny * (y - 24) > 0 else (-nx, -ny)
 
 
 def bow():
-    """The bow that takes the sword's place: pale limbs down the left, red and white fins to the right."""
-    ground = ground_gradient(ITEM, ITEM, hexrgb("#621410"), hexrgb("#220406"), centre=(0.6, 0.5), reach=0.8)
+    """The bow that takes the sword's place: a deep curve of pale limbs bowing out to the left, the
+    string straight down the right, red and white fins along the backs of the limbs."""
+    ground = ground_gradient(ITEM, ITEM, hexrgb("#5a1210"), hexrgb("#1e0406"), centre=(0.45, 0.5), reach=0.8)
     s = Sprite(ITEM, ITEM, ground)
-    # The string, tip to tip, behind the fins; without an outline it stays one light line.
-    s.part(line([(21.5, 3), (21.5, 45)]), BONE, stroke=1.0, radius=0.5, bias=0.25, outlined=False)
-    for sign in (-1, 1):
-        def m(points, sign=sign):
-            """The upper fin's points, mirrored for the lower one."""
-            return [(x, 24 + sign * (y - 24)) for x, y in points]
+    dark = hexrgb("#1a0608")
+    # The string, nock to nock: light and unoutlined, so it stays one clean line.
+    s.part(line([(34.5, 8), (34.5, 40)]), BONE, stroke=1.0, radius=0.5, bias=0.3, outlined=False)
+    # Each limb runs from its tip at the right round to the grip at the left; its middle line
+    # is one curve, mirrored for the lower limb.
+    upper = _bezier((33, 7.5), (19, 4.5), (7.5, 10), (7.5, 24))
 
-        # A fin along each limb: three jagged spines fanning out to the right over a red web,
-        # each spine bone-white on its lit upper half and red below.
-        s.part(poly(m([(17, 4), (27, 6), (33, 11), (31, 15.5), (9, 16.5), (9, 11)])), RED, radius=2, contrast=1.2, bias=-0.05,
-               line=hexrgb("#1a0608"))
-        for spine in (((19, 3), (35, 1), (13, 7.5)), ((14, 6.5), (43, 7), (10, 12)), ((10, 11.5), (40, 17), (9, 16.5))):
-            # Mirroring swaps the roots; the upper one must stay first so the barb stays below
-            # and the bone-white half stays on top, toward the light.
-            root_a, root_b = sorted(m([spine[0], spine[2]]), key=lambda p: p[1])
-            (tip,) = m([spine[1]])
-            mid = (root_a[0] + (root_b[0] - root_a[0]) * 0.4 + 1, root_a[1] + (root_b[1] - root_a[1]) * 0.4)
-            barb = (root_b[0] + (tip[0] - root_b[0]) * 0.55, root_b[1] + (tip[1] - root_b[1]) * 0.55 + 3.5)
-            notch = (root_b[0] + (tip[0] - root_b[0]) * 0.62, root_b[1] + (tip[1] - root_b[1]) * 0.62 + 0.6)
-            s.part(poly([root_a, tip, notch, barb, root_b]), RED, radius=1.5, contrast=1.3, tilt=0.2, line=hexrgb("#1a0608"))
-            s.part(poly([root_a, tip, mid]), BONE, radius=1.0, bias=0.1)
-    # The limbs: a pale crescent bowing out to the left, thick at the grip, thin at the tips.
-    s.part(curve([(25, 0.5), ((12, 1), (3, 12), (3, 24)), ((3, 36), (12, 47), (25, 47.5)), (22, 45),
-                  ((12, 42), (7.5, 33), (7.5, 24)), ((7.5, 15), (12, 6), (22, 3))]), BONE, radius=2.2, contrast=1.3,
-           line=hexrgb("#1a0608"))
+    def mirror(p):
+        return (p[0], 48 - p[1])
+
+    for flip in (False, True):
+        at = (lambda t: (lambda pt: (mirror(pt[0]), (pt[1][0], -pt[1][1])))(upper(t))) if flip else upper
+        # A fin on the back of the limb: a small hooked blade swept toward the tip, red with its
+        # lit side bone-white; drawn behind the limb so the limb's edge crosses its root.
+        for t, size in ((0.16, 6.5), (0.4, 7.0), (0.66, 7.0)):
+            (px_, py_), (tx, ty) = at(t)
+            nx, ny = _outward(px_, py_, tx, ty)
+            base_a = (px_ - tx * 3.6, py_ - ty * 3.6)
+            base_b = (px_ + tx * 3.0, py_ + ty * 3.0)
+            tip = (px_ + nx * size - tx * 4.0, py_ + ny * size - ty * 4.0)
+            hook = (px_ + nx * size * 0.6 + tx * 0.8, py_ + ny * size * 0.6 + ty * 0.8)
+            s.part(poly([base_a, tip, hook, base_b]), RED, radius=1.5, contrast=1.3, tilt=0.1, bias=0.2, line=dark)
+            # The edge facing the tip catches the light: bone-white.
+            s.part(poly([base_a, tip, (px_ + nx * 2.0 - tx * 1.8, py_ + ny * 2.0 - ty * 1.8)]), BONE, radius=0.9,
+                   bias=0.15 if not flip else 0.0)
+        # The limb itself, thick at the grip and thin at the tip.
+        steps = 24
+        outer, inner = [], []
+        for i in range(steps + 1):
+            t = i / steps
+            (px_, py_), (tx, ty) = at(t)
+            nx, ny = _outward(px_, py_, tx, ty)
+            half = 1.1 + 1.7 * t**1.3
+            outer.append((px_ + nx * half, py_ + ny * half))
+            inner.append((px_ - nx * half, py_ - ny * half))
+        s.part(poly(outer + inner[::-1]), BONE, radius=1.8, contrast=1.3, tilt=0.25, line=dark)
+        # The nock, a knob on the tip where the string is tied, with a barbed finial swept back
+        # past the string.
+        (kx, ky), _ = at(0)
+        out = -1 if not flip else 1
+        s.part(poly([(kx - 1, ky + out * 0.5), (kx + 7, ky + out * 5), (kx + 12.5, ky + out * 4), (kx + 8, ky + out * 2.5),
+                     (kx + 10.5, ky + out * 0), (kx + 3, ky - out * 2.2)]), RED, radius=1.2, contrast=1.3, line=dark)
+        s.part(poly([(kx + 4, ky + out * 3.2), (kx + 7, ky + out * 5), (kx + 12.5, ky + out * 4), (kx + 7, ky + out * 3.4)]),
+               BONE, radius=0.8, bias=0.1 if not flip else -0.05)
+        s.part(ellipse(kx + 0.5, ky, 1.7, 1.7), BONE, radius=1.2, bias=0.1, line=dark)
     # The wrapped grip, with the amber glow on it.
-    s.part(curve([(1.5, 18.5), (9.5, 18.5), (9.5, 29.5), (1.5, 29.5)]), WRAP, radius=1.5,
-           grain=lambda x, y: -0.35 if (y + x // 3) % 3 == 0 else 0.0)
+    s.part(curve([(3.5, 18.5), (12, 18.5), (12, 29.5), (3.5, 29.5)]), WRAP, radius=1.5, contrast=1.2,
+           grain=lambda x, y: -0.4 if (y + x // 3) % 3 == 0 else 0.0, line=dark)
     img = s.render()
     px = img.load()
-    # The amber glow sits on the grip itself, brightest at its heart.
-    for y in range(15, 34):
-        for x in range(0, 14):
-            d = math.hypot(x - 5.5, (y - 24) * 0.8)
-            if d < 7 and (x, y) in s.covered and px[x, y] != OUTLINE:
-                px[x, y] = mix(px[x, y], GLOW[3], max(0.0, 1 - d / 7) * 0.9)
-    for p in ((5, 23), (6, 23), (5, 24)):
+    # The amber glow sits on the grip itself, brightest at its heart, and warms the ground a little.
+    for y in range(12, 37):
+        for x in range(0, 20):
+            d = math.hypot(x - 7.5, (y - 24) * 0.75)
+            if (x, y) in s.covered and px[x, y] != OUTLINE:
+                if d < 6:
+                    px[x, y] = mix(px[x, y], GLOW[3], max(0.0, 1 - d / 6) * 0.85)
+            elif (x, y) not in s.covered and d < 11:
+                px[x, y] = mix(px[x, y], GLOW[0], (1 - d / 11) * 0.35)
+    for p in ((7, 23), (8, 23), (7, 24)):
         px[p] = GLOW[4]
     return img
 
@@ -178,15 +213,16 @@ def armour():
     ground = ground_gradient(size, size, hexrgb("#4e823e"), hexrgb("#0e2610"), toward=(1.0, 0.0))
     s = Sprite(size, size, ground)
     seam = hexrgb("#0a0a10")
-    # Plated skirt: curved lames overlapping downward to the bottom edge, the lowest drawn first.
+    # Plated skirt: curved lames overlapping downward, the lowest drawn first; its hem, outline
+    # and all, is the bottom row, so the armour reaches the edge without being cut by it.
     for k in range(4, -1, -1):
-        top = 61 + k * 7.5
+        top = 60 + k * 5.4
         half = 24 + k * 1.6
         s.part(curve([(48 - half, top), ((40 - half / 2, top + 7), (56 + half / 2, top + 7), (48 + half, top)),
-                      (48 + half + 1.6, top + 10), ((56 + half / 2, top + 18), (40 - half / 2, top + 18), (48 - half - 1.6, top + 10))]),
+                      (48 + half + 1.6, top + 9), ((56 + half / 2, top + 14), (40 - half / 2, top + 14), (48 - half - 1.6, top + 9))]),
                BLACK_STEEL, radius=3, contrast=1.6, tilt=0.35, line=seam)
     # The red cloth panel hanging from the belt at the lower right, in front of the skirt.
-    s.part(curve([(60, 64), (78, 62), ((80, 74), (82, 86), (85, 97)), (74, 93), (70, 97), (65, 93), ((64, 84), (62, 74), (60, 64))]),
+    s.part(curve([(60, 64), (78, 62), ((80, 72), (81.5, 82), (83, 91)), (75, 89), (71, 93.5), (66, 89), ((64, 80), (62, 72), (60, 64))]),
            CLOTH, radius=4, contrast=1.2, line=seam, grain=lambda x, y: -0.3 if (x - y // 5) % 5 == 0 else 0.0)
     # Breastplate: broad at the chest, narrowing to the waist; its two halves meet in a ridge
     # down the centre, the one on the lit side brighter.
@@ -227,7 +263,7 @@ def armour():
             px[round(x), y] = accent
             px[round(x), y + 1] = hexrgb("#5a0c10")
         for k in range(5):
-            px[48 + side * (21 + k * 2), 67 + k * 7] = accent
+            px[48 + side * (21 + k * 2), 66 + round(k * 5.4)] = accent
     return img
 
 
@@ -243,26 +279,33 @@ def helmet():
 
     s.part(curve([(27, 25), (40, 23), ((43, 29), (45, 36), (47, 42)), ((42, 43.5), (35, 42), (28, 38))]), BRONZE, radius=2.5,
            contrast=1.3, tilt=0.4, line=line_dark, grain=lames)
-    # The rounded crown, lit from above.
+    # The rounded crown, lit from above: its top catches the light, its lower back falls away.
     s.part(curve([(9, 29), ((8, 14), (17, 5), (27, 5)), ((37, 5), (42, 14), (41, 28)), ((30, 31), (20, 31), (9, 29))]), BRONZE,
-           radius=9, contrast=1.3, tilt=0.25, line=line_dark)
+           radius=9, contrast=1.6, tilt=0.6, line=line_dark)
     # A raised comb along the top.
-    s.part(curve([(12, 15), ((16, 6), (28, 1), (38, 10)), (36, 11), ((28, 4.5), (18, 8), (14, 16))]), BRONZE, radius=1.2, bias=0.2)
-    # The long visor reaching out to the left, its eye slit dark.
-    s.part(curve([(20, 19), ((12, 19), (5, 22), (1, 26)), ((5, 31), (12, 35), (22, 36)), (24, 27)]), BRONZE, radius=3.5, contrast=1.3,
-           line=line_dark)
-    # A brow band where the visor pivots.
-    s.part(ellipse(23.5, 27, 3.2, 3.2), BRONZE, radius=2, bias=0.1, line=line_dark)
+    s.part(curve([(12, 15), ((16, 6), (28, 1), (38, 10)), (36, 11), ((28, 4.5), (18, 8), (14, 16))]), BRONZE, radius=1.2, bias=0.25)
+    # The rim round the crown's lower edge, a band that catches the light along its top.
+    s.part(curve([(9, 26.5), ((20, 28.5), (30, 28.5), (41.5, 25.5)), (41.5, 29), ((30, 32), (20, 32), (9, 30))]), BRONZE, radius=1.0,
+           bias=0.1, line=line_dark)
+    # The visor: a long, flat plate reaching out to the left, squared at the front, with an eye
+    # slit across it and a seam between its upper and lower plates.
+    s.part(curve([(25, 19.5), (8, 20), ((4, 20), (2.5, 21.5), (2.5, 24.5)), (3.5, 29), ((5.5, 33), (8.5, 34.5), (12, 34.5)), (25, 35.5)]),
+           BRONZE, radius=2.5, contrast=1.4, tilt=0.3, line=line_dark)
+    # The pivot where the visor is hinged to the crown.
+    s.part(ellipse(25, 27.5, 2.8, 2.8), BRONZE, radius=1.8, bias=0.1, line=line_dark)
     img = s.render()
     px = img.load()
     slit = hexrgb("#100604")
-    for x in range(6, 20):
+    for x in range(5, 22):
+        px[x, 24] = slit
         px[x, 25] = slit
-        if 8 <= x <= 18:
-            px[x, 24 if x > 9 else 25] = slit
-    for x, y in ((11, 30), (14, 31), (17, 31), (14, 28)):
-        px[x, y] = slit
-    for p in ((22, 6), (23, 6), (24, 5)):
+    for x in range(5, 23):
+        px[x, 29] = line_dark
+    for x in (8, 12, 16):
+        px[x, 31] = slit  # breaths
+    for x in range(6, 22):
+        px[x, 21] = BRONZE[4] if x < 15 else BRONZE[3]  # the visor's lit upper rim
+    for p in ((22, 6), (23, 6), (24, 5), (25, 5)):
         px[p] = hexrgb("#fff0b8")
     return img
 
@@ -293,13 +336,15 @@ def gauntlet():
             u = du * ca + dv * sa - u0
             v = -du * sa + dv * ca - v0
             along_finger = u * math.cos(turn) + v * math.sin(turn)
-            return -0.45 if any(abs(along_finger - m) < 0.6 for m in marks) else 0.0
+            if any(abs(along_finger - m) < 0.6 for m in marks):
+                return -0.6
+            return 0.15 if any(0.6 <= along_finger - m < 1.6 for m in marks) else 0.0  # each plate's lit lip
 
         return grain
 
     for v, turn, length in ((-5.2, -0.13, 14), (-1.8, -0.045, 16), (1.8, 0.045, 15), (5.2, 0.13, 12.5)):
         s.part(poly([(0, -1.7), (length - 1, -1.5), (length, 0), (length - 1, 1.5), (0, 1.7)], finger_frame(29, v, turn)), STEEL_PALE,
-               radius=1.3, contrast=1.2, line=seam, grain=joints(29, v, turn, (5.5, 10.5)))
+               radius=1.0, contrast=1.5, line=seam, grain=joints(29, v, turn, (4.5, 8.5, 12)))
     # The thumb, reaching out from the side of the hand.
     s.part(poly([(0, -1.9), (10, -1.6), (11.5, 0), (10, 1.6), (0, 1.9)], finger_frame(22, -5.5, -0.7)), STEEL_PALE, radius=1.3,
            line=seam, grain=joints(22, -5.5, -0.7, (5,)))
@@ -313,29 +358,39 @@ def gauntlet():
     s.part(poly([(0, -7.8), (13.5, -4.9), (13.5, 4.9), (0, 7.8)], axis), STEEL_PALE, radius=3, contrast=1.3, line=seam)
     img = s.render()
     px = img.load()
-    # The upper end glows red-orange: the metal takes the heat's hue, keeping its light and dark,
-    # and the heat lights the ground close around the fingertips.
+    # The upper end glows red-orange. The plates stay steel: the glow is light falling on them,
+    # warming their highlights, catching their edges and the fingertips, and lighting the ground
+    # around the fingers, while the seams between the plates stay dark.
     ca, sa = math.cos(angle), math.sin(angle)
-    cx, cy = ox + ca * 44, oy + sa * 44
+    cx, cy = ox + ca * 41, oy + sa * 41
     for y in range(ITEM):
         for x in range(ITEM):
             c = px[x, y]
             u = (x + 0.5 - ox) * ca + (y + 0.5 - oy) * sa
             if (x, y) in s.covered:
-                t = max(0.0, min(1.0, (u - 27) / 13))
+                if c == OUTLINE:
+                    continue
+                t = max(0.0, min(1.0, (u - 28) / 14))
                 lum = 0.3 * c[0] + 0.59 * c[1] + 0.11 * c[2]
-                hot = (min(255, round(lum * 1.2 + 45)), round(lum * 0.72), round(lum * 0.32))
-                px[x, y] = mix(c, hot, t * 0.9)
+                if lum < 70:
+                    continue  # seams and outlines stay dark
+                rim = any(px[q] == OUTLINE for q in ((x + 1, y), (x, y - 1), (x + 1, y - 1)) if 0 <= q[0] < ITEM and 0 <= q[1] < ITEM)
+                if rim and t > 0.45:
+                    px[x, y] = mix(c, GLOW[1], 0.85)  # the glow catching the far edges
+                else:
+                    px[x, y] = mix(c, GLOW[3] if lum > 170 else HOT_STEEL[1], t * 0.45)
             else:
                 d = math.hypot(x - cx, y - cy)
-                if d < 11:
-                    px[x, y] = mix(c, GLOW[0], (1 - d / 11) * 0.5)
+                if d < 14:
+                    k = 1 - d / 14
+                    px[x, y] = mix(c, mix(GLOW[0], GLOW[1], k), min(1.0, k * 1.4) * 0.85)
     return img
 
 
 def boots():
     """A pair of tall slim boots standing upright side by side, toes to the left."""
-    ground = ground_gradient(ITEM, ITEM, hexrgb("#317268"), hexrgb("#0c2826"), centre=(0.5, 0.45), reach=0.8)
+    # The ground is lit behind the boots, so their dark leather stands against it down to the soles.
+    ground = ground_gradient(ITEM, ITEM, hexrgb("#3f8a7c"), hexrgb("#16423e"), centre=(0.5, 0.6), reach=0.95)
     s = Sprite(ITEM, ITEM, ground)
     edge = hexrgb("#06040a")
     lefts = (29, 12)  # the far boot first, the near one overlaps it
@@ -352,10 +407,19 @@ def boots():
         s.part(curve([(left - 1, 2), (left + 12.5, 2), (left + 12.5, 7.5), ((left + 8, 8.5), (left + 3, 8.5), (left - 1, 7.5))]), RED,
                radius=1.8, contrast=1.2, bias=-0.1, line=edge)
         # Red soles under the toe and the heel, the arch between them left open.
-        s.part(poly([(left - 10, 44), (left + 1.5, 44), (left + 1, 45.5), (left - 9, 45.5)]), RED, radius=0.6, bias=-0.05)
-        s.part(poly([(left + 7.5, 44), (left + 12.5, 44), (left + 12.5, 45.5), (left + 7.5, 45.5)]), RED, radius=0.6, bias=-0.05)
+        s.part(poly([(left - 10, 43.5), (left + 1.5, 43.5), (left + 1, 45.5), (left - 9, 45.5)]), RED, radius=0.6, bias=0.1)
+        s.part(poly([(left + 7.5, 43.5), (left + 12.5, 43.5), (left + 12.5, 45.5), (left + 7.5, 45.5)]), RED, radius=0.6, bias=0.1)
     img = s.render()
     px = img.load()
+    # A rim of light from the ground along each boot's shadowed back and sole, so the dark leather
+    # keeps a clean edge against the ground.
+    rim = hexrgb("#a8b4c8")
+    back = [(x, y) for y in range(ITEM) for x in range(1, ITEM - 1)
+            if px[x, y] != OUTLINE and (x, y) in s.covered and px[x + 1, y] == OUTLINE and (x + 2 >= ITEM or (x + 2, y) not in s.covered
+                                                                                             or px[x + 2, y] != OUTLINE)]
+    for p in back:
+        if p[1] > 8:
+            px[p] = mix(px[p], rim, 0.55)
     for left in lefts:
         for x in range(left + 1, left + 11):
             px[x, 3] = WHITE  # the lit top edge of each cuff
