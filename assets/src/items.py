@@ -139,70 +139,74 @@ def _outward(x, y, tx, ty):
 
 
 def bow():
-    """The bow that takes the sword's place: a deep curve of pale limbs bowing out to the left, the
-    string straight down the right, red and white fins along the backs of the limbs."""
-    ground = ground_gradient(ITEM, ITEM, hexrgb("#5a1210"), hexrgb("#1e0406"), centre=(0.45, 0.5), reach=0.8)
+    """The bow that takes the sword's place: pale limbs bowing out to the left from a wrapped grip,
+    a bright string straight down the right, small red and white fins on the limbs' backs and
+    barbed finials past the string."""
+    # Darker than the bone of the limbs by far, so the bow's shape is carried by value.
+    ground = ground_gradient(ITEM, ITEM, hexrgb("#3e0a0c"), hexrgb("#160305"), centre=(0.4, 0.5), reach=0.85)
     s = Sprite(ITEM, ITEM, ground)
-    dark = hexrgb("#1a0608")
-    # The string, nock to nock: light and unoutlined, so it stays one clean line.
-    s.part(line([(34.5, 8), (34.5, 40)]), BONE, stroke=1.0, radius=0.5, bias=0.3, outlined=False)
+    dark = hexrgb("#140406")
+    # The string, nock to nock: two pixels of bright bone with an outline, so it survives the coding.
+    s.part(line([(31, 5.5), (31, 42.5)]), BONE, stroke=2.0, radius=0.5, bias=0.45, contrast=0.2)
     # Each limb runs from its tip at the right round to the grip at the left; its middle line
     # is one curve, mirrored for the lower limb.
-    upper = _bezier((33, 7.5), (19, 4.5), (7.5, 10), (7.5, 24))
+    # A recurve: the limb bulges out to the left above the grip and sweeps back round to its tip.
+    outer_curve = _bezier((30, 4.5), (21, 3), (9, 6), (9, 15.5))
+    inner_curve = _bezier((9, 15.5), (9.3, 20), (12, 20.5), (12, 24))
+
+    def upper(t):
+        return outer_curve(t / 0.7) if t < 0.7 else inner_curve((t - 0.7) / 0.3)
 
     def mirror(p):
         return (p[0], 48 - p[1])
 
     for flip in (False, True):
         at = (lambda t: (lambda pt: (mirror(pt[0]), (pt[1][0], -pt[1][1])))(upper(t))) if flip else upper
-        # A fin on the back of the limb: a small hooked blade swept toward the tip, red with its
-        # lit side bone-white; drawn behind the limb so the limb's edge crosses its root.
-        for t, size in ((0.16, 6.5), (0.4, 7.0), (0.66, 7.0)):
+        out = -1 if not flip else 1
+        # Barbed finial at the tip, swept back past the string into the right half: red, its
+        # upper edge bone-white.
+        (kx, ky), _ = at(0)
+        s.part(poly([(kx - 1, ky + out * 0.8), (kx + 6, ky + out * 3.5), (kx + 11, ky + out * 2.5), (kx + 7, ky + out * 1),
+                     (kx + 9.5, ky - out * 1.8), (kx + 2, ky - out * 1.8)]), RED, radius=1.2, contrast=1.0, bias=0.3, line=dark)
+        s.part(poly([(kx + 5, ky + out * 2.6), (kx + 6, ky + out * 3.5), (kx + 11, ky + out * 2.5), (kx + 7, ky + out * 1.6)]),
+               BONE, radius=0.8, bias=0.2 if not flip else 0.0)
+        # Two small fins on the back of the limb, hooked toward the tip, red with a bone-white edge.
+        for t, size in ((0.4, 4.5), (0.6, 5.0)):
             (px_, py_), (tx, ty) = at(t)
             nx, ny = _outward(px_, py_, tx, ty)
-            base_a = (px_ - tx * 3.6, py_ - ty * 3.6)
-            base_b = (px_ + tx * 3.0, py_ + ty * 3.0)
-            tip = (px_ + nx * size - tx * 4.0, py_ + ny * size - ty * 4.0)
-            hook = (px_ + nx * size * 0.6 + tx * 0.8, py_ + ny * size * 0.6 + ty * 0.8)
-            s.part(poly([base_a, tip, hook, base_b]), RED, radius=1.5, contrast=1.3, tilt=0.1, bias=0.2, line=dark)
-            # The edge facing the tip catches the light: bone-white.
-            s.part(poly([base_a, tip, (px_ + nx * 2.0 - tx * 1.8, py_ + ny * 2.0 - ty * 1.8)]), BONE, radius=0.9,
-                   bias=0.15 if not flip else 0.0)
-        # The limb itself, thick at the grip and thin at the tip.
-        steps = 24
+            base_a = (px_ - tx * 2.0, py_ - ty * 2.0)
+            base_b = (px_ + tx * 2.0, py_ + ty * 2.0)
+            tip = (px_ + nx * (size + 2.2) - tx * 3.0, py_ + ny * (size + 2.2) - ty * 3.0)
+            s.part(poly([base_a, tip, base_b]), BONE, radius=1.0, contrast=1.0, bias=0.1, line=dark)
+            s.part(poly([base_b, tip, (px_ + nx * 2.2 + tx * 0.2, py_ + ny * 2.2 + ty * 0.2)]), RED, radius=0.8, bias=0.3)
+        # The limb itself, thick at the grip and tapering to the tip.
+        steps = 28
         outer, inner = [], []
         for i in range(steps + 1):
             t = i / steps
             (px_, py_), (tx, ty) = at(t)
             nx, ny = _outward(px_, py_, tx, ty)
-            half = 1.1 + 1.7 * t**1.3
+            half = 1.6 + 1.4 * t
             outer.append((px_ + nx * half, py_ + ny * half))
             inner.append((px_ - nx * half, py_ - ny * half))
-        s.part(poly(outer + inner[::-1]), BONE, radius=1.8, contrast=1.3, tilt=0.25, line=dark)
-        # The nock, a knob on the tip where the string is tied, with a barbed finial swept back
-        # past the string.
-        (kx, ky), _ = at(0)
-        out = -1 if not flip else 1
-        s.part(poly([(kx - 1, ky + out * 0.5), (kx + 7, ky + out * 5), (kx + 12.5, ky + out * 4), (kx + 8, ky + out * 2.5),
-                     (kx + 10.5, ky + out * 0), (kx + 3, ky - out * 2.2)]), RED, radius=1.2, contrast=1.3, line=dark)
-        s.part(poly([(kx + 4, ky + out * 3.2), (kx + 7, ky + out * 5), (kx + 12.5, ky + out * 4), (kx + 7, ky + out * 3.4)]),
-               BONE, radius=0.8, bias=0.1 if not flip else -0.05)
-        s.part(ellipse(kx + 0.5, ky, 1.7, 1.7), BONE, radius=1.2, bias=0.1, line=dark)
+        s.part(poly(outer + inner[::-1]), BONE, radius=2.0, contrast=1.3, tilt=0.2, bias=0.1, line=dark)
+        # The nock, a knob where the string is tied.
+        s.part(ellipse(kx + 0.5, ky, 1.8, 1.8), BONE, radius=1.2, bias=0.15, line=dark)
     # The wrapped grip, with the amber glow on it.
-    s.part(curve([(3.5, 18.5), (12, 18.5), (12, 29.5), (3.5, 29.5)]), WRAP, radius=1.5, contrast=1.2,
+    s.part(curve([(8, 19), (16, 19), (16, 29), (8, 29)]), WRAP, radius=1.5, contrast=1.2,
            grain=lambda x, y: -0.4 if (y + x // 3) % 3 == 0 else 0.0, line=dark)
     img = s.render()
     px = img.load()
     # The amber glow sits on the grip itself, brightest at its heart, and warms the ground a little.
     for y in range(12, 37):
         for x in range(0, 20):
-            d = math.hypot(x - 7.5, (y - 24) * 0.75)
+            d = math.hypot(x - 11.5, (y - 24) * 0.75)
             if (x, y) in s.covered and px[x, y] != OUTLINE:
-                if d < 6:
-                    px[x, y] = mix(px[x, y], GLOW[3], max(0.0, 1 - d / 6) * 0.85)
-            elif (x, y) not in s.covered and d < 11:
-                px[x, y] = mix(px[x, y], GLOW[0], (1 - d / 11) * 0.35)
-    for p in ((7, 23), (8, 23), (7, 24)):
+                if d < 5.5:
+                    px[x, y] = mix(px[x, y], GLOW[3], max(0.0, 1 - d / 5.5) * 0.85)
+            elif (x, y) not in s.covered and d < 10:
+                px[x, y] = mix(px[x, y], GLOW[0], (1 - d / 10) * 0.3)
+    for p in ((11, 23), (12, 23), (11, 24)):
         px[p] = GLOW[4]
     return img
 
