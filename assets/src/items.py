@@ -96,24 +96,28 @@ def sword():
     s.part(poly([(3, -2.1), (19, -2.1), (19, 2.1), (3, 2.1)], axis), STEEL, radius=1.6, contrast=1.2,
            grain=lambda x, y: -0.4 if (x + y) % 3 == 0 else 0.0)
     s.part(ellipse(5, 43, 3.4, 3.4), STEEL, radius=2.5, contrast=1.3, line=line_dark)
-    # The blade: a long straight edge with a fuller, ending in a forked point: two long, even
-    # tines tapering to sharp tips either side of a deep V.
-    length = 53.5
-    s.part(poly([(19, -3.1), (length - 13, -3.1), (length - 5, -3.7), (length + 0.5, -4.6), (length - 3.5, -1.9), (length - 10, 0),
-                 (length - 3.5, 1.9), (length + 0.5, 4.6), (length - 5, 3.7), (length - 13, 3.1), (19, 3.1)], axis), STEEL_PALE, radius=2.6,
-           contrast=1.4, tilt=0.2)
+    # The blade: broad, with a bevel down its middle (the half toward the light bright, the other
+    # darker), ending in a deliberate fork: two even, pointed tines either side of a deep V.
+    length = 53
+    ca, sa = math.cos(-math.pi / 4), math.sin(-math.pi / 4)
+
+    def bevel(x, y):
+        v = -(x + 0.5 - 5) * sa + (y + 0.5 - 43) * ca
+        return 0.3 if v < -0.3 else -0.25
+
+    s.part(poly([(19, -4.0), (length - 15, -4.0), (length, -4.4), (length - 13, 0), (length, 4.4), (length - 15, 4.0), (19, 4.0)], axis),
+           STEEL_PALE, radius=1.5, contrast=0.8, tilt=0.2, grain=bevel)
     # The curved crosspiece across the middle, sweeping from upper left to lower right and
-    # bowing toward the tip.
-    s.part(curve([(16.5, -14.5), ((23.5, -7), (23.5, 7), (16.5, 14.5)), (19.5, 15), ((26.5, 7), (26.5, -7), (19.5, -15))], axis), STEEL,
-           radius=1.8, contrast=1.3, tilt=0.3, line=line_dark)
+    # bowing toward the tip: a heavy bar with knobbed ends.
+    s.part(curve([(16, -14.5), ((23, -7), (23, 7), (16, 14.5)), (20.5, 15.5), ((27.5, 7), (27.5, -7), (20.5, -15.5))], axis), STEEL,
+           radius=2.2, contrast=1.3, tilt=0.3, line=line_dark)
+    for v in (-15, 15):
+        s.part(ellipse(5 + 18 * ca - v * sa, 43 + 18 * sa + v * ca, 2.2, 2.2), STEEL, radius=1.5, bias=0.1, line=line_dark)
     img = s.render()
     px = img.load()
     # Hand-placed glints where the light meets the blade's upper edge and the tips of the fork.
-    ca, sa = math.cos(-math.pi / 4), math.sin(-math.pi / 4)
-    for u, v in ((length - 0.3, -4.3), (length - 0.3, 4.3), (length - 2.5, -3.6)):
+    for u, v in ((length - 0.8, -3.4), (length - 0.8, 3.4)):
         px[math.floor(5 + u * ca - v * sa), math.floor(43 + u * sa + v * ca)] = WHITE
-    for p in ((29, 16), (30, 15), (34, 11), (35, 10)):
-        px[p] = WHITE
     return img
 
 
