@@ -350,7 +350,7 @@ def gauntlet():
 
         return grain
 
-    for v, turn, length in ((-5.2, -0.13, 14), (-1.8, -0.045, 16), (1.8, 0.045, 15), (5.2, 0.13, 12.5)):
+    for v, turn, length in ((-5.4, -0.3, 13.5), (-1.9, -0.1, 15.5), (1.9, 0.1, 14.5), (5.4, 0.3, 12)):
         s.part(poly([(0, -1.7), (length - 1, -1.5), (length, 0), (length - 1, 1.5), (0, 1.7)], finger_frame(29, v, turn)), STEEL_PALE,
                radius=1.0, contrast=1.5, line=seam, grain=joints(29, v, turn, (4.5, 8.5, 12)))
     # The thumb, reaching out from the side of the hand.
@@ -383,10 +383,10 @@ def gauntlet():
                 if lum < 70:
                     continue  # seams and outlines stay dark
                 rim = any(px[q] == OUTLINE for q in ((x + 1, y), (x, y - 1), (x + 1, y - 1)) if 0 <= q[0] < ITEM and 0 <= q[1] < ITEM)
-                if rim and t > 0.45:
-                    px[x, y] = mix(c, GLOW[1], 0.85)  # the glow catching the far edges
-                else:
-                    px[x, y] = mix(c, GLOW[3] if lum > 170 else HOT_STEEL[1], t * 0.45)
+                if rim and t > 0.55:
+                    px[x, y] = mix(c, GLOW[2], 0.8)  # the glow catching the far edges
+                elif lum > 170:
+                    px[x, y] = mix(c, GLOW[4], t * 0.35)  # warmed highlights; the steel stays grey
             else:
                 d = math.hypot(x - cx, y - cy)
                 if d < 14:
