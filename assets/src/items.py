@@ -276,45 +276,40 @@ def armour():
 
 
 def helmet():
-    """A bronze helmet in side view, facing left: visor out to the left, guard hanging on the right."""
+    """A bronze helmet in side view, facing left: a round dome, the visor reaching out to the left
+    as the helmet's face, an eye slit under the brow, and the guard hanging down on the right."""
     ground = ground_gradient(ITEM, ITEM, hexrgb("#2e6a62"), hexrgb("#0c2624"), centre=(0.5, 0.4), reach=0.8)
     s = Sprite(ITEM, ITEM, ground)
     line_dark = hexrgb("#1a0c06")
-    # The guard hanging down at the back: a plate flaring out over the neck, in three lames.
-    def lames(x, y):
-        band = round(y - (x - 28) * 0.3)
-        return -0.45 if band in (29, 34) else (0.2 if band in (30, 35) else 0.0)
 
-    s.part(curve([(27, 25), (40, 23), ((43, 29), (45, 36), (47, 42)), ((42, 43.5), (35, 42), (28, 38))]), BRONZE, radius=2.5,
-           contrast=1.3, tilt=0.4, line=line_dark, grain=lames)
-    # The rounded crown, lit from above: its top catches the light, its lower back falls away.
-    s.part(curve([(9, 29), ((8, 14), (17, 5), (27, 5)), ((37, 5), (42, 14), (41, 28)), ((30, 31), (20, 31), (9, 29))]), BRONZE,
-           radius=9, contrast=1.6, tilt=0.6, line=line_dark)
-    # A raised comb along the top.
-    s.part(curve([(12, 15), ((16, 6), (28, 1), (38, 10)), (36, 11), ((28, 4.5), (18, 8), (14, 16))]), BRONZE, radius=1.2, bias=0.25)
-    # The rim round the crown's lower edge, a band that catches the light along its top.
-    s.part(curve([(9, 26.5), ((20, 28.5), (30, 28.5), (41.5, 25.5)), (41.5, 29), ((30, 32), (20, 32), (9, 30))]), BRONZE, radius=1.0,
-           bias=0.1, line=line_dark)
-    # The visor: a long, flat plate reaching out to the left, squared at the front, with an eye
-    # slit across it and a seam between its upper and lower plates.
-    s.part(curve([(25, 19.5), (8, 20), ((4, 20), (2.5, 21.5), (2.5, 24.5)), (3.5, 29), ((5.5, 33), (8.5, 34.5), (12, 34.5)), (25, 35.5)]),
-           BRONZE, radius=2.5, contrast=1.4, tilt=0.3, line=line_dark)
-    # The pivot where the visor is hinged to the crown.
-    s.part(ellipse(25, 27.5, 2.8, 2.8), BRONZE, radius=1.8, bias=0.1, line=line_dark)
+    # The guard hanging down at the back: a plate flaring out over the neck, in lames.
+    def lames(x, y):
+        band = round(y - (x - 30) * 0.35)
+        return -0.5 if band in (31, 36) else (0.2 if band in (32, 37) else 0.0)
+
+    s.part(curve([(30, 22), (42, 20), ((44, 28), (45.5, 35), (47, 42)), ((41, 43), (35, 40.5), (30, 36))]), BRONZE, radius=2.5,
+           contrast=1.3, tilt=0.3, bias=0.15, line=line_dark, grain=lames)
+    # The shell: a round dome over the head, coming down at the front into the brow.
+    s.part(curve([(7, 24), ((7, 11), (16, 4), (26, 4)), ((37, 4), (43, 12), (42, 24)), ((42, 30), (36, 34), (29, 35)),
+                  (14, 35), (7, 30)]), BRONZE, radius=10, contrast=1.7, tilt=0.55, bias=0.05)
+    # The visor, the helmet's face: a plate under the brow that swells out to a point at the
+    # left and sweeps back under the chin to its pivot; its top edge and the brow leave the slit.
+    s.part(curve([(4.5, 22.5), (23, 22.5), ((27, 23), (28.5, 27), (27, 31)), ((24, 36), (18, 39.5), (12, 39.5)),
+                  ((8, 39), (6, 36), (5, 33)), (1.5, 28.5)]), BRONZE, radius=3, contrast=1.4, tilt=0.35, bias=-0.05, line=line_dark)
+    # The pivot where the visor is hinged to the shell.
+    s.part(ellipse(26, 27.5, 2.4, 2.4), BRONZE, radius=1.6, bias=0.15, line=line_dark)
     img = s.render()
     px = img.load()
-    slit = hexrgb("#100604")
-    for x in range(5, 22):
-        px[x, 24] = slit
-        px[x, 25] = slit
-    for x in range(5, 23):
-        px[x, 29] = line_dark
-    for x in (8, 12, 16):
-        px[x, 31] = slit  # breaths
+    slit = hexrgb("#0a0302")
     for x in range(6, 22):
-        px[x, 21] = BRONZE[4] if x < 15 else BRONZE[3]  # the visor's lit upper rim
-    for p in ((22, 6), (23, 6), (24, 5), (25, 5)):
-        px[p] = hexrgb("#fff0b8")
+        px[x, 21] = slit  # the eye slit under the brow
+        px[x, 22] = slit
+    for x in range(6, 23):
+        px[x, 23] = BRONZE[4] if x < 14 else BRONZE[3]  # the visor's lit upper edge
+    for x in range(8, 20):
+        px[x, 20] = BRONZE[3] if x < 15 else BRONZE[2]  # the brow's lit rim above the slit
+    for p in ((19, 6), (20, 6), (21, 5), (22, 5), (23, 5), (17, 7)):
+        px[p] = hexrgb("#fff0b8")  # the dome's highlight, from above
     return img
 
 
