@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """Draws assets/contact_sheet.png: every picture at its own size and enlarged four times
-(nearest neighbour, so single pixels stay visible), each under its file name.
+(nearest neighbour, so single pixels stay visible), each under its file name, and beside them
+the enchant screen with the equipment shown, at its own size, as `make screenshots` saves it
+to docs/equipment.png; the item pictures are judged there, among the controls they sit with.
 
 Run from the repository root: python3 assets/contact_sheet.py (or make contact-sheet).
 """
@@ -10,6 +12,7 @@ import sys
 
 sys.dont_write_bytecode = True
 ASSETS = os.path.dirname(os.path.abspath(__file__))
+SCREENSHOT = os.path.join(ASSETS, os.pardir, "docs", "equipment.png")
 
 from PIL import Image, ImageDraw, ImageFont
 
@@ -67,9 +70,20 @@ def cell(name, label_font):
     return image
 
 
+def screenshot_cell(label_font):
+    shot = Image.open(SCREENSHOT).convert("RGB")
+    image = Image.new("RGB", (max(shot.width, 200), LABEL_HEIGHT + shot.height), BACKGROUND)
+    ImageDraw.Draw(image).text((0, 2), "docs/equipment.png  1×", font=label_font, fill=TEXT)
+    image.paste(shot, (0, LABEL_HEIGHT))
+    return image
+
+
 def main():
     label_font = font()
     rows = [[cell(name, label_font) for name in row] for row in ROWS]
+    if not os.path.exists(SCREENSHOT):
+        sys.exit(f"{os.path.relpath(SCREENSHOT)} is missing: make screenshots writes it")
+    rows[-1].append(screenshot_cell(label_font))
     width = 2 * MARGIN + max(sum(c.width for c in row) + MARGIN * (len(row) - 1) for row in rows)
     height = 2 * MARGIN + sum(max(c.height for c in row) for row in rows) + MARGIN * (len(rows) - 1)
     sheet = Image.new("RGB", (width, height), BACKGROUND)

@@ -1,8 +1,10 @@
 """The boss picture: a huge dark-red dragon rearing toward the viewer, 280 x 320.
 
-Painted back to front: smoky sky, sun, rock slope, wings, the jet of fire, then the dragon's
-body, legs, arms, neck and head, and last the haze over everything. Light comes from the sun
-at the top right and the fire at the bottom right, so forms are lit on their right and top.
+Painted back to front: smoky sky with bands of cloud, sun, far peaks, rock slope, wings, the jet
+of fire and its smoke, then the dragon's body, legs, arms, neck and head, and last the haze over
+everything. Light comes from the sun at the top right and the fire at the bottom right, so forms
+are lit on their right and top. The pose is not a mirror image: the head tilts toward the fire,
+the right wing is raised higher, the right arm is bent and the right foot set forward.
 All scattered detail (smoke, cracks, flames, embers) comes from one seeded generator, so every
 run paints the same picture.
 """
@@ -34,9 +36,9 @@ SCALE = rgb("#440a06")
 SCALE_MID = rgb("#6c140c")
 SCALE_LIGHT = rgb("#a83220")
 SCALE_SHINE = rgb("#e07a50")
-BELLY_DARK = rgb("#2e0e06")
-BELLY = rgb("#5e2612")
-BELLY_LIGHT = rgb("#a85a2c")
+BELLY_DARK = rgb("#100302")
+BELLY = rgb("#2a0b06")
+BELLY_LIGHT = rgb("#7a3418")
 MEMBRANE_DARK = rgb("#3a0806")
 MEMBRANE = rgb("#5c120c")
 MEMBRANE_LIT = rgb("#a8361a")
@@ -90,6 +92,36 @@ def limb(ctx, p0, p1, w0, w1, colours=(SCALE_DARK, SCALE, SCALE_LIGHT)):
     fill_and_outline(ctx, rounded_paint(p0, p1, max(w0, w1), *colours), SCALE_DARK, 1.0)
 
 
+def muscle(ctx, p0, p1, w0, bulge, w1, at=0.35, lean=0.0, colours=(SCALE_DARK, SCALE, SCALE_LIGHT)):
+    """A limb segment shaped by its muscle: w0 wide at p0, swelling to `bulge` a third of the way,
+    tapering to w1 at p1; lean pushes the swelling to one side (in widths, + to the left of travel)."""
+    theta = math.atan2(p1[1] - p0[1], p1[0] - p0[0])
+    ux, uy = math.cos(theta), math.sin(theta)
+    nx, ny = -uy, ux
+    length = math.dist(p0, p1)
+
+    def at_point(t, across):
+        return (p0[0] + ux * length * t + nx * across, p0[1] + uy * length * t + ny * across)
+
+    widths = ((0.0, w0), (at, bulge), (0.75, (bulge + w1) / 2 * 0.92), (1.0, w1))
+    left = [at_point(t, w / 2 + (lean * w if 0 < t < 1 else 0)) for t, w in widths]
+    right = [at_point(t, -w / 2 + (lean * w * 0.5 if 0 < t < 1 else 0)) for t, w in widths]
+    cap_end = at_point(1.0 + w1 / length * 0.45, 0)
+    cap_start = at_point(-w0 / length * 0.45, 0)
+    smooth_path(ctx, [*left, cap_end, *right[::-1], cap_start])
+    fill_and_outline(ctx, rounded_paint(p0, p1, bulge, *colours), SCALE_DARK, 1.0)
+    # A line of shadow under the swelling on the side away from the light: the muscle's edge.
+    sx, sy = nx, ny
+    if sx * LIGHT[0] + sy * LIGHT[1] > 0:
+        sx, sy = -sx, -sy
+    a = (p0[0] + ux * length * 0.15 + sx * w0 * 0.3, p0[1] + uy * length * 0.15 + sy * w0 * 0.3)
+    b = (p0[0] + ux * length * 0.7 + sx * bulge * 0.2, p0[1] + uy * length * 0.7 + sy * bulge * 0.2)
+    m = (p0[0] + ux * length * at + sx * bulge * 0.38, p0[1] + uy * length * at + sy * bulge * 0.38)
+    ctx.move_to(*a)
+    ctx.curve_to(*m, *m, *b)
+    stroke(ctx, (*SCALE_DARK, 0.55), 1.4)
+
+
 def claw(ctx, base, direction, length, width, curl):
     """A pale hooked claw from base, pointing along direction (radians), curling by curl."""
     dx, dy = math.cos(direction), math.sin(direction)
@@ -113,6 +145,41 @@ def sky(ctx, rnd):
         warmth = min(1.0, max(0.0, (y - 20) / (HEIGHT * 0.7) + rnd.uniform(-0.15, 0.15)))
         colour = tuple(a + (b - a) * warmth for a, b in zip(SMOKE_DARK, SMOKE_WARM))
         glow(ctx, x, y, r, colour, rnd.uniform(0.2, 0.5))
+
+
+def far_range(ctx, rnd):
+    """Distant peaks on both sides, paler and warmer than the crag in front: the haze between."""
+    for colour, alpha, base, height in ((rgb("#6a3020"), 0.55, 236, 70), (rgb("#3e1a12"), 0.8, 262, 50)):
+        points = [(-6, HEIGHT)]
+        x = -6
+        while x < WIDTH + 12:
+            points.append((x, base - rnd.uniform(0.3, 1.0) * height))
+            x += rnd.uniform(14, 30)
+        points.append((WIDTH + 12, HEIGHT))
+        polygon(ctx, points)
+        set_paint(ctx, linear(0, base - height, 0, base + 30, (0, (*colour, alpha)), (1, (*SKY_BOTTOM, alpha))))
+        ctx.fill()
+
+
+def cloud_bands(ctx, rnd):
+    """Long bands of cloud across the sky, larger and darker high up, thinner and lit low down."""
+    for k in range(9):
+        y = 14 + k * 22 + rnd.uniform(-5, 5)
+        depth = k / 8
+        cx = rnd.uniform(0, WIDTH)
+        rx, ry = rnd.uniform(90, 150) * (1.2 - depth * 0.5), rnd.uniform(6, 11) * (1.3 - depth * 0.6)
+        ctx.save()
+        ctx.translate(cx, y)
+        ctx.scale(rx, ry)
+        ctx.arc(0, 0, 1, 0, 2 * math.pi)
+        ctx.restore()
+        dark = tuple(a + (b - a) * depth for a, b in zip(SMOKE_DARK, SMOKE_WARM))
+        set_paint(ctx, radial(cx, y, rx, (0, (*dark, 0.55)), (1, (*dark, 0))))
+        ctx.fill()
+        # The lower edge of each band catches the glow from below.
+        ctx.move_to(cx - rx * 0.7, y + ry * 0.6)
+        ctx.curve_to(cx - rx * 0.2, y + ry * 1.1, cx + rx * 0.3, y + ry * 1.1, cx + rx * 0.7, y + ry * 0.5)
+        stroke(ctx, (*rgb("#b0603a"), 0.18 + depth * 0.2), 1.2)
 
 
 def sun(ctx):
@@ -156,8 +223,16 @@ def rock_slope(ctx, rnd):
         stroke(ctx, (*ROCK_DARK, 0.7), 0.8)
 
 
+WING_TURN = {-1: -0.05, 1: -0.1}
+
+
 def wing(ctx, side):
     """One leathery wing spread out to the side: arm, finger bones and the membrane between them."""
+    # The right wing is raised a little higher than the left, so the pose is not a mirror image.
+    ctx.save()
+    ctx.translate(*side_point(side, 30, 130))
+    ctx.rotate(WING_TURN[side])
+    ctx.translate(*(-c for c in side_point(side, 30, 130)))
     shoulder = side_point(side, 30, 130)
     elbow = side_point(side, 72, 104)
     wrist = side_point(side, 106, 52)
@@ -203,6 +278,7 @@ def wing(ctx, side):
     limb(ctx, shoulder, elbow, 16, 10)
     limb(ctx, elbow, wrist, 10, 6)
     claw(ctx, wrist, math.atan2(-1, side * 0.3), 14, 4, -side * 4)
+    ctx.restore()
 
 
 def fire(ctx, rnd):
@@ -262,6 +338,23 @@ def fire(ctx, rnd):
         glow(ctx, x, y, rnd.uniform(1.5, 3.2), FIRE_YELLOW, 0.9)
 
 
+def fire_smoke(ctx, rnd):
+    """Smoke rolling up off the jet in a widening plume, grey and heavy, lit orange from beneath."""
+    for k in range(28):
+        t = k / 27
+        x = 226 - t * 36 + rnd.uniform(-10, 10) * (0.5 + t)
+        y = 200 - t * 120 + rnd.uniform(-6, 6)
+        r = 8 + t * 16 + rnd.uniform(-2, 3)
+        alpha = 0.85 - t * 0.4
+        ctx.arc(x, y, r, 0, 2 * math.pi)
+        set_paint(ctx, radial(x - r * 0.25, y - r * 0.35, r, (0, (*rgb("#8a7a70"), alpha)), (0.55, (*FIRE_SMOKE, alpha * 0.9)),
+                              (1, (*FIRE_SMOKE, 0))))
+        ctx.fill()
+        # The fire's light on the underside of the lower billows.
+        if t < 0.5:
+            glow(ctx, x + r * 0.2, y + r * 0.45, r * 0.6, rgb("#e0782e"), 0.35 * (1 - 2 * t))
+
+
 def body(ctx, rnd):
     """The dark column of body from the chest down to the bottom edge, with belly plates."""
     outline = [(104, 132), (140, 122), (176, 132), (186, 180), (178, 226), (184, 272), (182, 324), (98, 324), (96, 272), (102, 226), (94, 180)]
@@ -285,10 +378,10 @@ def body(ctx, rnd):
         ctx.line_to(CENTRE_X + half - 1, y + 10)
         ctx.curve_to(CENTRE_X + half / 2, y + 15, CENTRE_X - half / 2, y + 15, CENTRE_X - half + 1, y + 10)
         ctx.close_path()
-        fill_and_outline(ctx, linear(CENTRE_X - half, y, CENTRE_X + half, y + 12, (0, BELLY_DARK), (0.5, BELLY), (0.85, BELLY_LIGHT), (1, BELLY)), SCALE_DARK, 0.8)
+        fill_and_outline(ctx, linear(CENTRE_X - half, y, CENTRE_X + half, y + 12, (0, BELLY_DARK), (0.55, BELLY), (0.9, BELLY_LIGHT), (1, BELLY)), SCALE_DARK, 0.8)
         ctx.move_to(CENTRE_X - half * 0.7, y + 3)
         ctx.curve_to(CENTRE_X - half * 0.3, y + 6, CENTRE_X + half * 0.3, y + 6, CENTRE_X + half * 0.8, y + 2.5)
-        stroke(ctx, (*BELLY_LIGHT, 0.7), 0.7)
+        stroke(ctx, (*BELLY_LIGHT, 0.45), 0.7)
     # Shadow of the head and neck on the chest, and of the arms on the flanks.
     glow(ctx, CENTRE_X - 4, 150, 44, (0, 0, 0), 0.55)
     for side in (-1, 1):
@@ -302,28 +395,36 @@ def body(ctx, rnd):
     ctx.fill()
 
 
+# The right leg is set a little forward: its foot is lower and turned out.
+LEG_POSE = {
+    -1: ((108, 232), (70, 266), (84, 298), 0),
+    1: ((172, 234), (208, 270), (196, 302), 4),
+}
+
+
 def hind_leg(ctx, side):
-    """A heavy haunch bent at the knee, a short shin and a clawed foot near the bottom edge."""
-    outline = [(30, 222), (56, 224), (74, 242), (80, 266), (72, 288), (66, 304), (46, 306), (46, 290), (40, 272), (30, 256)]
-    smooth_path(ctx, [side_point(side, x, y) for x, y in outline])
-    lit_x = CENTRE_X + side * 56 + 10
-    fill_and_outline(ctx, radial(lit_x, 244, 52, (0, SCALE_LIGHT), (0.35, SCALE_MID), (0.75, SCALE), (1, SCALE_DARK)), SCALE_DARK, 1.2)
-    # The crease where the thigh meets the shin, and scales catching light on the knee.
-    ctx.move_to(*side_point(side, 44, 276))
-    ctx.curve_to(*side_point(side, 56, 282), *side_point(side, 66, 280), *side_point(side, 76, 270))
-    stroke(ctx, (*SCALE_DARK, 0.8), 1.2)
-    for k in range(5):
-        ctx.arc(*side_point(side, 54 + k * 4, 250 + k * 3), 3, 1.1 * math.pi, 1.8 * math.pi)
+    """A heavy thigh bent at the knee, a short shin and a clawed foot near the bottom edge."""
+    hip, knee, ankle_at, drop = LEG_POSE[side]
+    muscle(ctx, hip, knee, 40, 50, 24, at=0.42, lean=-0.1 * side, colours=(SCALE_DARK, SCALE_MID, SCALE_LIGHT))
+    muscle(ctx, knee, ankle_at, 24, 24, 13, at=0.25, colours=(SCALE_DARK, SCALE, SCALE_LIGHT))
+    # The kneecap catching light, and scales along the thigh.
+    ctx.arc(knee[0], knee[1] - 2, 7, 0, 2 * math.pi)
+    set_paint(ctx, radial(knee[0] + 2, knee[1] - 5, 9, (0, (*SCALE_LIGHT, 0.9)), (1, (*SCALE_MID, 0))))
+    ctx.fill()
+    for k in range(6):
+        x = hip[0] + (knee[0] - hip[0]) * (0.2 + k * 0.12)
+        y = hip[1] + (knee[1] - hip[1]) * (0.2 + k * 0.12) - 6
+        ctx.arc(x, y, 3, 1.1 * math.pi, 1.8 * math.pi)
         stroke(ctx, (*SCALE_SHINE, 0.35), 0.6)
     # The foot: toes splayed on the ground, each ending in a pale talon.
-    ankle = side_point(side, 56, 300)
+    ankle = ankle_at
     for spread in (-1.0, -0.35, 0.3, 0.95):
-        toe_end = (ankle[0] + spread * 16, 311)
+        toe_end = (ankle[0] + spread * 16 + side * drop, 311 + drop)
         limb(ctx, ankle, toe_end, 9, 5.5)
         claw(ctx, (toe_end[0], toe_end[1] + 1), math.pi / 2 - spread * 0.35, 9, 4, -spread * 2.5)
     # Shadow on the ground under the foot.
     ctx.save()
-    ctx.translate(ankle[0], 319)
+    ctx.translate(ankle[0], 319 + drop / 2)
     ctx.scale(1, 0.22)
     ctx.arc(0, 0, 28, 0, 2 * math.pi)
     ctx.restore()
@@ -331,18 +432,26 @@ def hind_leg(ctx, side):
     ctx.fill()
 
 
+# The arms are posed differently: the left one hangs, the right one is bent, its hand lifted
+# a little and turned toward the viewer.
+ARM_POSE = {
+    -1: ((112, 146), (76, 166), (68, 196), 0.0),
+    1: ((168, 146), (206, 158), (214, 184), -0.25),
+}
+
+
 def foreleg(ctx, side):
     """A long arm hanging from the shoulder, its clawed hand at mid-height."""
-    shoulder, elbow, wrist = side_point(side, 28, 146), side_point(side, 62, 166), side_point(side, 70, 192)
-    limb(ctx, shoulder, elbow, 20, 13)
-    limb(ctx, elbow, wrist, 13, 9)
+    shoulder, elbow, wrist, turn = ARM_POSE[side]
+    muscle(ctx, shoulder, elbow, 22, 25, 12, at=0.4, lean=0.1 * side)
+    muscle(ctx, elbow, wrist, 13, 16, 8, at=0.3, lean=-0.1 * side)
     claw(ctx, elbow, math.atan2(-0.2, side), 10, 5, -side * 2)  # spur at the elbow
     ctx.arc(*wrist, 6, 0, 2 * math.pi)
     set_paint(ctx, radial(wrist[0] + 2, wrist[1] - 2, 7, (0, SCALE_MID), (1, SCALE_DARK)))
     ctx.fill()
     # Four long fingers spread downward, each with a hooked talon.
     for spread in (-1.0, -0.35, 0.3, 0.9):
-        angle = math.pi / 2 + side * spread * 0.55
+        angle = math.pi / 2 + side * spread * 0.55 + turn
         knuckle = (wrist[0] + math.cos(angle) * 12, wrist[1] + math.sin(angle) * 12)
         limb(ctx, wrist, knuckle, 5, 3.5)
         claw(ctx, knuckle, angle, 11, 3.4, -side * 2.5)
@@ -466,18 +575,27 @@ def draw():
     rnd = random.Random(SEED)
     surface, ctx = canvas(WIDTH, HEIGHT)
     sky(ctx, rnd)
+    cloud_bands(ctx, rnd)
     sun(ctx)
+    far_range(ctx, rnd)
     rock_slope(ctx, rnd)
     for side in (-1, 1):
         wing(ctx, side)
     fire(ctx, rnd)
+    fire_smoke(ctx, rnd)
     body(ctx, rnd)
     for side in (-1, 1):
         hind_leg(ctx, side)
     for side in (-1, 1):
         foreleg(ctx, side)
+    # The head turns a little toward the fire, tilting on the neck.
+    ctx.save()
+    ctx.translate(CENTRE_X, 150)
+    ctx.rotate(0.08)
+    ctx.translate(-CENTRE_X + 3, -150)
     neck(ctx)
     crown(ctx)
     head(ctx)
+    ctx.restore()
     atmosphere(ctx)
     return finish(surface, WIDTH, HEIGHT)

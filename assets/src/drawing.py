@@ -1,4 +1,6 @@
-"""Small helpers shared by the painted pictures: canvases, colours, gradients and paths."""
+"""Helpers for the painted boss picture: canvases, colours, gradients and paths.
+
+The item pictures are not painted this way: they are pixel sprites (pixels.py)."""
 
 import math
 
@@ -7,8 +9,8 @@ from PIL import Image
 
 from formats import cairo_to_pil
 
-# Pictures are painted at this many times their size and then reduced, which gives smooth,
-# even edges at 48 pixels; the reduction filter is fixed so the result never varies.
+# The picture is painted at this many times its size and then reduced, which gives smooth,
+# even edges; the reduction filter is fixed so the result never varies.
 SUPERSAMPLE = 4
 
 

@@ -1,344 +1,433 @@
-"""The six item pictures of the enchant screen, each painted from shapes at 48 (or 96) pixels."""
+"""The six item pictures of the enchant screen, drawn as pixel sprites at their own size.
+
+One set: light from the top left, a 1-pixel dark outline, a few shades per material with the
+shadows cooler and the lights warmer. Shapes are carried by light against dark so that the
+JPEG coding, which halves the colour resolution, keeps them.
+"""
 
 import math
 
-from drawing import (
-    canvas,
-    fill_and_outline,
-    fill_background,
-    finish,
-    glow,
-    linear,
-    polygon,
-    radial,
-    rgb,
-    set_paint,
-    smooth_path,
-    stroke,
-)
+from pixels import OUTLINE, Sprite, ground_gradient, hexrgb, mix, ramp
 
 ITEM = 48
 
-OUTLINE_DARK = rgb("#0c0606")
-DARK_TEAL = rgb("#123a36")
-DARK_TEAL_DEEP = rgb("#0a2422")
-DARK_TEAL_LIGHT = rgb("#2c6a60")
+# Materials, dark to light.
+STEEL = ramp("#262a3a", "#4b5266", "#7d869c", "#b4bccb", "#eceee6")
+STEEL_PALE = ramp("#4a5266", "#7e889c", "#aab2c2", "#d2d8e0", "#f6f6ee")
+BLACK_STEEL = ramp("#0e1016", "#20242e", "#383f4c", "#687282", "#d2d8de")
+BRONZE = ramp("#3a1c16", "#6c3a1e", "#a4642a", "#d6983e", "#f8d884")
+LEATHER = ramp("#1a1424", "#2a2236", "#40344c", "#5e4e6a", "#98869e")
+BONE = ramp("#5c3e30", "#9c7a5a", "#cdb48a", "#ece0c0", "#fffbea")
+RED = ramp("#3a0812", "#6e1018", "#a8201c", "#dc4228", "#ff8a50")
+CLOTH = ramp("#2c0610", "#5a0c16", "#8e1a1c", "#c2362a")
+WRAP = ramp("#2a0c10", "#5a1a14", "#8c3418", "#c0622a")
+GLOW = ramp("#b83a10", "#f07420", "#ffb040", "#ffe08a", "#fffbe0")
+HOT_STEEL = ramp("#5a1c16", "#a83a1c", "#e8702c", "#ffb060", "#fff0c0")
+
+WHITE = hexrgb("#fffff4")
 
 
-def teal_ground(ctx, size, lit_top_right=False):
-    if lit_top_right:
-        paint = linear(0, size, size, 0, (0, DARK_TEAL_DEEP), (0.6, DARK_TEAL), (1, DARK_TEAL_LIGHT))
-    else:
-        paint = radial(size * 0.5, size * 0.4, size * 0.75, (0, DARK_TEAL), (1, DARK_TEAL_DEEP))
-    fill_background(ctx, paint, size, size)
+def along(ox, oy, angle):
+    """A transform for drawing along an axis: u from (ox, oy) at angle (radians), v across it."""
+
+    def apply(ctx):
+        ctx.translate(ox, oy)
+        ctx.rotate(angle)
+
+    return apply
+
+
+def poly(points, frame=None):
+    def draw(ctx):
+        if frame:
+            frame(ctx)
+        ctx.move_to(*points[0])
+        for p in points[1:]:
+            ctx.line_to(*p)
+        ctx.close_path()
+
+    return draw
+
+
+def curve(points, frame=None):
+    """A closed path of straight lines and cubic curves: items are points or (c1, c2, p) triples."""
+
+    def draw(ctx):
+        if frame:
+            frame(ctx)
+        ctx.move_to(*points[0])
+        for p in points[1:]:
+            if len(p) == 3 and isinstance(p[0], tuple):
+                ctx.curve_to(*p[0], *p[1], *p[2])
+            else:
+                ctx.line_to(*p)
+        ctx.close_path()
+
+    return draw
+
+
+def ellipse(cx, cy, rx, ry):
+    def draw(ctx):
+        ctx.save()
+        ctx.translate(cx, cy)
+        ctx.scale(rx, ry)
+        ctx.arc(0, 0, 1, 0, 2 * math.pi)
+        ctx.restore()
+
+    return draw
+
+
+def line(points):
+    def draw(ctx):
+        ctx.move_to(*points[0])
+        for p in points[1:]:
+            ctx.line_to(*p)
+
+    return draw
 
 
 def sword():
     """The weapon being enchanted: a pale forked sword lying from bottom left to top right."""
-    surface, ctx = canvas(ITEM, ITEM)
-    fill_background(ctx, rgb("#160505"), ITEM, ITEM)
-    glow(ctx, 46, 2, 30, rgb("#a01810"), 0.75)
+    ground = ground_gradient(ITEM, ITEM, hexrgb("#7a1c14"), hexrgb("#160406"), toward=(1.0, 0.0))
+    s = Sprite(ITEM, ITEM, ground)
+    axis = along(5, 43, -math.pi / 4)
+    line_dark = hexrgb("#1a0c10")
+    # Grip, bound with cord, and a round pommel at the bottom-left end.
+    s.part(poly([(3, -2.1), (19, -2.1), (19, 2.1), (3, 2.1)], axis), STEEL, radius=1.6, contrast=1.2,
+           grain=lambda x, y: -0.4 if (x + y) % 3 == 0 else 0.0)
+    s.part(ellipse(5, 43, 3.4, 3.4), STEEL, radius=2.5, contrast=1.3, line=line_dark)
+    # The blade: broad, with a bevel down its middle (the half toward the light bright, the other
+    # darker), ending in a deliberate fork: two even, pointed tines either side of a deep V.
+    length = 53
+    ca, sa = math.cos(-math.pi / 4), math.sin(-math.pi / 4)
 
-    steel_light = rgb("#e8e8ec")
-    steel_mid = rgb("#a8aab4")
-    steel_dark = rgb("#5e6068")
+    def bevel(x, y):
+        v = -(x + 0.5 - 5) * sa + (y + 0.5 - 43) * ca
+        return 0.3 if v < -0.3 else -0.25
 
-    # Work along the weapon: u runs from the pommel (bottom left) to the tip (top right), v across.
-    ctx.translate(4, 44)
-    ctx.rotate(-math.pi / 4)
-    length = 56
+    s.part(poly([(19, -4.0), (length - 15, -4.0), (length, -4.4), (length - 13, 0), (length, 4.4), (length - 15, 4.0), (19, 4.0)], axis),
+           STEEL_PALE, radius=1.5, contrast=0.8, tilt=0.2, grain=bevel)
+    # The curved crosspiece across the middle, sweeping from upper left to lower right and
+    # bowing toward the tip: a heavy bar with knobbed ends.
+    s.part(curve([(16, -14.5), ((23, -7), (23, 7), (16, 14.5)), (20.5, 15.5), ((27.5, 7), (27.5, -7), (20.5, -15.5))], axis), STEEL,
+           radius=2.2, contrast=1.3, tilt=0.3, line=line_dark)
+    for v in (-15, 15):
+        s.part(ellipse(5 + 18 * ca - v * sa, 43 + 18 * sa + v * ca, 2.2, 2.2), STEEL, radius=1.5, bias=0.1, line=line_dark)
+    img = s.render()
+    px = img.load()
+    # Hand-placed glints where the light meets the blade's upper edge and the tips of the fork.
+    for u, v in ((length - 0.8, -3.4), (length - 0.8, 3.4)):
+        px[math.floor(5 + u * ca - v * sa), math.floor(43 + u * sa + v * ca)] = WHITE
+    return img
 
-    # Blade with a forked tip: two points separated by a notch.
-    blade = [(14, -2.6), (length - 7, -2.6), (length, -3.4), (length - 4, 0), (length, 3.4), (length - 7, 2.6), (14, 2.6)]
-    polygon(ctx, blade)
-    fill_and_outline(ctx, linear(0, -3, 0, 3, (0, steel_light), (0.5, steel_mid), (1, steel_dark)), OUTLINE_DARK, 0.9)
-    ctx.move_to(15, -0.3)
-    ctx.line_to(length - 6, -0.3)
-    stroke(ctx, (*steel_light, 0.9), 0.6)
 
-    # Grip and pommel.
-    ctx.rectangle(3, -1.6, 10, 3.2)
-    fill_and_outline(ctx, linear(0, -1.6, 0, 1.6, (0, rgb("#8a8c94")), (1, rgb("#3c3c44"))), OUTLINE_DARK, 0.7)
-    for u in (5, 8, 11):
-        ctx.move_to(u, -1.5)
-        ctx.line_to(u + 1.2, 1.5)
-        stroke(ctx, OUTLINE_DARK, 0.5)
-    ctx.arc(2, 0, 2.4, 0, 2 * math.pi)
-    fill_and_outline(ctx, radial(1.3, -0.8, 2.6, (0, steel_light), (1, steel_dark)), OUTLINE_DARK, 0.7)
+def _bezier(p0, p1, p2, p3):
+    """Point and unit tangent of a cubic curve at t."""
 
-    # The curved crosspiece: a crescent across the middle, sweeping from upper left to lower right
-    # and bowing toward the tip.
-    mid = 24
-    ctx.move_to(mid - 3, -14)
-    ctx.curve_to(mid + 5, -7, mid + 5, 7, mid - 3, 14)
-    ctx.curve_to(mid + 1, 6, mid + 1, -6, mid - 3, -14)
-    ctx.close_path()
-    fill_and_outline(ctx, linear(mid - 3, 0, mid + 3, 0, (0, steel_dark), (0.6, steel_light), (1, steel_mid)), OUTLINE_DARK, 0.8)
-    return finish(surface, ITEM, ITEM)
+    def at(t):
+        s = 1 - t
+        x = s**3 * p0[0] + 3 * s * s * t * p1[0] + 3 * s * t * t * p2[0] + t**3 * p3[0]
+        y = s**3 * p0[1] + 3 * s * s * t * p1[1] + 3 * s * t * t * p2[1] + t**3 * p3[1]
+        dx = 3 * s * s * (p1[0] - p0[0]) + 6 * s * t * (p2[0] - p1[0]) + 3 * t * t * (p3[0] - p2[0])
+        dy = 3 * s * s * (p1[1] - p0[1]) + 6 * s * t * (p2[1] - p1[1]) + 3 * t * t * (p3[1] - p2[1])
+        n = math.hypot(dx, dy)
+        return (x, y), (dx / n, dy / n)
+
+    return at
+
+
+def _outward(x, y, tx, ty):
+    """The normal to a limb pointing to its back, away from the middle of the string."""
+    nx, ny = ty, -tx
+    return (nx, ny) if nx * (x - 30) + ny * (y - 24) > 0 else (-nx, -ny)
 
 
 def bow():
-    """The bow that takes the sword's place: pale limbs on the left, red and white ornament on the right."""
-    surface, ctx = canvas(ITEM, ITEM)
-    fill_background(ctx, radial(20, 24, 40, (0, rgb("#6a1410")), (1, rgb("#2a0604"))), ITEM, ITEM)
-    glow(ctx, 17, 24, 15, rgb("#ffa030"), 0.85)
+    """The bow that takes the sword's place: pale limbs bowing out to the left from a wrapped grip,
+    a bright string straight down the right, small red and white fins on the limbs' backs and
+    barbed finials past the string."""
+    # Darker than the bone of the limbs by far, so the bow's shape is carried by value.
+    ground = ground_gradient(ITEM, ITEM, hexrgb("#3e0a0c"), hexrgb("#160305"), centre=(0.4, 0.5), reach=0.85)
+    s = Sprite(ITEM, ITEM, ground)
+    dark = hexrgb("#140406")
+    # The string, nock to nock: two pixels of bright bone with an outline, so it survives the coding.
+    s.part(line([(31, 5.5), (31, 42.5)]), BONE, stroke=2.0, radius=0.5, bias=0.45, contrast=0.2)
+    # Each limb runs from its tip at the right round to the grip at the left; its middle line
+    # is one curve, mirrored for the lower limb.
+    # A recurve: the limb bulges out to the left above the grip and sweeps back round to its tip.
+    outer_curve = _bezier((30, 4.5), (21, 3), (9, 6), (9, 15.5))
+    inner_curve = _bezier((9, 15.5), (9.3, 20), (12, 20.5), (12, 24))
 
-    bone = rgb("#efe6cf")
-    bone_shade = rgb("#b7a683")
-    red = rgb("#c41c14")
-    deep_red = rgb("#6e0a08")
+    def upper(t):
+        return outer_curve(t / 0.7) if t < 0.7 else inner_curve((t - 0.7) / 0.3)
 
-    # Jagged ornaments fanning out to the right, red with white edges, behind the string.
-    spikes = [(-60, 18), (-35, 21), (-12, 23), (12, 23), (35, 21), (60, 18)]
-    for angle, reach in spikes:
-        a = math.radians(angle)
-        ctx.save()
-        ctx.translate(18, 24)
-        ctx.rotate(a)
-        polygon(ctx, [(2, -4), (reach * 0.55, -3.2), (reach * 0.62, -5.5), (reach, 0), (reach * 0.62, 5.5), (reach * 0.55, 3.2), (2, 4)])
-        fill_and_outline(ctx, linear(0, -5, 0, 5, (0, red), (1, deep_red)), bone, 0.8)
-        ctx.restore()
+    def mirror(p):
+        return (p[0], 48 - p[1])
 
-    # The string, tip to tip.
-    ctx.move_to(14, 3)
-    ctx.line_to(14, 45)
-    stroke(ctx, (*bone, 0.8), 0.5)
-
-    # The limbs: a thick pale crescent bowing out to the left.
-    ctx.move_to(14, 2.5)
-    ctx.curve_to(-1, 10, -1, 38, 14, 45.5)
-    ctx.curve_to(4, 37, 4, 11, 14, 2.5)
-    ctx.close_path()
-    fill_and_outline(ctx, linear(0, 0, 10, 0, (0, bone_shade), (0.5, bone), (1, bone_shade)), OUTLINE_DARK, 0.8)
-    # Red bindings on the limbs and a grip at the middle.
-    for y, x0, x1 in ((12, 2.8, 8.6), (36, 2.8, 8.6)):
-        ctx.move_to(x0, y)
-        ctx.line_to(x1, y + 0.8)
-        stroke(ctx, red, 1.3)
-    ctx.rectangle(0.6, 20.5, 6.2, 7)
-    fill_and_outline(ctx, linear(0, 20, 0, 28, (0, red), (1, deep_red)), OUTLINE_DARK, 0.6)
-    glow(ctx, 11, 24, 6, rgb("#ffd070"), 0.6)
-    return finish(surface, ITEM, ITEM)
+    for flip in (False, True):
+        at = (lambda t: (lambda pt: (mirror(pt[0]), (pt[1][0], -pt[1][1])))(upper(t))) if flip else upper
+        out = -1 if not flip else 1
+        # Barbed finial at the tip, swept back past the string into the right half: red, its
+        # upper edge bone-white.
+        (kx, ky), _ = at(0)
+        s.part(poly([(kx - 1, ky + out * 0.8), (kx + 6, ky + out * 3.5), (kx + 11, ky + out * 2.5), (kx + 7, ky + out * 1),
+                     (kx + 9.5, ky - out * 1.8), (kx + 2, ky - out * 1.8)]), RED, radius=1.2, contrast=1.0, bias=0.3, line=dark)
+        s.part(poly([(kx + 5, ky + out * 2.6), (kx + 6, ky + out * 3.5), (kx + 11, ky + out * 2.5), (kx + 7, ky + out * 1.6)]),
+               BONE, radius=0.8, bias=0.2 if not flip else 0.0)
+        # Two small fins on the back of the limb, hooked toward the tip, red with a bone-white edge.
+        for t, size in ((0.4, 4.5), (0.6, 5.0)):
+            (px_, py_), (tx, ty) = at(t)
+            nx, ny = _outward(px_, py_, tx, ty)
+            base_a = (px_ - tx * 2.0, py_ - ty * 2.0)
+            base_b = (px_ + tx * 2.0, py_ + ty * 2.0)
+            tip = (px_ + nx * (size + 2.2) - tx * 3.0, py_ + ny * (size + 2.2) - ty * 3.0)
+            s.part(poly([base_a, tip, base_b]), BONE, radius=1.0, contrast=1.0, bias=0.1, line=dark)
+            s.part(poly([base_b, tip, (px_ + nx * 2.2 + tx * 0.2, py_ + ny * 2.2 + ty * 0.2)]), RED, radius=0.8, bias=0.3)
+        # The limb itself, thick at the grip and tapering to the tip.
+        steps = 28
+        outer, inner = [], []
+        for i in range(steps + 1):
+            t = i / steps
+            (px_, py_), (tx, ty) = at(t)
+            nx, ny = _outward(px_, py_, tx, ty)
+            half = 1.6 + 1.4 * t
+            outer.append((px_ + nx * half, py_ + ny * half))
+            inner.append((px_ - nx * half, py_ - ny * half))
+        s.part(poly(outer + inner[::-1]), BONE, radius=2.0, contrast=1.3, tilt=0.2, bias=0.1, line=dark)
+        # The nock, a knob where the string is tied.
+        s.part(ellipse(kx + 0.5, ky, 1.8, 1.8), BONE, radius=1.2, bias=0.15, line=dark)
+    # The wrapped grip, with the amber glow on it.
+    s.part(curve([(8, 19), (16, 19), (16, 29), (8, 29)]), WRAP, radius=1.5, contrast=1.2,
+           grain=lambda x, y: -0.4 if (y + x // 3) % 3 == 0 else 0.0, line=dark)
+    img = s.render()
+    px = img.load()
+    # The amber glow sits on the grip itself, brightest at its heart, and warms the ground a little.
+    for y in range(12, 37):
+        for x in range(0, 20):
+            d = math.hypot(x - 11.5, (y - 24) * 0.75)
+            if (x, y) in s.covered and px[x, y] != OUTLINE:
+                if d < 5.5:
+                    px[x, y] = mix(px[x, y], GLOW[3], max(0.0, 1 - d / 5.5) * 0.85)
+            elif (x, y) not in s.covered and d < 10:
+                px[x, y] = mix(px[x, y], GLOW[0], (1 - d / 10) * 0.3)
+    for p in ((11, 23), (12, 23), (11, 24)):
+        px[p] = GLOW[4]
+    return img
 
 
 def armour():
     """The body armour of the light set, seen from the front, filling most of the frame."""
     size = 96
-    surface, ctx = canvas(size, size)
-    fill_background(ctx, linear(0, size, size, 0, (0, rgb("#0b1f0c")), (0.55, rgb("#17391a")), (1, rgb("#3d6e38"))), size, size)
-
-    black = rgb("#121214")
-    dark = rgb("#2e2f34")
-    mid = rgb("#4c4e55")
-    pale = rgb("#d8dade")
-    accent = rgb("#7a1410")
-
-    def plate(points, top, bottom):
-        smooth_path(ctx, points)
-        fill_and_outline(ctx, linear(0, top, 0, bottom, (0, mid), (0.35, dark), (1, black)), black, 1.2)
-
-    # Plated lower part: overlapping bands that widen toward the bottom edge.
-    for i, y in enumerate(range(58, 98, 9)):
-        w = 25 + i * 2.5
-        polygon(ctx, [(48 - w, y), (48 + w, y), (48 + w + 2, y + 11), (48 - w - 2, y + 11)])
-        fill_and_outline(ctx, linear(0, y, 0, y + 11, (0, mid), (0.4, dark), (1, black)), black, 1.2)
-        ctx.move_to(48 - w + 2, y + 1.2)
-        ctx.line_to(48 + w - 2, y + 1.2)
-        stroke(ctx, (*pale, 0.55), 0.9)
-        for x in (48 - w + 5, 48 + w - 5):
-            ctx.arc(x, y + 5, 1.1, 0, 2 * math.pi)
-            set_paint(ctx, accent)
-            ctx.fill()
-
-    # A red cloth hanging at the lower right.
-    smooth_path(ctx, [(64, 70), (80, 68), (86, 96), (70, 97), (66, 84)])
-    fill_and_outline(ctx, linear(64, 0, 86, 0, (0, rgb("#8e1410")), (0.5, rgb("#c42a1c")), (1, rgb("#6a0c08"))), black, 1.0)
-
-    # Chest: a breastplate with a central ridge, narrowing at the waist.
-    plate([(22, 22), (48, 17), (74, 22), (72, 44), (64, 60), (48, 64), (32, 60), (24, 44)], 17, 64)
-    ctx.move_to(48, 20)
-    ctx.line_to(48, 61)
-    stroke(ctx, (*pale, 0.8), 1.4)
-    ctx.move_to(49.5, 21)
-    ctx.line_to(49.5, 60)
-    stroke(ctx, black, 0.9)
-    # The rounded edges of the chest plates, lit from above, and the waist line below them.
-    for side in (-1, 1):
-        ctx.move_to(48 + side * 3, 26)
-        ctx.curve_to(48 + side * 10, 23, 48 + side * 20, 25, 48 + side * 23, 33)
-        stroke(ctx, (*pale, 0.75), 1.2)
-        ctx.move_to(48 + side * 3, 44)
-        ctx.curve_to(48 + side * 10, 47, 48 + side * 18, 45, 48 + side * 22, 40)
-        stroke(ctx, black, 1.2)
-        ctx.arc(48 + side * 9, 52, 1.3, 0, 2 * math.pi)
-        set_paint(ctx, accent)
-        ctx.fill()
+    ground = ground_gradient(size, size, hexrgb("#4e823e"), hexrgb("#0e2610"), toward=(1.0, 0.0))
+    s = Sprite(size, size, ground)
+    seam = hexrgb("#0a0a10")
+    # Plated skirt: curved lames overlapping downward, the lowest drawn first; its hem, outline
+    # and all, is the bottom row, so the armour reaches the edge without being cut by it.
+    for k in range(4, -1, -1):
+        top = 60 + k * 5.4
+        half = 24 + k * 1.6
+        s.part(curve([(48 - half, top), ((40 - half / 2, top + 7), (56 + half / 2, top + 7), (48 + half, top)),
+                      (48 + half + 1.6, top + 9), ((56 + half / 2, top + 14), (40 - half / 2, top + 14), (48 - half - 1.6, top + 9))]),
+               BLACK_STEEL, radius=3, contrast=1.6, tilt=0.35, line=seam)
+    # The red cloth panel hanging from the belt at the lower right, in front of the skirt.
+    s.part(curve([(60, 64), (78, 62), ((80, 72), (81.5, 82), (83, 91)), (75, 89), (71, 93.5), (66, 89), ((64, 80), (62, 72), (60, 64))]),
+           CLOTH, radius=4, contrast=1.2, line=seam, grain=lambda x, y: -0.3 if (x - y // 5) % 5 == 0 else 0.0)
+    # Breastplate: broad at the chest, narrowing to the waist; its two halves meet in a ridge
+    # down the centre, the one on the lit side brighter.
+    for side, bias in ((-1, 0.06), (1, -0.16)):
+        s.part(curve([(48, 17), ((48 + side * 16, 16), (48 + side * 26, 19), (48 + side * 27, 28)),
+                      ((48 + side * 27, 42), (48 + side * 22, 54), (48 + side * 18, 64)),
+                      ((48 + side * 12, 67), (48 + side * 4, 68), (48, 68))]),
+               BLACK_STEEL, radius=5, contrast=1.4, tilt=0.45, bias=bias)
+    # Belt across the waist with a buckle.
+    s.part(curve([(29, 60), ((40, 64), (56, 64), (67, 60)), (66, 65), ((56, 69), (40, 69), (30, 65))]), LEATHER, radius=1.5, line=seam)
+    s.part(poly([(44, 61.5), (52, 61.5), (52, 68), (44, 68)]), BRONZE, radius=1.2, line=seam)
     # Gorget at the neck.
-    smooth_path(ctx, [(38, 12), (48, 9), (58, 12), (56, 20), (48, 22), (40, 20)])
-    fill_and_outline(ctx, linear(0, 9, 0, 22, (0, mid), (1, black)), black, 1.0)
-    ctx.move_to(40, 14)
-    ctx.curve_to(44, 12, 52, 12, 56, 14)
-    stroke(ctx, (*pale, 0.7), 1.0)
-
-    # Shoulder pieces: a domed plate over two lames on each side, the lowest drawn first.
+    s.part(curve([(36, 13), ((42, 9), (54, 9), (60, 13)), (58, 20), ((52, 23), (44, 23), (38, 20))]), BLACK_STEEL, radius=3,
+           contrast=1.5, line=seam)
+    # Shoulder plates: a domed cap over three lames a side, each lame lower and further out,
+    # the lowest drawn first so each one above overlaps it.
     for side in (-1, 1):
-        for k, (dy, rx, ry) in enumerate(((16, 14, 7), (9, 16, 8), (0, 19, 12))):
-            cx, cy = 48 + side * (29 + (2 - k) * 2), 24 + dy
-            ctx.save()
-            ctx.translate(cx, cy)
-            ctx.scale(rx, ry)
-            ctx.arc(0, 0, 1, 0, 2 * math.pi)
-            ctx.restore()
-            fill_and_outline(ctx, radial(cx + side * 3, cy - ry * 0.6, rx * 1.2, (0, mid), (0.5, dark), (1, black)), black, 1.1)
-            ctx.save()
-            ctx.translate(cx, cy)
-            ctx.scale(rx - 2.5, ry - 2.5)
-            ctx.arc(0, 0, 1, math.pi * 1.2, math.pi * 1.75)
-            ctx.restore()
-            stroke(ctx, (*pale, 0.85), 1.1)
-        ctx.arc(48 + side * 29, 27, 1.6, 0, 2 * math.pi)
-        set_paint(ctx, accent)
-        ctx.fill()
-    return finish(surface, size, size)
+        def flip(p, side=side):
+            return (48 + side * (p[0] - 48), p[1])
+
+        def m(points):
+            """The right shoulder's path, mirrored for the left one; curve items are triples."""
+            return [tuple(flip(q) for q in c) if isinstance(c[0], tuple) else flip(c) for c in points]
+
+        for k in (3, 2, 1):
+            dx, dy = 1.2 * k, 5.5 * k
+            s.part(curve(m([(57 + dx, 18 + dy), ((72, 11 + dy), (88 + dx, 14 + dy), (90 + dx, 28 + dy)), (87 + dx, 32 + dy),
+                            ((82, 25 + dy), (70, 22 + dy), (58 + dx, 27 + dy))])),
+                   BLACK_STEEL, radius=2.4, contrast=1.6, tilt=0.3, bias=-0.04 * k, line=seam)
+        s.part(curve(m([(55, 16), ((68, 6), (88, 7), (91, 25)), (88, 30), ((82, 22), (70, 20), (57, 25))])), BLACK_STEEL,
+               radius=5, contrast=1.6, tilt=0.4, line=seam)
+    img = s.render()
+    px = img.load()
+    accent = hexrgb("#b42a20")
+    # Rivets in dark red: on the shoulders, the chest and each lame.
+    for side in (-1, 1):
+        for x, y in ((48 + side * 33, 16), (48 + side * 12, 52), (48 + side * 20, 40)):
+            px[round(x), y] = accent
+            px[round(x), y + 1] = hexrgb("#5a0c10")
+        for k in range(5):
+            px[48 + side * (21 + k * 2), 66 + round(k * 5.4)] = accent
+    return img
 
 
 def helmet():
-    """A bronze helmet in side view, facing left: visor out to the left, neck guard on the right."""
-    surface, ctx = canvas(ITEM, ITEM)
-    teal_ground(ctx, ITEM)
+    """A bronze helmet in side view, facing left: a round dome, the visor reaching out to the left
+    as the helmet's face, an eye slit under the brow, and the guard hanging down on the right."""
+    ground = ground_gradient(ITEM, ITEM, hexrgb("#2e6a62"), hexrgb("#0c2624"), centre=(0.5, 0.4), reach=0.8)
+    s = Sprite(ITEM, ITEM, ground)
+    line_dark = hexrgb("#1a0c06")
 
-    bronze_light = rgb("#f0c078")
-    bronze = rgb("#a86a2c")
-    bronze_dark = rgb("#4a2a10")
-    outline = rgb("#1a0c04")
+    # The guard hanging down at the back: a plate flaring out over the neck, in lames.
+    def lames(x, y):
+        band = round(y - (x - 30) * 0.35)
+        return -0.5 if band in (31, 36) else (0.2 if band in (32, 37) else 0.0)
 
-    # Neck guard hanging down on the right, behind the crown.
-    smooth_path(ctx, [(28, 24), (40, 22), (44, 34), (42, 43), (33, 40), (29, 32)])
-    fill_and_outline(ctx, linear(28, 0, 44, 0, (0, bronze_dark), (0.5, bronze), (1, bronze_dark)), outline, 0.8)
-    for y in (30, 36):
-        ctx.move_to(31, y)
-        ctx.curve_to(35, y + 1, 39, y + 1, 43, y - 0.5)
-        stroke(ctx, outline, 0.6)
-
-    # The rounded crown, lit from above.
-    ctx.move_to(12, 27)
-    ctx.curve_to(11, 12, 22, 6, 29, 7)
-    ctx.curve_to(37, 8, 42, 16, 40, 27)
-    ctx.curve_to(32, 30, 20, 30, 12, 27)
-    ctx.close_path()
-    fill_and_outline(ctx, radial(25, 9, 22, (0, bronze_light), (0.45, bronze), (1, bronze_dark)), outline, 0.9)
-    # A crest ridge and a bright band of light along the top.
-    ctx.move_to(14, 18)
-    ctx.curve_to(18, 9, 30, 5, 39, 14)
-    stroke(ctx, (*rgb("#fff0c8"), 0.75), 1.0)
-    ctx.move_to(13, 24)
-    ctx.curve_to(22, 26, 32, 26, 40, 24)
-    stroke(ctx, bronze_dark, 1.0)
-
-    # The long visor reaching out to the left, with the eye slit above it.
-    polygon(ctx, [(14, 24), (2, 27.5), (3, 30.5), (14, 32), (26, 31), (27, 27)])
-    fill_and_outline(ctx, linear(0, 24, 0, 32, (0, bronze_light), (0.5, bronze), (1, bronze_dark)), outline, 0.8)
-    polygon(ctx, [(9, 25.6), (25, 25), (24, 26.6), (10, 27.3)])
-    set_paint(ctx, rgb("#120804"))
-    ctx.fill()
-    for x in (18, 22):
-        ctx.arc(x, 29.5, 0.7, 0, 2 * math.pi)
-        set_paint(ctx, bronze_light)
-        ctx.fill()
-    # Cheek plate under the visor.
-    smooth_path(ctx, [(16, 31), (27, 31), (29, 38), (21, 40), (17, 36)])
-    fill_and_outline(ctx, linear(16, 0, 29, 0, (0, bronze), (1, bronze_dark)), outline, 0.8)
-    return finish(surface, ITEM, ITEM)
+    s.part(curve([(30, 22), (42, 20), ((44, 28), (45.5, 35), (47, 42)), ((41, 43), (35, 40.5), (30, 36))]), BRONZE, radius=2.5,
+           contrast=1.3, tilt=0.3, bias=0.15, line=line_dark, grain=lames)
+    # The shell: a round dome over the head, coming down at the front into the brow.
+    s.part(curve([(7, 24), ((7, 11), (16, 4), (26, 4)), ((37, 4), (43, 12), (42, 24)), ((42, 30), (36, 34), (29, 35)),
+                  (14, 35), (7, 30)]), BRONZE, radius=10, contrast=1.7, tilt=0.55, bias=0.05)
+    # The visor, the helmet's face: a plate under the brow that swells out to a point at the
+    # left and sweeps back under the chin to its pivot; its top edge and the brow leave the slit.
+    s.part(curve([(4.5, 22.5), (23, 22.5), ((27, 23), (28.5, 27), (27, 31)), ((24, 36), (18, 39.5), (12, 39.5)),
+                  ((8, 39), (6, 36), (5, 33)), (1.5, 28.5)]), BRONZE, radius=3, contrast=1.4, tilt=0.35, bias=-0.05, line=line_dark)
+    # The pivot where the visor is hinged to the shell.
+    s.part(ellipse(26, 27.5, 2.4, 2.4), BRONZE, radius=1.6, bias=0.15, line=line_dark)
+    img = s.render()
+    px = img.load()
+    slit = hexrgb("#0a0302")
+    for x in range(6, 22):
+        px[x, 21] = slit  # the eye slit under the brow
+        px[x, 22] = slit
+    for x in range(6, 23):
+        px[x, 23] = BRONZE[4] if x < 14 else BRONZE[3]  # the visor's lit upper edge
+    for x in range(8, 20):
+        px[x, 20] = BRONZE[3] if x < 15 else BRONZE[2]  # the brow's lit rim above the slit
+    for p in ((19, 6), (20, 6), (21, 5), (22, 5), (23, 5), (17, 7)):
+        px[p] = hexrgb("#fff0b8")  # the dome's highlight, from above
+    return img
 
 
 def gauntlet():
     """A pale segmented gauntlet lying from lower left to upper right, its upper end glowing."""
-    surface, ctx = canvas(ITEM, ITEM)
-    teal_ground(ctx, ITEM, lit_top_right=True)
-    glow(ctx, 39, 9, 17, rgb("#ff5a1c"), 0.8)
+    ground = ground_gradient(ITEM, ITEM, hexrgb("#3c7c72"), hexrgb("#0a2422"), toward=(1.0, 0.0))
+    s = Sprite(ITEM, ITEM, ground)
+    seam = hexrgb("#1c1418")
+    ox, oy, angle = 5.5, 42.5, -math.pi / 4
+    axis = along(ox, oy, angle)
 
-    pale = rgb("#eef0f2")
-    pale_shade = rgb("#9ca4aa")
-    outline = rgb("#1c2426")
-    hot = rgb("#ff7020")
+    def finger_frame(u, v, turn):
+        def apply(ctx):
+            axis(ctx)
+            ctx.translate(u, v)
+            ctx.rotate(turn)
 
-    ctx.translate(7, 41)
-    ctx.rotate(-math.pi / 4)
-    # u runs from the cuff (lower left) to the fingertips (upper right).
-    steel = linear(0, -5, 0, 5, (0, pale), (0.55, pale_shade), (1, rgb("#5c666c")))
+        return apply
 
-    # Flared cuff.
-    polygon(ctx, [(0, -6.5), (10, -4.8), (10, 4.8), (0, 6.5)])
-    fill_and_outline(ctx, steel, outline, 0.7)
-    # Forearm lames: overlapping segments.
-    for u in range(9, 24, 4):
-        polygon(ctx, [(u, -4.6), (u + 5, -4.2), (u + 5, 4.2), (u, 4.6)])
-        fill_and_outline(ctx, steel, outline, 0.6)
-    # Back of the hand and knuckle plate.
-    smooth_path(ctx, [(27, -4.6), (33, -5.2), (36, -3), (36, 3), (33, 5.2), (27, 4.6)])
-    fill_and_outline(ctx, steel, outline, 0.6)
-    # Slender jointed fingers ending at the glowing tip.
-    for v in (-3.3, -1.1, 1.1, 3.3):
-        for k, u in enumerate((36, 40, 43.5)):
-            ctx.rectangle(u, v - 0.9, 3.6 - k * 0.4, 1.8)
-            heat = linear(34, 0, 48, 0, (0, pale), (0.6, rgb("#ffb080")), (1, hot))
-            fill_and_outline(ctx, heat, outline, 0.35)
-    # Thumb folded along the lower side.
-    smooth_path(ctx, [(29, 4.5), (35, 6.8), (38, 6.2), (34, 4.2)])
-    fill_and_outline(ctx, steel, outline, 0.5)
-    # Highlights along each segment's upper edge.
-    for u in range(1, 34, 4):
-        ctx.move_to(u + 0.5, -3.6)
-        ctx.line_to(u + 3.2, -3.5)
-        stroke(ctx, (1, 1, 1, 0.8), 0.5)
-    ctx.identity_matrix()
-    glow(ctx, 40, 8, 9, rgb("#ffb040"), 0.55)
-    return finish(surface, ITEM, ITEM)
+    # Fingers first, so the back plate overlaps their roots: four jointed fingers fanning a
+    # little, a dark seam at each joint.
+    def joints(u0, v0, turn, marks):
+        ca, sa = math.cos(angle), math.sin(angle)
+
+        def grain(x, y):
+            du, dv = x + 0.5 - ox, y + 0.5 - oy
+            u = du * ca + dv * sa - u0
+            v = -du * sa + dv * ca - v0
+            along_finger = u * math.cos(turn) + v * math.sin(turn)
+            if any(abs(along_finger - m) < 0.6 for m in marks):
+                return -0.6
+            return 0.15 if any(0.6 <= along_finger - m < 1.6 for m in marks) else 0.0  # each plate's lit lip
+
+        return grain
+
+    for v, turn, length in ((-5.4, -0.3, 13.5), (-1.9, -0.1, 15.5), (1.9, 0.1, 14.5), (5.4, 0.3, 12)):
+        s.part(poly([(0, -1.7), (length - 1, -1.5), (length, 0), (length - 1, 1.5), (0, 1.7)], finger_frame(29, v, turn)), STEEL_PALE,
+               radius=1.0, contrast=1.5, line=seam, grain=joints(29, v, turn, (4.5, 8.5, 12)))
+    # The thumb, reaching out from the side of the hand.
+    s.part(poly([(0, -1.9), (10, -1.6), (11.5, 0), (10, 1.6), (0, 1.9)], finger_frame(22, -5.5, -0.7)), STEEL_PALE, radius=1.3,
+           line=seam, grain=joints(22, -5.5, -0.7, (5,)))
+    # The back-of-hand plate, widening to the knuckles.
+    s.part(curve([(16, -5.3), (29, -7.2), ((32, -6), (32, 6), (29, 7.2)), (16, 5.3)], axis), STEEL_PALE, radius=3.5, contrast=1.3,
+           tilt=0.3, line=seam)
+    # Wrist lames.
+    for u in (12.5, 15.5):
+        s.part(poly([(u, -5.0), (u + 3.8, -5.3), (u + 3.8, 5.3), (u, 5.0)], axis), STEEL_PALE, radius=1.6, contrast=1.2, line=seam)
+    # The flared cuff.
+    s.part(poly([(0, -7.8), (13.5, -4.9), (13.5, 4.9), (0, 7.8)], axis), STEEL_PALE, radius=3, contrast=1.3, line=seam)
+    img = s.render()
+    px = img.load()
+    # The upper end glows red-orange. The plates stay steel: the glow is light falling on them,
+    # warming their highlights, catching their edges and the fingertips, and lighting the ground
+    # around the fingers, while the seams between the plates stay dark.
+    ca, sa = math.cos(angle), math.sin(angle)
+    cx, cy = ox + ca * 41, oy + sa * 41
+    for y in range(ITEM):
+        for x in range(ITEM):
+            c = px[x, y]
+            u = (x + 0.5 - ox) * ca + (y + 0.5 - oy) * sa
+            if (x, y) in s.covered:
+                if c == OUTLINE:
+                    continue
+                t = max(0.0, min(1.0, (u - 28) / 14))
+                lum = 0.3 * c[0] + 0.59 * c[1] + 0.11 * c[2]
+                if lum < 70:
+                    continue  # seams and outlines stay dark
+                rim = any(px[q] == OUTLINE for q in ((x + 1, y), (x, y - 1), (x + 1, y - 1)) if 0 <= q[0] < ITEM and 0 <= q[1] < ITEM)
+                if rim and t > 0.55:
+                    px[x, y] = mix(c, GLOW[2], 0.8)  # the glow catching the far edges
+                elif lum > 170:
+                    px[x, y] = mix(c, GLOW[4], t * 0.35)  # warmed highlights; the steel stays grey
+            else:
+                d = math.hypot(x - cx, y - cy)
+                if d < 14:
+                    k = 1 - d / 14
+                    px[x, y] = mix(c, mix(GLOW[0], GLOW[1], k), min(1.0, k * 1.4) * 0.85)
+    return img
 
 
 def boots():
     """A pair of tall slim boots standing upright side by side, toes to the left."""
-    surface, ctx = canvas(ITEM, ITEM)
-    teal_ground(ctx, ITEM)
-
-    leather = rgb("#26242a")
-    leather_dark = rgb("#0c0b0e")
-    leather_light = rgb("#4a4852")
-    trim = rgb("#c0201a")
-    white = rgb("#f4f4f4")
-
-    for left in (9, 25):
-        body = linear(left, 0, left + 12, 0, (0, leather_light), (0.4, leather), (1, leather_dark))
-        # Shaft and foot, the toe pointing left.
-        smooth_path(
-            ctx,
-            [
-                (left + 2, 4), (left + 12, 4), (left + 11.5, 22), (left + 12.5, 40), (left + 12, 44.5),
-                (left - 6, 44.5), (left - 5.5, 41.5), (left + 1.5, 38), (left + 2.5, 22),
-            ],
-        )
-        fill_and_outline(ctx, body, leather_dark, 0.7)
-        # Red trim: the cuff band, a seam down the shin and the sole.
-        ctx.rectangle(left + 1.6, 5, 10.6, 3.4)
-        set_paint(ctx, trim)
-        ctx.fill()
-        ctx.move_to(left + 7, 9)
-        ctx.line_to(left + 6.6, 36)
-        stroke(ctx, trim, 0.8)
-        ctx.move_to(left - 5.5, 44)
-        ctx.line_to(left + 12, 44)
-        stroke(ctx, trim, 1.1)
-        ctx.rectangle(left + 2.5, 23, 9, 1.6)
-        set_paint(ctx, trim)
-        ctx.fill()
-        # White highlights at the top edge and the toe.
-        ctx.move_to(left + 2.4, 4.4)
-        ctx.line_to(left + 11.6, 4.4)
-        stroke(ctx, white, 0.9)
-        ctx.move_to(left + 4.2, 11)
-        ctx.line_to(left + 4.4, 21)
-        stroke(ctx, (*white, 0.5), 0.7)
-        ctx.move_to(left - 4.5, 41.3)
-        ctx.curve_to(left - 3, 40.2, left - 1, 39.8, left + 0.5, 39.4)
-        stroke(ctx, white, 0.8)
-    return finish(surface, ITEM, ITEM)
+    # The ground is lit behind the boots, so their dark leather stands against it down to the soles.
+    ground = ground_gradient(ITEM, ITEM, hexrgb("#3f8a7c"), hexrgb("#16423e"), centre=(0.5, 0.6), reach=0.95)
+    s = Sprite(ITEM, ITEM, ground)
+    edge = hexrgb("#06040a")
+    lefts = (29, 12)  # the far boot first, the near one overlaps it
+    for left in lefts:
+        # Shaft with the calf swelling at the back, a narrow ankle, a heel standing out behind
+        # and a long pointed toe in front, with the arch lifted between them.
+        s.part(curve([(left + 0.5, 5), (left + 11, 5), ((left + 14.5, 12), (left + 14.5, 21), (left + 10.5, 31)),
+                      ((left + 10, 35), (left + 10.5, 38), (left + 12.5, 40)), (left + 12.5, 44.5), (left + 7.5, 44.5),
+                      ((left + 6, 42.5), (left + 3, 42.5), (left + 1, 44.5)), (left - 7, 44.5),
+                      ((left - 11, 44.5), (left - 11, 42), (left - 7, 40.5)), ((left - 2, 39.5), (left + 1.5, 37), (left + 2, 32)),
+                      ((left + 1.5, 24), (left - 0.5, 14), (left + 0.5, 5))]),
+               LEATHER, radius=3.5, contrast=1.6, tilt=0.5, line=edge)
+        # The turned-down cuff in red.
+        s.part(curve([(left - 1, 2), (left + 12.5, 2), (left + 12.5, 7.5), ((left + 8, 8.5), (left + 3, 8.5), (left - 1, 7.5))]), RED,
+               radius=1.8, contrast=1.2, bias=-0.1, line=edge)
+        # Red soles under the toe and the heel, the arch between them left open.
+        s.part(poly([(left - 10, 43.5), (left + 1.5, 43.5), (left + 1, 45.5), (left - 9, 45.5)]), RED, radius=0.6, bias=0.1)
+        s.part(poly([(left + 7.5, 43.5), (left + 12.5, 43.5), (left + 12.5, 45.5), (left + 7.5, 45.5)]), RED, radius=0.6, bias=0.1)
+    img = s.render()
+    px = img.load()
+    # A rim of light from the ground along each boot's shadowed back and sole, so the dark leather
+    # keeps a clean edge against the ground.
+    rim = hexrgb("#a8b4c8")
+    back = [(x, y) for y in range(ITEM) for x in range(1, ITEM - 1)
+            if px[x, y] != OUTLINE and (x, y) in s.covered and px[x + 1, y] == OUTLINE and (x + 2 >= ITEM or (x + 2, y) not in s.covered
+                                                                                             or px[x + 2, y] != OUTLINE)]
+    for p in back:
+        if p[1] > 8:
+            px[p] = mix(px[p], rim, 0.55)
+    for left in lefts:
+        for x in range(left + 1, left + 11):
+            px[x, 3] = WHITE  # the lit top edge of each cuff
+        for p in ((left - 9, 42), (left - 8, 41), (left - 7, 41), (left - 6, 41)):
+            px[p] = WHITE  # the toe catching the light
+        for y in range(11, 27):
+            px[left + 2, y] = mix(px[left + 2, y], WHITE, 0.55)  # light down the shin
+    return img
