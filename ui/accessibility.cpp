@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QWidget>
 
 namespace ui {
 
@@ -85,6 +86,24 @@ public:
     QPoint imagePosition() const override { return rect().topLeft(); }
 };
 
+// The window's announcement: a widget that paints nothing, takes no input and has no size, so
+// that nothing a player sees or does changes; only its accessible state shows and hides.
+class Announcement : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Announcement(QWidget *window)
+        : QWidget(window)
+    {
+        setObjectName(QStringLiteral("announcement"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 0, 0);
+        hide();
+    }
+};
+
 QAccessibleInterface *accessibleControl(const QString &className, QObject *object)
 {
     if (className == QLatin1String("ui::Label")) {
@@ -93,9 +112,12 @@ QAccessibleInterface *accessibleControl(const QString &className, QObject *objec
     if (className == QLatin1String("ui::Picture")) {
         return new AccessiblePicture(static_cast<Picture *>(object));
     }
-    // A health bar: its name carries its caption and its length (see LineShape).
+    // A health bar: its name says what is left of it (see LineShape).
     if (className == QLatin1String("ui::LineShape")) {
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::ProgressBar);
+    }
+    if (auto *announcement = qobject_cast<Announcement *>(object)) {
+        return new QAccessibleWidget(announcement, QAccessible::Notification);
     }
     return nullptr;
 }
@@ -111,4 +133,27 @@ void installAccessibleControls()
     Q_UNUSED(installed);
 }
 
+void announce(QWidget *window, const QString &text)
+{
+    if (text.isEmpty() || !window->isVisible()) {
+        return;
+    }
+    auto *announcement = window->findChild<Announcement *>(QString(), Qt::FindDirectChildrenOnly);
+    if (announcement == nullptr) {
+        announcement = new Announcement(window);
+    }
+    announcement->hide();
+    announcement->setAccessibleName(text);
+    announcement->show();
+}
+
+void describe(QWidget *control, const QString &text)
+{
+    if (control->accessibleDescription() != text) {
+        control->setAccessibleDescription(text);
+    }
+}
+
 } // namespace ui
+
+#include "accessibility.moc"
