@@ -68,10 +68,10 @@ void Screen::respond(const QObject *sender, const std::function<void()> &handler
         throw;
     }
     speakPendingResult();
-    describeAll();
+    updateSpokenState();
 }
 
-void Screen::describeAll()
+void Screen::updateSpokenState()
 {
     for (const QPointer<Screen> &screen : liveScreens()) {
         if (screen.isNull()) {

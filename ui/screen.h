@@ -25,7 +25,7 @@ public:
     // Runs a handler of this screen for an event of sender; then a screen reader hears its
     // result (spokenResult) and every screen's buttons tell the state anew (spokenState).
     void respond(const QObject *sender, const std::function<void()> &handler);
-    static void describeAll();
+    static void updateSpokenState();
 
     // For tests: deletes every screen, so that the next touch starts a fresh game.
     static void destroyAll();
@@ -91,7 +91,7 @@ template <class T> void start()
     guarded([] {
         T &screen = T::instance();
         setProgramTitle(screen.windowTitle());
-        Screen::describeAll();
+        Screen::updateSpokenState();
         screen.show();
     });
 }

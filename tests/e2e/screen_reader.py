@@ -40,7 +40,7 @@ LogDir "{log_dir}"
 """
 
 # Orca logs the phrase quoted, then the voice it used.
-SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?(?:\{.*\}|None)?\r?$", re.M)
+SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?(?:\[?\{.*\}\]?|None)?\r?$", re.M)
 
 
 def descendants(pid):
@@ -182,6 +182,18 @@ class ScreenReader:
         except OSError:
             return ""
 
+    def settle(self, quiet=0.25, timeout=10):
+        """Waits until Orca's log has not grown for `quiet` seconds: Orca is idle."""
+        last, since = -1, time.monotonic()
+        deadline = since + timeout
+        while time.monotonic() < deadline:
+            size = os.path.getsize(self.orca_log)
+            if size != last:
+                last, since = size, time.monotonic()
+            elif time.monotonic() - since >= quiet:
+                return
+            time.sleep(0.02)
+
     def spoken(self):
         return SPEECH_LINE.findall(self.log_text())
 
@@ -191,28 +203,137 @@ class ScreenReader:
         new, self.read_to = lines[self.read_to :], len(lines)
         return new
 
-    def hear(self, pattern, timeout=10, what=None):
-        """Waits until a phrase matching pattern has been spoken since the last take; returns
-        its match, and takes everything spoken up to it."""
+    def hear(self, pattern, timeout=10, what=None, since=None):
+        """Waits until a phrase matching pattern has been spoken after the phrase `since`
+        (by default after the last one heard); returns its match."""
         regex = re.compile(pattern)
+        start = self.read_to if since is None else since
         found = []
 
         def heard():
             lines = self.spoken()
-            for i in range(self.read_to, len(lines)):
+            for i in range(start, len(lines)):
                 match = regex.search(lines[i])
                 if match:
                     found.append(match)
-                    log(f"  heard: {' | '.join(lines[self.read_to : i + 1])}")
-                    self.read_to = i + 1
+                    if i >= self.read_to:
+                        log(f"  heard: {' | '.join(lines[self.read_to : i + 1])}")
+                    self.read_to = max(self.read_to, i + 1)
                     return True
             return False
 
         try:
             wait_until(heard, timeout, what or f"Orca to say /{pattern}/")
         except Failure as failure:
-            raise Failure(f"{failure}; said since the last check: {self.spoken()[self.read_to:]}") from None
+            raise Failure(f"{failure}; said since: {self.spoken()[start:]}") from None
         return found[0]
+
+
+class Player:
+    """Presses keys on the session and hears Orca's answer, logging both."""
+
+    def __init__(self, session, reader):
+        self.session, self.reader = session, reader
+        self.mark = 0
+
+    def press(self, key, pattern, what, timeout=10):
+        # A key Orca reads before it has caught up with the last one may slip past it to the
+        # game, so each press waits until Orca has gone quiet.
+        self.reader.settle()
+        log(f"{key}:")
+        self.mark = len(self.reader.spoken())
+        self.session.key(key)
+        return self.reader.hear(pattern, timeout, what)
+
+    def heard(self, pattern, what):
+        """A phrase spoken since the last press, in whatever order with the others."""
+        return self.reader.hear(pattern, what=what, since=self.mark)
+
+
+ATTEMPT = r"^уведомление заточено на \+(?P<level>\d+), точек (?P<scrolls>\d+)\.?$"
+BROKEN = r"^уведомление СЛОМАНО!=\( на \+(?P<broken_level>\d+), точек (?P<broken_scrolls>\d+), пух (?P<weapons>\d+)\.?$"
+TURN = r"^уведомление снесли (?P<hit>\d+) хп, хп гравнока (?P<boss>\d+)%, ваше хп (?P<player>\d+)%\.?$"
+BATTLE_STATE = r"^заточено на \+(?P<level>\d+), снесли (?P<hit>\d+) хп, хп гравнока (?P<boss>\d+)%, ваше хп (?P<player>\d+)%"
+REFUSED = r"^уведомление вы можете жахнуть только несломанной пухой!"
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def enchant(player):
+    """Start, three safe attempts, where am I and flat review, then on until a break."""
+    reader = player.reader
+    reader.hear(r"^Заточить нажимаемая кнопка", what="the focus on Заточить")
+    reader.hear(r"^заточено на \+0, точек 40, пух 7\.?$", what="Заточить's description of the start")
+    for level in (1, 2, 3):
+        heard = player.press("space", ATTEMPT, f"attempt {level}")
+        check((int(heard["level"]), int(heard["scrolls"])) == (level, 40 - level), f"attempt {level}: {heard[0]}")
+    player.press("KP_Enter", r"^Заточить нажимаемая кнопка заточено на \+3, точек 37, пух 7", "where am I")
+    # Flat review, from the focused button's line to the next: the level line.
+    player.press("KP_Page_Up", r"^заточено на:\s+\+ 3$", "flat review of the level line")
+
+    level, scrolls = 3, 37
+    for _ in range(12):
+        heard = player.press("space", f"{ATTEMPT}|{BROKEN}", "an attempt at 70 per cent")
+        if heard["broken_level"] is not None:
+            # A broken weapon keeps its level.
+            check((int(heard["broken_level"]), int(heard["broken_scrolls"]), heard["weapons"]) == (level, scrolls - 1, "7"),
+                  f"the break: {heard[0]}")
+            return True
+        check(int(heard["scrolls"]) == scrolls - 1, f"one scroll spent: {heard[0]}")
+        scrolls -= 1
+        check(int(heard["level"]) == level + 1, f"the level rose by one: {heard[0]}")
+        level += 1
+    log("no break in 12 attempts at 70 per cent: a reset instead")
+    return False
+
+
+def reset_after_break(player):
+    """What a broken weapon shows and refuses, and the reset."""
+    # Qt moves the focus off the disabled Заточить, to сброс.
+    player.heard(r"^сброс нажимаемая кнопка", "the focus moving to сброс")
+    line = player.press("KP_Page_Up", r"СЛОМАНО", "flat review of the covered level line")[0]
+    check("заточено" not in line, f"flat review read the covered level line: {line!r}")
+    player.press("Tab", r"^ЖАХНУТЬ! нажимаемая кнопка", "the focus on ЖАХНУТЬ!")
+    player.press("space", REFUSED, "the refused fight")
+    # Tab passes over the disabled Заточить.
+    player.press("Tab", r"^сброс нажимаемая кнопка", "the focus back on сброс")
+    player.press("space", r"^уведомление новая пуха, пух 6\.?$", "the reset")
+
+
+def fight(player):
+    """Into the battle at level 0, flat review, and turns until the closing box."""
+    reader = player.reader
+    player.press("Tab", r"^ЖАХНУТЬ! нажимаемая кнопка", "the focus on ЖАХНУТЬ!")
+    player.press("space", r"^Form2", "the battle window")
+    player.heard(r"^жахнуть еще! нажимаемая кнопка", "the focus on жахнуть еще!")
+    # The first reading tells the state that the start-up turn left: at level 0 a hit is 999 k.
+    state = player.heard(BATTLE_STATE, "жахнуть еще!'s description")
+    check(state["level"] == "0" and int(state["hit"]) % 999 == 0 and int(state["hit"]) <= 8991, state[0])
+    line = player.press("KP_Home", r"^вы жахнули гравнока и снесли ему\s+хп! (\d+)$", "flat review of the hit")
+    check(line[1] == state["hit"], f"flat review's hit {line[1]} against {state['hit']}")
+    player.press("KP_Home", r"^заточено на\s+:\s+\+ 0$", "flat review of the battle level")
+
+    boss, player_hp = int(state["boss"]), int(state["player"])
+    for turn in range(1, 41):
+        heard = player.press("space", TURN, f"turn {turn}")
+        hit, boss_now, player_now = int(heard["hit"]), int(heard["boss"]), int(heard["player"])
+        check(hit % 999 == 0 and hit <= 8991, f"a hit at level 0 is 999 k: {heard[0]}")
+        check(boss_now <= boss, f"the boss bar only shrinks: {boss} then {heard[0]}")
+        boss, player_hp = boss_now, player_now
+        if boss == 0 or player_hp == 0:
+            break
+    else:
+        raise Failure("no bar ran out in 40 turns")
+    # The box that closes the game is read after the last turn was heard.
+    ending = "you win!" if boss == 0 else "Gravnok win!"
+    reader.hear(rf"^{re.escape(ending)}$", what=f"the box {ending}")
+    reader.hear(r"^OK нажимаемая кнопка", what="the box's OK")
+    player.session.key("space")
+    status = player.session.wait_exit()
+    check(status == 0, f"the game ended with status {status}")
 
 
 def main():
@@ -220,18 +341,19 @@ def main():
     started = time.monotonic()
     with Session(game) as session, ScreenReader(session) as reader:
         try:
-            log(f"stack ready after {time.monotonic() - started:.1f} s")
+            log(f"Orca ready after {time.monotonic() - started:.1f} s")
             session.start_game(env=reader.env(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
-            reader.hear("Заточить", what="the focus on Заточить")
-            for _ in range(3):
-                session.key("space")
-                session.sync()
-                time.sleep(1)
-                log(f"  said: {reader.take()}")
-            log(reader.log_text()[-3000:])
-            log(f"done after {time.monotonic() - started:.1f} s")
+            player = Player(session, reader)
+            if enchant(player):
+                reset_after_break(player)
+            else:
+                player.press("Tab", r"^сброс нажимаемая кнопка", "the focus on сброс")
+                player.press("space", r"^уведомление новая пуха, пух 6\.?$", "the reset")
+            fight(player)
+            log(f"PASS: a whole game heard through Orca in {time.monotonic() - started:.1f} s")
         except Failure:
-            log(reader.log_text()[-4000:])
+            log("Orca's log, last lines:")
+            log(reader.log_text()[-6000:])
             log(session.game_stderr())
             raise
 
