@@ -63,6 +63,22 @@ def descendants(pid):
     return found
 
 
+def _signal(pid, number):
+    try:
+        os.kill(pid, number)
+    except ProcessLookupError:
+        pass
+
+
+def _alive(pid):
+    """True while pid runs; a zombie, waiting for its parent, counts as gone."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
+
+
 class ScreenReader:
     """The accessibility bus, speech server and Orca for one session, and Orca's speech."""
 
@@ -79,16 +95,17 @@ class ScreenReader:
         return self.session.env(
             DBUS_SESSION_BUS_ADDRESS=self.bus,
             SPEECHD_ADDRESS=f"unix_socket:{self.dir}/speechd.sock",
+            # Orca's own words (role names, "уведомление") in Russian, like the game's.
+            LANG="C.UTF-8",
             LANGUAGE="ru",
-            GTK_A11Y="atspi",
             **extra,
         )
 
     def _start(self, name, command, **kwargs):
         kwargs.setdefault("stdout", subprocess.DEVNULL)
-        kwargs.setdefault("stderr", open(os.path.join(self.dir, f"{name}.stderr"), "w"))
-        process = subprocess.Popen(command, stdin=kwargs.pop("stdin", subprocess.DEVNULL),
-                                   preexec_fn=_die_with_the_test, **kwargs)
+        kwargs.setdefault("stdin", subprocess.DEVNULL)
+        with open(os.path.join(self.dir, f"{name}.stderr"), "w") as errors:
+            process = subprocess.Popen(command, stderr=errors, preexec_fn=_die_with_the_test, **kwargs)
         self.processes.append((name, process))
         return process
 
@@ -104,14 +121,18 @@ class ScreenReader:
         return self
 
     def __exit__(self, *exc):
-        # The bus launcher starts the accessibility bus and its registry, and script(1) runs
-        # Orca: each is stopped by PID, deepest first, before the process the test started.
-        for name, process in reversed(self.processes):
-            for pid in reversed(descendants(process.pid)):
-                try:
-                    os.kill(pid, signal.SIGTERM)
-                except ProcessLookupError:
-                    pass
+        # The bus launcher starts the accessibility bus and its registry, the session bus may
+        # start services, and script(1) runs Orca: each of those is stopped by PID, deepest
+        # first, before the process the test started itself.
+        for _, process in reversed(self.processes):
+            below = list(reversed(descendants(process.pid)))
+            for pid in below:
+                _signal(pid, signal.SIGTERM)
+            deadline = time.monotonic() + 5
+            while any(_alive(pid) for pid in below) and time.monotonic() < deadline:
+                time.sleep(0.05)
+            for pid in below:
+                _signal(pid, signal.SIGKILL)
             if process.poll() is None:
                 process.terminate()
                 try:
@@ -168,10 +189,13 @@ class ScreenReader:
         prefs = os.path.join(self.dir, "orca-prefs")
         os.mkdir(prefs)
         # script(1) copies its standard input to Orca: a pipe that stays open and silent.
-        self._start("orca", ["script", "-qfec", f"orca --user-prefs={prefs} --debug-file=/dev/stdout", self.orca_log],
-                    stdin=subprocess.PIPE, env=self.env())
-        wait_until(lambda: "ORCA: Starting ATSPI registry" in self.log_text() or "already running" in self.log_text(), 20,
+        orca = self._start("orca", ["script", "-qfec", f"orca --user-prefs={prefs} --debug-file=/dev/stdout",
+                                    self.orca_log], stdin=subprocess.PIPE, env=self.env())
+        # Orca refuses to start beside another Orca of the same user, anywhere on the machine.
+        wait_until(lambda: "ORCA: Starting ATSPI registry" in self.log_text() or orca.poll() is not None, 20,
                    "Orca to start")
+        if orca.poll() is not None:
+            raise Failure(f"Orca ended at start, with status {orca.returncode}:\n{self.log_text()[-2000:]}")
 
     # -- what Orca said ---------------------------------------------------------------------
 
@@ -182,7 +206,7 @@ class ScreenReader:
         except OSError:
             return ""
 
-    def settle(self, quiet=0.25, timeout=10):
+    def settle(self, quiet=0.2, timeout=10):
         """Waits until Orca's log has not grown for `quiet` seconds: Orca is idle."""
         last, since = -1, time.monotonic()
         deadline = since + timeout
