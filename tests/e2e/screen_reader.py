@@ -26,6 +26,8 @@ import time
 
 from session import Failure, Session, _die_with_the_test, log, wait_until
 
+STARTED = time.monotonic()  # for the times in the log
+
 AT_SPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
 SPEECHD_CONF = """\
@@ -124,16 +126,22 @@ class ScreenReader:
         # The bus launcher starts the accessibility bus and its registry, the session bus may
         # start services, and script(1) runs Orca: each of those is stopped by PID, deepest
         # first, before the process the test started itself.
-        for _, process in reversed(self.processes):
-            below = list(reversed(descendants(process.pid)))
-            for pid in below:
-                _signal(pid, signal.SIGTERM)
-            deadline = time.monotonic() + 5
-            while any(_alive(pid) for pid in below) and time.monotonic() < deadline:
-                time.sleep(0.05)
-            for pid in below:
-                _signal(pid, signal.SIGKILL)
-            if process.poll() is None:
+        for name, process in reversed(self.processes):
+            # Deepest first, each waited for until its parent has reaped it. Orca takes
+            # seconds to shut down politely; nothing of its is kept, so it gets one.
+            for pid in reversed(descendants(process.pid)):
+                for number in (signal.SIGTERM, signal.SIGKILL):
+                    _signal(pid, number)
+                    deadline = time.monotonic() + 1
+                    while os.path.exists(f"/proc/{pid}") and time.monotonic() < deadline:
+                        time.sleep(0.02)
+                    if not _alive(pid):
+                        break
+            # script(1) ends with Orca and reaps it: an Orca left unreaped would still count as
+            # running for the next Orca to start on this machine.
+            try:
+                process.wait(2 if name == "orca" else 0)
+            except subprocess.TimeoutExpired:
                 process.terminate()
                 try:
                     process.wait(5)
@@ -261,10 +269,12 @@ class Player:
         self.mark = 0
 
     def press(self, key, pattern, what, timeout=10):
-        # A key Orca reads before it has caught up with the last one may slip past it to the
-        # game, so each press waits until Orca has gone quiet.
-        self.reader.settle()
-        log(f"{key}:")
+        # A key of Orca's own that comes before Orca has caught up with the last one may slip
+        # past it to the game (Up on the keypad moves the focus), so those wait until Orca has
+        # gone quiet; the game's own keys reach the game either way.
+        if key.startswith("KP_"):
+            self.reader.settle()
+        log(f"{time.monotonic() - STARTED:5.1f} s  {key}:")
         self.mark = len(self.reader.spoken())
         self.session.key(key)
         return self.reader.hear(pattern, timeout, what)
@@ -340,19 +350,19 @@ def fight(player):
     check(line[1] == state["hit"], f"flat review's hit {line[1]} against {state['hit']}")
     player.press("KP_Home", r"^заточено на\s+:\s+\+ 0$", "flat review of the battle level")
 
-    boss, player_hp = int(state["boss"]), int(state["player"])
+    # A turn at a time, each heard before the next: Orca drops events when they pile up.
+    boss = int(state["boss"])
     for turn in range(1, 41):
         heard = player.press("space", TURN, f"turn {turn}")
-        hit, boss_now, player_now = int(heard["hit"]), int(heard["boss"]), int(heard["player"])
-        check(hit % 999 == 0 and hit <= 8991, f"a hit at level 0 is 999 k: {heard[0]}")
-        check(boss_now <= boss, f"the boss bar only shrinks: {boss} then {heard[0]}")
-        boss, player_hp = boss_now, player_now
-        if boss == 0 or player_hp == 0:
+        check(int(heard["hit"]) % 999 == 0 and int(heard["hit"]) <= 8991, f"a hit at level 0 is 999 k: {heard[0]}")
+        check(int(heard["boss"]) <= boss, f"the boss bar only shrinks: {boss} then {heard[0]}")
+        boss = int(heard["boss"])
+        if "0" in (heard["boss"], heard["player"]):
             break
     else:
         raise Failure("no bar ran out in 40 turns")
-    # The box that closes the game is read after the last turn was heard.
-    ending = "you win!" if boss == 0 else "Gravnok win!"
+    # The closing box is read after the last turn was told, and names the bar that ran out.
+    ending = "you win!" if heard["boss"] == "0" else "Gravnok win!"
     reader.hear(rf"^{re.escape(ending)}$", what=f"the box {ending}")
     reader.hear(r"^OK нажимаемая кнопка", what="the box's OK")
     player.session.key("space")
@@ -362,10 +372,9 @@ def fight(player):
 
 def main():
     game = sys.argv[1]
-    started = time.monotonic()
     with Session(game) as session, ScreenReader(session) as reader:
         try:
-            log(f"Orca ready after {time.monotonic() - started:.1f} s")
+            log(f"Orca ready after {time.monotonic() - STARTED:.1f} s")
             session.start_game(env=reader.env(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
             player = Player(session, reader)
             if enchant(player):
@@ -374,7 +383,7 @@ def main():
                 player.press("Tab", r"^сброс нажимаемая кнопка", "the focus on сброс")
                 player.press("space", r"^уведомление новая пуха, пух 6\.?$", "the reset")
             fight(player)
-            log(f"PASS: a whole game heard through Orca in {time.monotonic() - started:.1f} s")
+            log(f"PASS: a whole game heard through Orca in {time.monotonic() - STARTED:.1f} s")
         except Failure:
             log("Orca's log, last lines:")
             log(reader.log_text()[-6000:])
