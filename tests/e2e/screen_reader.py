@@ -24,7 +24,8 @@ import subprocess
 import sys
 import time
 
-from session import Failure, Session, _die_with_the_test, log, wait_until
+from session import Failure, Session, log, wait_until
+from xsession import die_with_the_parent
 
 STARTED = time.monotonic()  # for the times in the log
 
@@ -107,7 +108,7 @@ class ScreenReader:
         kwargs.setdefault("stdout", subprocess.DEVNULL)
         kwargs.setdefault("stdin", subprocess.DEVNULL)
         with open(os.path.join(self.dir, f"{name}.stderr"), "w") as errors:
-            process = subprocess.Popen(command, stderr=errors, preexec_fn=_die_with_the_test, **kwargs)
+            process = subprocess.Popen(command, stderr=errors, preexec_fn=die_with_the_parent, **kwargs)
         self.processes.append((name, process))
         return process
 
