@@ -47,7 +47,7 @@ SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?(?:\[?\{.*\}\]?
 
 
 def descendants(pid):
-    """The processes below pid, children first found last, from /proc's parent links."""
+    """The processes below pid, breadth first, from /proc's parent links."""
     children = {}
     for entry in os.listdir("/proc"):
         if not entry.isdigit():
@@ -92,7 +92,7 @@ class ScreenReader:
         self.processes = []  # (name, Popen), in start order
         self.bus = None
         self.orca_log = os.path.join(self.dir, "orca.log")
-        self.read_to = 0  # how many speech lines the test has taken so far
+        self.read_to = 0  # the phrases up to here have been heard
 
     def env(self, **extra):
         return self.session.env(
@@ -197,10 +197,13 @@ class ScreenReader:
     def _start_orca(self):
         prefs = os.path.join(self.dir, "orca-prefs")
         os.mkdir(prefs)
+        # Orca refuses to start beside another Orca of the same user, anywhere on the machine:
+        # another test's, say, which ends soon enough.
+        wait_until(lambda: subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                                          stdout=subprocess.DEVNULL).returncode == 1, 60, "another Orca to end")
         # script(1) copies its standard input to Orca: a pipe that stays open and silent.
         orca = self._start("orca", ["script", "-qfec", f"orca --user-prefs={prefs} --debug-file=/dev/stdout",
                                     self.orca_log], stdin=subprocess.PIPE, env=self.env())
-        # Orca refuses to start beside another Orca of the same user, anywhere on the machine.
         wait_until(lambda: "ORCA: Starting ATSPI registry" in self.log_text() or orca.poll() is not None, 20,
                    "Orca to start")
         if orca.poll() is not None:
@@ -229,12 +232,6 @@ class ScreenReader:
 
     def spoken(self):
         return SPEECH_LINE.findall(self.log_text())
-
-    def take(self):
-        """The phrases spoken since the last take."""
-        lines = self.spoken()
-        new, self.read_to = lines[self.read_to :], len(lines)
-        return new
 
     def hear(self, pattern, timeout=10, what=None, since=None):
         """Waits until a phrase matching pattern has been spoken after the phrase `since`
@@ -278,7 +275,7 @@ class Player:
         log(f"{time.monotonic() - STARTED:5.1f} s  {key}:")
         self.mark = len(self.reader.spoken())
         self.session.key(key)
-        return self.reader.hear(pattern, timeout, what)
+        return self.reader.hear(pattern, timeout, what, since=self.mark)
 
     def heard(self, pattern, what):
         """A phrase spoken since the last press, in whatever order with the others."""
@@ -358,13 +355,16 @@ def fight(player):
         check(int(heard["hit"]) % 999 == 0 and int(heard["hit"]) <= 8991, f"a hit at level 0 is 999 k: {heard[0]}")
         check(int(heard["boss"]) <= boss, f"the boss bar only shrinks: {boss} then {heard[0]}")
         boss = int(heard["boss"])
-        if "0" in (heard["boss"], heard["player"]):
+        # A bar left at exactly 0 survives; the box shows only once one has run out.
+        player.session.sync()
+        if "message" in player.session.windows():
             break
     else:
         raise Failure("no bar ran out in 40 turns")
-    # The closing box is read after the last turn was told, and names the bar that ran out.
-    ending = "you win!" if heard["boss"] == "0" else "Gravnok win!"
-    reader.hear(rf"^{re.escape(ending)}$", what=f"the box {ending}")
+    # The closing box is read after the last turn was told, and names the bar told as empty.
+    box = reader.hear(r"^(you win!|Gravnok win!)$", what="the closing box")
+    emptied = "boss" if box[1] == "you win!" else "player"
+    check(heard[emptied] == "0", f"{box[1]!r} after {heard[0]!r}")
     reader.hear(r"^OK нажимаемая кнопка", what="the box's OK")
     player.session.key("space")
     status = player.session.wait_exit()
