@@ -90,3 +90,20 @@ bool Form2::defeated(ui::LineShape *bar, const QString &message)
     unload();
     return true;
 }
+
+// Each turn: the hit and what is left of both bars, heard before a closing message box.
+QString Form2::spokenResult(const QObject *sender) const
+{
+    if (sender != Command3) {
+        return {};
+    }
+    return QString::fromUtf8(battle::spoken::turn).arg(Label2->caption()).arg(Line1->percent()).arg(Line2->percent());
+}
+
+QString Form2::spokenState() const
+{
+    return QString::fromUtf8(battle::spoken::state)
+        .arg(ui::text(Form1::instance().zat), Label2->caption())
+        .arg(Line1->percent())
+        .arg(Line2->percent());
+}

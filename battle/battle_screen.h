@@ -32,6 +32,8 @@ public:
 
 protected:
     void Form_Unload() override;
+    QString spokenResult(const QObject *sender) const override;
+    QString spokenState() const override;
 
 private:
     friend class ui::SingleScreen<Form2>;

@@ -111,3 +111,31 @@ void Form1::Form_Unload()
 {
     ui::end();
 }
+
+// After an attempt, the level and the scrolls left, or the break; after a reset, the weapons
+// left; a refused fight and the bonus in the captions that show them. A fight that starts
+// hides this screen, which then says nothing: the battle screen's focus tells the state.
+QString Form1::spokenResult(const QObject *sender) const
+{
+    using namespace enchant::spoken;
+    if (sender == Command1) {
+        return Label4->visible() ? spokenState() : QString::fromUtf8(attempt).arg(Label3->caption(), Label8->caption());
+    }
+    if (sender == Command2) {
+        return QString::fromUtf8(reset).arg(Label7->caption());
+    }
+    if (sender == Command3 && isVisible()) {
+        return Label5->caption();
+    }
+    if (sender == Image1 && Image1->isHidden()) {
+        return Form2::instance().Label7->caption();
+    }
+    return {};
+}
+
+QString Form1::spokenState() const
+{
+    using namespace enchant::spoken;
+    return QString::fromUtf8(Label4->visible() ? broken : state)
+        .arg(Label3->caption(), Label8->caption(), Label7->caption());
+}

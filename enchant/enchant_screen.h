@@ -48,6 +48,8 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload() override;
+    QString spokenResult(const QObject *sender) const override;
+    QString spokenState() const override;
 
 private:
     friend class ui::SingleScreen<Form1>;

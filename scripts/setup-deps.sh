@@ -20,6 +20,9 @@ TEST=(
     # end-to-end tests: a real X server with a window manager, X input, their driver's X library,
     # close requests through the window manager, system call traces
     xvfb xauth openbox xdotool x11-utils python3 python3-xlib wmctrl strace
+    # screen-reader test: Orca on a private session bus and the accessibility bus, speaking
+    # through speech-dispatcher's espeak-ng module; script(1) comes with bsdutils
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng at-spi2-core dbus-daemon dbus-bin
     # desktop integration: the menu entry, AppStream data, the Debian package
     desktop-file-utils appstream lintian dpkg-dev file
 )

@@ -2,9 +2,41 @@
 #include "registry.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QTest>
 
 #include <memory>
+
+namespace {
+
+// What a screen reader is told at once, in order: each notification as it shows, and each
+// message box as it opens. (Qt sends no accessibility events on the offscreen platform, so
+// the notifications are heard by their show events.)
+QStringList g_heard;
+
+class AnnouncementListener final : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Show && widget != nullptr) {
+            QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(widget);
+            if (interface != nullptr && interface->role() == QAccessible::Notification) {
+                g_heard << interface->text(QAccessible::Name);
+            }
+        }
+        return false;
+    }
+};
+
+class ListeningBox final : public ui::MessageBox
+{
+public:
+    void show(const QString &text) override { g_heard << QStringLiteral("box: %1").arg(text); }
+};
+
+} // namespace
 
 // What a screen reader learns about the two screens through Qt's accessibility: captions,
 // names of pictures and bars, the enabled state of buttons, and which controls are showing.
@@ -21,14 +53,26 @@ private slots:
     void picturesAreNamedByWhatTheyShow_data();
     void picturesAreNamedByWhatTheyShow();
     void buttonsReadOutCaptionAndEnabledState();
-    void barsReadOutTheirLengthAsItChanges();
+    void barsNameWhatIsLeftInPerCent_data();
+    void barsNameWhatIsLeftInPerCent();
+    void eachPressIsAnnounced_data();
+    void eachPressIsAnnounced();
     void hiddenControlsAreNotShowing_data();
     void hiddenControlsAreNotShowing();
     void levelLineUnderTheBrokenMarkerIsNotShowing();
 
 private:
     static QAccessibleInterface *accessible(QWidget *widget);
-    static bool showing(QWidget *widget) { return !accessible(widget)->state().invisible; }
+    // What a screen reader reviews: a control that is showing and takes up room on screen.
+    // Controls that come and go stay "visible" to it and lose their extent instead (see
+    // ui/accessibility.cpp).
+    static bool showing(QWidget *widget)
+    {
+        QAccessibleInterface *interface = accessible(widget);
+        return !interface->state().invisible && !interface->rect().isEmpty();
+    }
+    // Starts the fight at level 0, with a whole weapon.
+    static void fight();
     // Breaks the weapon at level 3: the roll of 70 equals sh1 and fails.
     void breakWeapon();
     // Fights with a whole weapon and grants the equipment first, so every picture has shown.
@@ -164,23 +208,124 @@ void TestAccessibility::buttonsReadOutCaptionAndEnabledState()
     QCOMPARE(accessible(f2.Command1)->text(QAccessible::Name), "X");
 }
 
-// A bar is named by the caption laid across it and its length in pixels, kept up to date by
-// every turn.
-void TestAccessibility::barsReadOutTheirLengthAsItChanges()
+void TestAccessibility::fight()
 {
-    Form2 &f2 = Game::f2();
-    // The start-up turn drew k = 0 and c = 0: both bars are still 4320 twips long.
-    QCOMPARE(accessible(f2.Line1)->text(QAccessible::Name), "хп гравнока: 288 пикс.");
-    QCOMPARE(accessible(f2.Line2)->text(QAccessible::Name), "ваше хп: 288 пикс.");
-    QCOMPARE(accessible(f2.Line1)->role(), QAccessible::ProgressBar);
-
     Game::click(Game::f1().Command3);
-    game->script({ 0.5F, 0.5F });
+    QVERIFY(Game::f2().isVisible());
+}
+
+void TestAccessibility::barsNameWhatIsLeftInPerCent_data()
+{
+    QTest::addColumn<float>("x2");
+    QTest::addColumn<float>("counterDraw");
+    QTest::addColumn<QString>("name");
+    // The bar runs from X1 = 480 to X2 = 4800 twips; the draw 0.5 takes c = 325 off it.
+    QTest::addRow("untouched") << 4800.0F << 0.0F << "ваше хп: 100%";
+    // 3995 of 4320 twips is 92.5 per cent, rounded up.
+    QTest::addRow("after a counter-hit") << 4800.0F << 0.5F << "ваше хп: 93%";
+    QTest::addRow("one twip left is not empty") << 806.0F << 0.5F << "ваше хп: 1%";
+    QTest::addRow("exactly empty, which survives") << 805.0F << 0.5F << "ваше хп: 0%";
+    // 225 twips below empty: the bar is gone and named empty, not by how far it overran.
+    QTest::addRow("run out") << 580.0F << 0.5F << "ваше хп: 0%";
+}
+
+// A bar is named by its caption and what is left of it in per cent, rounded up so that only
+// a bar that has run out says 0.
+void TestAccessibility::barsNameWhatIsLeftInPerCent()
+{
+    QFETCH(float, x2);
+    QFETCH(float, counterDraw);
+    QFETCH(QString, name);
+    Form2 &f2 = Game::f2();
+    QCOMPARE(accessible(f2.Line1)->role(), QAccessible::ProgressBar);
+    fight();
+    f2.Line2->setX2(x2);
+    game->script({ 0.0F, counterDraw });
     Game::click(f2.Command3);
-    // k = 5: the hit is 4995 and the boss bar loses 49 twips, 4271 / 15 = 284.7 px.
-    QCOMPARE(accessible(f2.Line1)->text(QAccessible::Name), "хп гравнока: 285 пикс.");
-    // c = floor(0.5 * 650) = 325 twips: 3995 / 15 = 266.3 px.
-    QCOMPARE(accessible(f2.Line2)->text(QAccessible::Name), "ваше хп: 266 пикс.");
+    QCOMPARE(accessible(f2.Line2)->text(QAccessible::Name), name);
+    QCOMPARE(accessible(f2.Line1)->text(QAccessible::Name), "хп гравнока: 100%");
+}
+
+enum class Press { Attempt, AttemptThatBreaks, Reset, RefusedFight, Bonus, Turn, SameTurnTwice, LastTurn };
+
+void TestAccessibility::eachPressIsAnnounced_data()
+{
+    QTest::addColumn<Press>("press");
+    QTest::addColumn<QStringList>("heard");
+    QTest::addRow("an attempt") << Press::Attempt << QStringList { "заточено на +1, точек 39" };
+    // A roll of 70 fails against sh1 = 70; the weapon keeps its level.
+    QTest::addRow("an attempt that breaks")
+        << Press::AttemptThatBreaks << QStringList { "СЛОМАНО!=( на +3, точек 39, пух 7" };
+    QTest::addRow("a reset") << Press::Reset << QStringList { "новая пуха, пух 6" };
+    QTest::addRow("a fight refused to a broken weapon")
+        << Press::RefusedFight << QStringList { "вы можете жахнуть только несломанной пухой!" };
+    QTest::addRow("the equipment bonus")
+        << Press::Bonus
+        << QStringList { "Ваша экипировка Скарлион боу и Скарлион лайт сет. Повышены атака, зашита и реген ХП" };
+    // k = 5 at level 0: a hit of 4995 takes 49 twips off the boss bar (98.9 per cent left);
+    // c = 325 leaves 3995 twips of the player bar (92.5 per cent).
+    QTest::addRow("a battle turn") << Press::Turn << QStringList { "снесли 4995 хп, хп гравнока 99%, ваше хп 93%" };
+    QTest::addRow("a turn that repeats the last")
+        << Press::SameTurnTwice
+        << QStringList { "снесли 0 хп, хп гравнока 100%, ваше хп 100%", "снесли 0 хп, хп гравнока 100%, ваше хп 100%" };
+    // The closing box may end the process: the turn is told before it opens.
+    QTest::addRow("the last turn, before its box")
+        << Press::LastTurn << QStringList { "снесли 0 хп, хп гравнока 100%, ваше хп 0%", "box: Gravnok win!" };
+}
+
+// After every press that changes or refuses something, a screen reader is told its result
+// at once, in the screen's own words.
+void TestAccessibility::eachPressIsAnnounced()
+{
+    QFETCH(Press, press);
+    QFETCH(QStringList, heard);
+    Form1 &f1 = Game::f1();
+    Form2 &f2 = Game::f2();
+    ListeningBox box;
+    ui::setMessageBox(&box);
+    AnnouncementListener listener;
+    qApp->installEventFilter(&listener);
+    g_heard.clear();
+    switch (press) {
+    case Press::Attempt:
+        Game::click(f1.Command1);
+        break;
+    case Press::AttemptThatBreaks:
+        breakWeapon();
+        break;
+    case Press::Reset:
+        Game::click(f1.Command2);
+        break;
+    case Press::RefusedFight:
+        breakWeapon();
+        g_heard.clear();
+        Game::click(f1.Command3);
+        break;
+    case Press::Bonus:
+        f1.Label3->setCaption("3");
+        Game::doubleClickAt(f1.Image1);
+        break;
+    case Press::Turn:
+        fight();
+        game->script({ 0.5F, 0.5F });
+        Game::click(f2.Command3);
+        break;
+    case Press::SameTurnTwice:
+        fight();
+        game->script({ 0.0F, 0.0F, 0.0F, 0.0F });
+        Game::click(f2.Command3);
+        Game::click(f2.Command3);
+        break;
+    case Press::LastTurn:
+        fight();
+        f2.Line2->setX2(480.0F);
+        game->script({ 0.0F, 0.5F });
+        Game::click(f2.Command3);
+        break;
+    }
+    qApp->removeEventFilter(&listener);
+    ui::setMessageBox(&game->box);
+    QCOMPARE(g_heard, heard);
 }
 
 void TestAccessibility::hiddenControlsAreNotShowing_data()

@@ -15,20 +15,6 @@ namespace ui {
 
 namespace {
 
-// The screens name a health bar only by the transparent caption laid across it, so that caption
-// is what a screen reader calls it.
-void nameBarsByTheirCaptions(QWidget *window)
-{
-    const auto labels = window->findChildren<Label *>(Qt::FindDirectChildrenOnly);
-    for (LineShape *bar : window->findChildren<LineShape *>(Qt::FindDirectChildrenOnly)) {
-        for (const Label *label : labels) {
-            if (label->transparent() && label->geometry().intersects(bar->geometry())) {
-                bar->setCaption(label->caption());
-            }
-        }
-    }
-}
-
 QWidget *makeControl(QWidget *window, const ControlSpec &spec)
 {
     const QString content = QString::fromUtf8(spec.content);
@@ -47,9 +33,14 @@ QWidget *makeControl(QWidget *window, const ControlSpec &spec)
     case Kind::Picture:
         widget = new Picture(content, window);
         break;
-    case Kind::Line:
-        return new LineShape(static_cast<float>(spec.left), static_cast<float>(spec.top),
+    case Kind::Line: {
+        auto *line = new LineShape(static_cast<float>(spec.left), static_cast<float>(spec.top),
             static_cast<float>(spec.width), colour(spec.colour), window);
+        if (spec.spoken != nullptr) {
+            line->setSpoken(QString::fromUtf8(spec.spoken));
+        }
+        return line;
+    }
     }
     widget->setGeometry(pixelBox(spec.left, spec.top, spec.width, spec.height));
     if (spec.spoken != nullptr) {
@@ -130,7 +121,6 @@ void build(QWidget *window, const WindowSpec &spec, std::span<const ControlSpec>
     if (!tabOrder.empty()) {
         tabOrder.begin()->second->setFocus();
     }
-    nameBarsByTheirCaptions(window);
 }
 
 } // namespace ui

@@ -15,6 +15,7 @@ LineShape::LineShape(float x1, float y1, float x2, QColor colour, QWidget *paren
     , m_y1(y1)
     , m_x2(x2)
     , m_colour(colour)
+    , m_full(std::fabs(static_cast<double>(x2) - static_cast<double>(x1)))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -29,18 +30,26 @@ void LineShape::setX2(float x2)
     update();
 }
 
-void LineShape::setCaption(const QString &caption)
+void LineShape::setSpoken(const QString &spoken)
 {
-    m_caption = caption;
+    m_spoken = spoken;
     describe();
 }
 
-// A screen reader hears how long the bar is now, in the pixels a sighted player sees; setting
-// the name tells it that the bar changed.
+int LineShape::percent() const
+{
+    const double length = static_cast<double>(m_x2) - static_cast<double>(m_x1);
+    if (!(length > 0) || m_full <= 0) {
+        return 0;
+    }
+    return static_cast<int>(std::ceil(length * 100 / m_full));
+}
+
 void LineShape::describe()
 {
-    const long length = std::lround(std::fabs(pixelsF(m_x2) - pixelsF(m_x1)));
-    setAccessibleName(QStringLiteral("%1: %2 пикс.").arg(m_caption).arg(length));
+    if (!m_spoken.isEmpty()) {
+        setAccessibleName(m_spoken.arg(percent()));
+    }
 }
 
 void LineShape::follow()

@@ -17,8 +17,12 @@ public:
     float X1() const { return m_x1; }
     float X2() const { return m_x2; }
     void setX2(float x2);
-    // The caption laid across the bar; with the bar's length it names the bar to screen readers.
-    void setCaption(const QString &caption);
+    // What is left of the bar in per cent of its length when built, rounded up, so that 0
+    // means run out: a screen reader hears a bar as a player sees it, in proportion, and a
+    // bar that went below 0 is empty, not long.
+    int percent() const;
+    // How a screen reader names the bar, with %1 for percent(); renamed as the bar changes.
+    void setSpoken(const QString &spoken);
     bool visible() const { return isVisibleTo(parentWidget()); }
 
     static constexpr int thickness = 10;
@@ -34,7 +38,8 @@ private:
     float m_y1;
     float m_x2;
     QColor m_colour;
-    QString m_caption;
+    double m_full;
+    QString m_spoken;
 };
 
 } // namespace ui

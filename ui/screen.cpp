@@ -1,5 +1,8 @@
 #include "ui/screen.h"
 
+#include "ui/accessibility.h"
+#include "ui/controls.h"
+
 #include <QCloseEvent>
 #include <QPainter>
 
@@ -16,7 +19,23 @@ std::vector<QPointer<Screen>> &liveScreens()
     return screens;
 }
 
+// The event being handled, until its result has been spoken.
+struct Pending
+{
+    QPointer<Screen> screen;
+    const QObject *sender = nullptr;
+};
+Pending g_pending;
+
 } // namespace
+
+void speakPendingResult()
+{
+    const Pending pending = std::exchange(g_pending, {});
+    if (!pending.screen.isNull()) {
+        announce(pending.screen, pending.screen->spokenResult(pending.sender));
+    }
+}
 
 Screen::Screen()
 {
@@ -36,6 +55,43 @@ void Screen::unload()
     }
     hide();
     deleteLater();
+}
+
+void Screen::respond(const QObject *sender, const std::function<void()> &handler)
+{
+    g_pending = { this, sender };
+    try {
+        handler();
+    } catch (...) {
+        // An error is reported in a message box, which must not speak a half-done result.
+        g_pending = {};
+        throw;
+    }
+    speakPendingResult();
+    updateSpokenState();
+}
+
+void Screen::updateSpokenState()
+{
+    for (const QPointer<Screen> &screen : liveScreens()) {
+        if (screen.isNull()) {
+            continue;
+        }
+        const QString state = screen->spokenState();
+        for (Button *button : screen->findChildren<Button *>(Qt::FindDirectChildrenOnly)) {
+            describe(button, state);
+        }
+    }
+}
+
+QString Screen::spokenResult(const QObject * /*sender*/) const
+{
+    return {};
+}
+
+QString Screen::spokenState() const
+{
+    return {};
 }
 
 void Screen::destroyAll()

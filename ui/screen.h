@@ -6,6 +6,8 @@
 
 #include "ui/runtime.h"
 
+#include <functional>
+
 namespace ui {
 
 // A top-level window of the program. Unloading, from the code or from the window's close
@@ -20,12 +22,24 @@ public:
 
     void unload();
 
+    // Runs a handler of this screen for an event of sender; then a screen reader hears its
+    // result (spokenResult) and every screen's buttons tell the state anew (spokenState).
+    void respond(const QObject *sender, const std::function<void()> &handler);
+    static void updateSpokenState();
+
     // For tests: deletes every screen, so that the next touch starts a fresh game.
     static void destroyAll();
 
 protected:
     virtual void Form_Load() = 0;
     virtual void Form_Unload() = 0;
+
+    // What a screen reader says after an event of sender, in the screen's own words; empty
+    // for nothing. Asked once per event, when the handler returns or before it opens a
+    // message box, whichever comes first: the box may end the process.
+    virtual QString spokenResult(const QObject *sender) const;
+    // The state that each button of the screen tells a screen reader ("where am I").
+    virtual QString spokenState() const;
 
     // Drawn at the top-left corner of the client area, beneath every control. Decoded on the
     // first paint: the one screen that has such a picture starts hidden.
@@ -35,6 +49,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    friend void speakPendingResult();
+
     QString m_pictureResource;
     QPixmap m_picture;
 };
@@ -56,12 +72,16 @@ public:
     }
 };
 
+// Speaks the result of the event being handled now, if it has not been spoken yet.
+void speakPendingResult();
+
 // Wires a control's event to a screen's handler, run as one guarded toolkit event.
 template <class Sender, class Signal, class Target>
 void handle(Sender *sender, Signal signal, Target *target, void (Target::*handler)())
 {
-    QObject::connect(
-        sender, signal, target, [target, handler] { guarded([target, handler] { (target->*handler)(); }); });
+    QObject::connect(sender, signal, target, [sender, target, handler] {
+        guarded([sender, target, handler] { target->respond(sender, [target, handler] { (target->*handler)(); }); });
+    });
 }
 
 // Creates the startup screen, runs its load and shows it, as the process does at start. The
@@ -71,6 +91,7 @@ template <class T> void start()
     guarded([] {
         T &screen = T::instance();
         setProgramTitle(screen.windowTitle());
+        Screen::updateSpokenState();
         screen.show();
     });
 }
