@@ -37,12 +37,13 @@ namespace {
 // and the chi-square tail.
 constexpr double zBound = 6.11;
 constexpr double significance = 1e-9;
-// A fault worth finding shifts a chance by one per cent or more; this many rolls find such a
-// shift with probability 0.999 (one-sided quantile 3.09) inside the bound:
-// n = ((zBound + 3.09) sqrt(p (1 - p)) / 0.01)^2, some 178,000 rolls at 70 %, 8,400 at 99 %.
-int rollsFor(double p)
+// Rolls enough to find a chance off by `shift` with probability 0.999 (one-sided quantile
+// 3.09) inside the bound: n = ((zBound + 3.09) sqrt(p (1 - p)) / shift)^2. A fault in the rules
+// shifts a chance by one per cent or more (some 178,000 rolls at 70 %, 8,400 at 99 %); a real
+// clock that seeded streams alike would shift it far more, so its row looks for 3 per cent.
+int rollsFor(double p, double shift)
 {
-    const double n = std::pow((zBound + 3.09) * std::sqrt(p * (1 - p)) / 0.01, 2);
+    const double n = std::pow((zBound + 3.09) * std::sqrt(p * (1 - p)) / shift, 2);
     return static_cast<int>(std::ceil(n)) * (soaking() ? 10 : 1);
 }
 // A counter-hit drawn over 649 values in place of 650 leaves one bin empty, which adds n / 650
@@ -107,7 +108,7 @@ void TestFairness::successRateMatchesTheChance()
         ui::setRandomSource(nullptr);
     }
     const double p = chance / 100.0;
-    const int rollsPerChance = rollsFor(p);
+    const int rollsPerChance = rollsFor(p, realClock ? 0.03 : 0.01);
     Form1 &f1 = Game::f1();
     (level < 15 ? f1.sh1 : f1.sh2) = static_cast<qint16>(chance);
     f1.Label8->setCaption(QStringLiteral("1000000000"));
