@@ -3,8 +3,10 @@
 
 set(ENCHANT_APP_ID org.enchantemulator.EnchantEmulator)
 target_compile_definitions(enchant-emulator PRIVATE ENCHANT_APP_ID="${ENCHANT_APP_ID}")
-set(ENCHANT_HOMEPAGE_URL "https://enchantemulator.org" CACHE STRING "Home page named by the metainfo and the package")
-set(ENCHANT_MAINTAINER "Enchant Emulator maintainers <maintainers@enchantemulator.org>")
+# The project has no home page and no mail address of its own yet. A Debian package must name
+# a maintainer with an address, so it names one under the reserved .invalid domain (RFC 2606),
+# which is plainly no real address.
+set(ENCHANT_MAINTAINER "Enchant Emulator maintainers <maintainers@enchant-emulator.invalid>")
 set(ENCHANT_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/${PROJECT_NAME})
 
 # Debian keeps games in games/ below the prefix, on every user's PATH. The installed program
@@ -39,7 +41,13 @@ install(FILES ${CMAKE_BINARY_DIR}/desktop/enchant-emulator.6.gz DESTINATION ${CM
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 configure_file(desktop/changelog.in ${CMAKE_BINARY_DIR}/desktop/changelog.Debian @ONLY)
 enchant_gzip(${CMAKE_BINARY_DIR}/desktop/changelog.Debian ${CMAKE_BINARY_DIR}/desktop/changelog.Debian.gz)
+# The copyright file is machine-readable (DEP-5): a licence text there is indented by one
+# space, with " ." for each empty line.
 file(READ ${COMIC_RELIEF_LICENSE} COMIC_RELIEF_LICENSE_TEXT)
+string(STRIP "${COMIC_RELIEF_LICENSE_TEXT}" COMIC_RELIEF_LICENSE_TEXT)
+string(REGEX REPLACE "[ \t\r]*\n" "\n " COMIC_RELIEF_LICENSE_TEXT " ${COMIC_RELIEF_LICENSE_TEXT}")
+string(REGEX REPLACE "\n \n" "\n .\n" COMIC_RELIEF_LICENSE_TEXT "${COMIC_RELIEF_LICENSE_TEXT}")
+string(REGEX REPLACE "\n \n" "\n .\n" COMIC_RELIEF_LICENSE_TEXT "${COMIC_RELIEF_LICENSE_TEXT}")
 configure_file(desktop/copyright.in ${CMAKE_BINARY_DIR}/desktop/copyright @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/desktop/copyright ${CMAKE_BINARY_DIR}/desktop/changelog.Debian.gz
     DESTINATION ${ENCHANT_DOC_DIR})
@@ -60,9 +68,11 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ENCHANT_HOMEPAGE_URL})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # The ICO and JPEG pictures are read through image plugins that come with libqt6gui6, which
-# dpkg-shlibdeps finds from the program's own links.
+# dpkg-shlibdeps finds from the program's own links. The Wayland platform plugin is a package
+# of its own that nothing links against; without it a Wayland session runs the game through
+# XWayland, or not at all where there is none.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 include(CPack)
