@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Starts the built game, or says in one line how to start it where there is no display.
+# Starts the built game, or says why it cannot where there is no display. A virtual display
+# would start a game that nobody sees, so none is offered here.
 set -euo pipefail
 program=$1
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "No display to show the game on; run it under a virtual X server instead: xvfb-run -a $program" >&2
+    cat >&2 <<'MESSAGE'
+The game needs a graphical desktop session (X11 or Wayland), and this shell has none
+(neither DISPLAY nor WAYLAND_DISPLAY is set). Run `make run` from a terminal on the desktop.
+To see both windows without a desktop, `make screenshots` photographs them headless into docs/.
+MESSAGE
     exit 1
 fi
 exec "$program"
