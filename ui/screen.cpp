@@ -3,9 +3,11 @@
 #include "ui/accessibility.h"
 #include "ui/controls.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -101,6 +103,17 @@ void Screen::destroyAll()
         delete screen.data();
     }
     liveScreens().clear();
+}
+
+Screen *Screen::shown()
+{
+    if (auto *active = qobject_cast<Screen *>(QApplication::activeWindow()); active != nullptr) {
+        return active;
+    }
+    const auto &screens = liveScreens();
+    const auto visible = std::find_if(screens.rbegin(), screens.rend(),
+        [](const QPointer<Screen> &screen) { return !screen.isNull() && screen->isVisible(); });
+    return visible == screens.rend() ? nullptr : visible->data();
 }
 
 void Screen::setPicture(const QString &resource)

@@ -30,6 +30,9 @@ public:
     // For tests: deletes every screen, so that the next touch starts a fresh game.
     static void destroyAll();
 
+    // The screen the player is looking at: the active one, else the last shown; or none.
+    static Screen *shown();
+
 protected:
     virtual void Form_Load() = 0;
     virtual void Form_Unload() = 0;

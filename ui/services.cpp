@@ -1,6 +1,14 @@
 #include "ui/services.h"
 
+#include "ui/screen.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
+#include <QSpacerItem>
+#include <QStyle>
 
 #include <chrono>
 #include <cstdlib>
@@ -35,16 +43,66 @@ float ClockRandom::next()
     return static_cast<float>(m_engine() >> 8U) * step;
 }
 
+namespace {
+
+// Window managers cut a title that does not fit between the title bar's icon and buttons, and
+// the box is only as wide as its text and button. A spacer as wide as the title in a bold face
+// of the application's size, with room for an icon and three buttons, keeps it whole.
+void reserveTitleWidth(QMessageBox &box)
+{
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    constexpr int titleBarElements = 6;
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + titleBarElements * metrics.height();
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (grid != nullptr) {
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+            grid->columnCount());
+    }
+}
+
+// Opens centred over the screen it belongs to. The toolkit centres a dialog before the box
+// has taken its size, which happens as it is shown, so the box centres itself once more then,
+// still before it is mapped.
+class CentredMessageBox final : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        if (const QWidget *screen = parentWidget(); screen != nullptr) {
+            setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->window()->geometry()));
+        }
+    }
+};
+
+} // namespace
+
 ModalMessageBox::ModalMessageBox(QString title)
     : m_title(std::move(title))
 { }
 
-void ModalMessageBox::show(const QString &text)
+std::unique_ptr<QMessageBox> ModalMessageBox::create(const QString &text, QWidget *parent) const
 {
     // No title of its own: the box carries the program's name, as the toolkit does by default.
-    QMessageBox box(QMessageBox::NoIcon, m_title, text, QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    std::unique_ptr<QMessageBox> box
+        = std::make_unique<CentredMessageBox>(QMessageBox::NoIcon, m_title, text, QMessageBox::Ok, parent);
+    box->setWindowModality(Qt::ApplicationModal);
+    reserveTitleWidth(*box);
+    return box;
+}
+
+void ModalMessageBox::show(const QString &text)
+{
+    // As the shown screen's dialog it opens centred over that screen. The screen may go while
+    // the box waits, taking its child along, so the box is held by a guarded pointer.
+    QPointer<QMessageBox> box = create(text, Screen::shown()).release();
+    box->exec();
+    delete box.data();
 }
 
 void QuickExit::end(int status)

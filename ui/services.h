@@ -2,8 +2,12 @@
 
 #include <QString>
 
+class QMessageBox;
+class QWidget;
+
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <random>
 
 namespace ui {
@@ -60,6 +64,8 @@ class ModalMessageBox final : public MessageBox
 public:
     explicit ModalMessageBox(QString title);
     void show(const QString &text) override;
+    // The box as show() opens it over parent, not yet shown.
+    [[nodiscard]] std::unique_ptr<QMessageBox> create(const QString &text, QWidget *parent) const;
 
 private:
     QString m_title;

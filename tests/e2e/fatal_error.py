@@ -24,6 +24,7 @@ def main():
             session.press(enchant, "Command1", ENCHANT)
             session.sync()
             box = wait_until(lambda: session.windows().get("message"), 10, "the error's message box")
+            session.expect_box_over(box, enchant)
             # Modal: the game waits for OK, and nothing else ends it meanwhile.
             time.sleep(0.5)
             if not session.sync():

@@ -12,6 +12,7 @@
 #include "battle/battle_layout.h"
 #include "enchant/enchant_layout.h"
 #include "ui/controls.h"
+#include "ui/services.h"
 
 #include <QApplication>
 #include <QDir>
@@ -64,10 +65,10 @@ int labels(const QDir &out, const QString &screen, const QString &name, const QS
 int messages(const QDir &out, const QStringList &texts)
 {
     for (qsizetype i = 0; i < texts.size(); ++i) {
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Эмулятор энчанта ор7"), texts[i], QMessageBox::Ok);
-        box.show();
+        const auto box = ui::ModalMessageBox(QString::fromUtf8(enchant::window.title)).create(texts[i], nullptr);
+        box->show();
         QApplication::processEvents();
-        if (!save(box.grab().toImage(), out.filePath(QStringLiteral("%1.ppm").arg(i)))) {
+        if (!save(box->grab().toImage(), out.filePath(QStringLiteral("%1.ppm").arg(i)))) {
             return 1;
         }
     }

@@ -292,6 +292,64 @@ class Session(XSession):
     def activate(self, window):
         self.xdotool("windowactivate", "--sync", window.id)
 
+    # -- the message box's place and title ----------------------------------------------------
+
+    def _active(self):
+        prop = self.root.get_full_property(self.atom("_NET_ACTIVE_WINDOW"), Xatom.WINDOW)
+        return prop.value[0] if prop and len(prop.value) else None
+
+    def _title_ink(self, xwindow):
+        """Columns of the title bar above an active window that hold anything drawn on the
+        bar's background (title, icon, buttons); each row's commonest colour is background."""
+        wait_until(lambda: self._active() == xwindow.id, 10, f"window 0x{xwindow.id:x} to be active")
+        self.display.sync()
+        extents = xwindow.get_full_property(self.atom("_NET_FRAME_EXTENTS"), Xatom.CARDINAL).value
+        left, right, top = extents[0], extents[1], extents[2]
+        origin = xwindow.translate_coords(self.root, 0, 0)
+        width = xwindow.get_geometry().width + left + right
+        image = self.root.get_image(-origin.x - left, -origin.y - top, width, top, X.ZPixmap, 0xFFFFFFFF)
+        bar = Shot(width, top, image.data)
+        ink = set()
+        for y in range(top):
+            row = [bar.pixel(x, y) for x in range(width)]
+            background = max(set(row), key=row.count)
+            ink.update(x for x, p in enumerate(row) if max(abs(a - b) for a, b in zip(p, background)) > 60)
+        return len(ink)
+
+    def expect_box_over(self, box, window):
+        """The box must open centred over `window`, and its title bar must show its title whole:
+        as many columns of ink as the same title on a window far wider than it, given the box's
+        icon and decoration hints, so that nothing but the width differs."""
+        def centre(w):
+            x, y, width, height = w.geometry()
+            return x + width / 2, y + height / 2
+
+        def centred():
+            (bx, by), (wx, wy) = centre(box), centre(window)
+            return abs(bx - wx) <= 2 and abs(by - wy) <= 2
+
+        try:
+            wait_until(centred, 5, "the message box centred over its window")
+        except Failure:
+            raise Failure(f"the message box at {box.geometry()} is not centred over {window} at {window.geometry()}")
+        box_ink = self._title_ink(box.x)
+        wide = self.root.create_window(0, 0, 900, 100, 0, X.CopyFromParent)
+        try:
+            for name in ("_NET_WM_NAME", "_NET_WM_ICON", "_NET_WM_WINDOW_TYPE", "_MOTIF_WM_HINTS"):
+                prop = box.x.get_full_property(self.atom(name), X.AnyPropertyType)
+                if prop is not None:
+                    wide.change_property(self.atom(name), prop.property_type, prop.format, prop.value)
+            wide.map()
+            self.display.flush()
+            wait_until(lambda: wide.id in [w.id for w in self.clients()], 10, "the wide title's window")
+            wide_ink = self._title_ink(wide)
+        finally:
+            wide.destroy()
+            self.display.flush()
+        if abs(box_ink - wide_ink) > 2:
+            raise Failure(f"the box's title bar shows {box_ink} columns of ink, the whole title {wide_ink}: cut")
+        log(f"  the box is centred over {window}; its title bar shows the whole title ({box_ink} columns of ink)")
+
     # -- the game's pulse ---------------------------------------------------------------------
 
     def ping(self, timeout=10):

@@ -150,6 +150,7 @@ def play(session, wrapper=()):
     def take_box():
         return box.shot().crop((0, 0, *box.geometry()[2:]))
 
+    session.expect_box_over(box, battle)
     message = wait_until(lambda: read_as(take_box(), messages)[0], 10, "a readable message box")
     expect_reading(take_box, messages, message, "the message box")
     # The emptied bar is hidden before the box shows. The box may lie over the bars' right
