@@ -93,6 +93,7 @@ void TestLayout::controls_data()
     const QColor none;
     const QColor green(0x00, 0x80, 0x00);
     const QColor darkRed(0x80, 0x00, 0x00);
+    const QColor red(0xFF, 0x00, 0x00);
     const auto row = [](const char *window, const char *name) -> QTestData & {
         return QTest::addRow("%s.%s", window, name) << QString(window) << QString(name);
     };
@@ -134,8 +135,8 @@ void TestLayout::controls_data()
                            << true;
     row("Form2", "Label5") << "ui::Label" << QRect(144, 368, 153, 17) << "ваше хп" << 11 << false << "" << none << true;
     // Lines: the box is the 10-pixel stroke's, centred on Y1, from X1 to X2 at full length.
-    row("Form2", "Line2") << "ui::LineShape" << QRect(32, 371, 288, 10) << "" << 0 << false << "" << none << true;
-    row("Form2", "Line1") << "ui::LineShape" << QRect(32, 11, 288, 10) << "" << 0 << false << "" << none << true;
+    row("Form2", "Line2") << "ui::LineShape" << QRect(32, 371, 288, 10) << "" << 0 << false << "" << red << true;
+    row("Form2", "Line1") << "ui::LineShape" << QRect(32, 11, 288, 10) << "" << 0 << false << "" << red << true;
     row("Form2", "Label4") << "ui::Label" << QRect(152, 392, 113, 25) << "заточено на   :   " << 13 << true << "bold"
                            << none << true;
     row("Form2", "Label3") << "ui::Label" << QRect(16, 392, 129, 25) << "заточено на   :   +" << 13 << true << "bold"

@@ -6,14 +6,98 @@
 #include "ui/line_shape.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
+#include <QPalette>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace ui {
 
 namespace {
+
+// WCAG 2: relative luminance of an sRGB colour, and the contrast ratio of two, 1 to 21.
+double luminance(const QColor &colour)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// The captions are large bold text and the bars graphics, for which WCAG 2 asks 3:1 against
+// what lies behind. A designed colour that reaches it is drawn as designed; one that does not
+// (on a dark palette) keeps its hue and saturation and is lightened, or darkened on a light
+// one, by as little as reaches 4.5:1, the contrast asked of normal text.
+QColor readable(const QColor &designed, const QColor &background)
+{
+    constexpr double enough = 3.0;
+    constexpr double wanted = 4.5;
+    if (contrast(designed, background) >= enough) {
+        return designed;
+    }
+    const bool lighter = contrast(Qt::white, background) > contrast(Qt::black, background);
+    const auto at = [&designed](double lightness) {
+        const QColor c = QColor::fromHslF(designed.hslHueF(), designed.hslSaturationF(), static_cast<float>(lightness));
+        return QColor(c.red(), c.green(), c.blue());
+    };
+    // Contrast grows monotonically from the designed lightness towards white (or black).
+    double near = designed.lightnessF();
+    double far = lighter ? 1.0 : 0.0;
+    constexpr int steps = 24;
+    for (int i = 0; i < steps; ++i) {
+        const double middle = (near + far) / 2;
+        (contrast(at(middle), background) >= wanted ? far : near) = middle;
+    }
+    return at(far);
+}
+
+// Keeps a control's designed colour readable on its window colour, now and after every
+// change of the palette (a desktop switching to a dark scheme while the game runs).
+class ReadableColour : public QObject
+{
+public:
+    ReadableColour(QWidget *control, QColor designed)
+        : QObject(control)
+        , m_designed(designed)
+    {
+        apply(control);
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::PaletteChange) {
+            apply(static_cast<QWidget *>(watched));
+        }
+        return false;
+    }
+
+private:
+    void apply(QWidget *control) const
+    {
+        QPalette palette = control->palette();
+        const QColor drawn = readable(m_designed, palette.color(QPalette::Window));
+        if (palette.color(QPalette::WindowText) != drawn
+            || !palette.isBrushSet(QPalette::Active, QPalette::WindowText)) {
+            palette.setColor(QPalette::WindowText, drawn);
+            control->setPalette(palette);
+        }
+    }
+
+    QColor m_designed;
+};
 
 QWidget *makeControl(QWidget *window, const ControlSpec &spec)
 {
@@ -34,11 +118,12 @@ QWidget *makeControl(QWidget *window, const ControlSpec &spec)
         widget = new Picture(content, window);
         break;
     case Kind::Line: {
-        auto *line = new LineShape(static_cast<float>(spec.left), static_cast<float>(spec.top),
-            static_cast<float>(spec.width), colour(spec.colour), window);
+        auto *line = new LineShape(
+            static_cast<float>(spec.left), static_cast<float>(spec.top), static_cast<float>(spec.width), window);
         if (spec.spoken != nullptr) {
             line->setSpoken(QString::fromUtf8(spec.spoken));
         }
+        new ReadableColour(line, colour(spec.colour));
         return line;
     }
     }
@@ -50,9 +135,7 @@ QWidget *makeControl(QWidget *window, const ControlSpec &spec)
         widget->setFont(font(spec.font));
     }
     if (spec.colour != noColour) {
-        QPalette palette = widget->palette();
-        palette.setColor(QPalette::WindowText, colour(spec.colour));
-        widget->setPalette(palette);
+        new ReadableColour(widget, colour(spec.colour));
     }
     return widget;
 }

@@ -9,12 +9,11 @@
 
 namespace ui {
 
-LineShape::LineShape(float x1, float y1, float x2, QColor colour, QWidget *parent)
+LineShape::LineShape(float x1, float y1, float x2, QWidget *parent)
     : QWidget(parent)
     , m_x1(x1)
     , m_y1(y1)
     , m_x2(x2)
-    , m_colour(colour)
     , m_full(std::fabs(static_cast<double>(x2) - static_cast<double>(x1)))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -68,7 +67,7 @@ void LineShape::paintEvent(QPaintEvent * /*event*/)
     const float left = std::min(pixelsF(m_x1), pixelsF(m_x2)) - static_cast<float>(x());
     const float length = std::fabs(pixelsF(m_x2) - pixelsF(m_x1));
     QPainter painter(this);
-    painter.fillRect(QRectF(left, 0, length, thickness), m_colour);
+    painter.fillRect(QRectF(left, 0, length, thickness), palette().color(QPalette::WindowText));
 }
 
 } // namespace ui

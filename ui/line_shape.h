@@ -4,15 +4,16 @@
 
 namespace ui {
 
-// A horizontal line shape drawn as a solid red stroke of fixed pixel thickness, centred on
-// its Y1. Its ends are kept in twips in single precision, as the battle turn computes them,
-// and only X2 ever moves; the widget's own box just follows the stroke.
+// A horizontal line shape drawn as a solid stroke of fixed pixel thickness, centred on its
+// Y1, in its palette's text colour. Its ends are kept in twips in single precision, as the
+// battle turn computes them, and only X2 ever moves; the widget's own box just follows the
+// stroke.
 class LineShape : public QWidget
 {
     Q_OBJECT
 
 public:
-    LineShape(float x1, float y1, float x2, QColor colour, QWidget *parent);
+    LineShape(float x1, float y1, float x2, QWidget *parent);
 
     float X1() const { return m_x1; }
     float X2() const { return m_x2; }
@@ -37,7 +38,6 @@ private:
     float m_x1;
     float m_y1;
     float m_x2;
-    QColor m_colour;
     double m_full;
     QString m_spoken;
 };
