@@ -1,14 +1,17 @@
 #include "fakes.h"
 
 #include "registry.h"
+#include "ui/fonts.h"
 #include "ui/layout.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGlyphRun>
+#include <QProcess>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
 
@@ -27,6 +30,8 @@ private slots:
 
     void comicRequestIsServedByOneFace_data();
     void comicRequestIsServedByOneFace();
+    void designedFaceOnlyWhereItDrawsEveryCaption_data();
+    void designedFaceOnlyWhereItDrawsEveryCaption();
     void captionsLeaveRoomForTheLabelsLaidOverThem_data();
     void captionsLeaveRoomForTheLabelsLaidOverThem();
 
@@ -65,7 +70,7 @@ void TestFonts::comicRequestIsServedByOneFace()
     QFETCH(bool, bold);
     QFETCH(bool, italic);
     const QFont font = ui::font({ ui::Face::ComicSansMs, 19, bold, italic });
-    const QString expected = QFontDatabase::hasFamily("Comic Sans MS") ? "Comic Sans MS" : "Comic Relief";
+    const QString expected = ui::designedComicInstalled() ? "Comic Sans MS" : "Comic Relief";
     QCOMPARE(QFontInfo(font).family(), expected);
     QCOMPARE(QFontInfo(font).bold(), bold);
 
@@ -80,6 +85,39 @@ void TestFonts::comicRequestIsServedByOneFace()
     const QList<QGlyphRun> runs = layout.glyphRuns();
     QCOMPARE(runs.size(), 1);
     QCOMPARE(runs.first().rawFont().familyName().toLower(), expected.toLower());
+}
+
+void TestFonts::designedFaceOnlyWhereItDrawsEveryCaption_data()
+{
+    QTest::addColumn<QString>("configuration");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("designed name, Latin only") << "designed-latin-only.conf"
+                                               << "Comic Relief";
+    QTest::addRow("designed name, Latin and Cyrillic") << "designed-complete.conf"
+                                                       << "Comic Sans MS";
+}
+
+// A face installed under the designed name is taken only if it can draw the Russian captions
+// too; a Latin-only one would leave Qt to fill in every Cyrillic letter from another face.
+void TestFonts::designedFaceOnlyWhereItDrawsEveryCaption()
+{
+    QFETCH(QString, configuration);
+    QFETCH(QString, expected);
+    const QTemporaryDir cache;
+    QVERIFY(cache.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("FONTCONFIG_FILE", QStringLiteral(FONT_CONFIGS_DIR "/") + configuration);
+    environment.insert("XDG_CACHE_HOME", cache.path());
+    QProcess probe;
+    probe.setProcessEnvironment(environment);
+    probe.start(QStringLiteral(COMIC_FACE_PROBE), {});
+    QVERIFY(probe.waitForFinished(30000));
+    QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(probe.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(probe.readAllStandardError()), QString());
+    // Regular, then bold italic.
+    QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
+        QStringList({ expected, expected }));
 }
 
 void TestFonts::captionsLeaveRoomForTheLabelsLaidOverThem_data()

@@ -28,8 +28,8 @@ private slots:
 // whatever face fontconfig offers instead.
 void TestPreload::comicFaceIsInPlaceOnceWaitedFor()
 {
-    const bool designed = QFontDatabase::hasFamily("Comic Sans MS");
-    QCOMPARE(ui::designedComicInstalled(), designed);
+    const bool designed = ui::designedComicInstalled();
+    QVERIFY(!designed || QFontDatabase::hasFamily("Comic Sans MS"));
     QCOMPARE(QFontDatabase::hasFamily("Comic Relief"), !designed);
     for (const bool bold : { false, true }) {
         const QFont font = ui::font({ ui::Face::ComicSansMs, 19, bold, false });
