@@ -135,7 +135,7 @@ void TestPalette::colouredControlsAreReadable()
     } else {
         ui::build(&window, battle::window, battle::controls);
     }
-    QWidget *control = window.findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+    auto *control = window.findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
     QVERIFY(control != nullptr);
     // The control alone on its window, so that nothing else lies over or under it.
     for (QWidget *other : window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
