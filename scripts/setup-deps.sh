@@ -12,6 +12,8 @@ set -euo pipefail
 
 RUN=(
     cmake ninja-build g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
+    # Qt's Wayland platform plugin: without it a Wayland session needs XWayland to show the game
+    qt6-wayland
 )
 TEST=(
     "${RUN[@]}"
@@ -25,9 +27,14 @@ TEST=(
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng at-spi2-core dbus-daemon dbus-bin
     # desktop integration: the menu entry, AppStream data, the Debian package
     desktop-file-utils appstream lintian dpkg-dev file
+    # the Wayland end-to-end test: a headless compositor, and the headers of its test module
+    weston libweston-10-dev
+    # the face the private font configurations of tst_fonts rename
+    fonts-dejavu-core
 )
 BENCH=("${TEST[@]}" libxcb-damage0-dev valgrind)
-PICTURES=("${TEST[@]}" python3-cairo python3-pil fonts-dejavu-core imagemagick)
+# qt6ct gives the dark-palette screenshots their colour scheme.
+PICTURES=("${TEST[@]}" python3-cairo python3-pil fonts-dejavu-core imagemagick qt6ct)
 FONTS=(python3 python3-fonttools)
 
 case ${1:-} in
