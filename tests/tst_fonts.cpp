@@ -106,11 +106,11 @@ void TestFonts::designedFaceOnlyWhereItDrawsEveryCaption()
     const QTemporaryDir cache;
     QVERIFY(cache.isValid());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("FONTCONFIG_FILE", QStringLiteral(FONT_CONFIGS_DIR "/") + configuration);
+    environment.insert("FONTCONFIG_FILE", qEnvironmentVariable("FONT_CONFIGS_DIR") + '/' + configuration);
     environment.insert("XDG_CACHE_HOME", cache.path());
     QProcess probe;
     probe.setProcessEnvironment(environment);
-    probe.start(QStringLiteral(COMIC_FACE_PROBE), {});
+    probe.start(qEnvironmentVariable("COMIC_FACE_PROBE"), {});
     QVERIFY(probe.waitForFinished(30000));
     QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
     QCOMPARE(probe.exitCode(), 0);
