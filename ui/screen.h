@@ -30,7 +30,7 @@ public:
     // For tests: deletes every screen, so that the next touch starts a fresh game.
     static void destroyAll();
 
-    // The screen the player is looking at: the active one, else the last shown; or none.
+    // The screen the player is looking at: the active one, else the newest visible one; or none.
     static Screen *shown();
 
 protected:
