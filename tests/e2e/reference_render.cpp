@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMessageBox>
+#include <QThread>
 #include <QWidget>
 
 #include <cstdio>
@@ -67,8 +68,16 @@ int messages(const QDir &out, const QStringList &texts)
     for (qsizetype i = 0; i < texts.size(); ++i) {
         const auto box = ui::ModalMessageBox(QString::fromUtf8(enchant::window.title)).create(texts[i], nullptr);
         box->show();
-        QApplication::processEvents();
-        if (!save(box->grab().toImage(), out.filePath(QStringLiteral("%1.ppm").arg(i)))) {
+        // The window manager may still report the size the box was first mapped at, resizing
+        // it for a moment; a drawing counts once it has the size the box fixed for itself.
+        QImage image;
+        for (int attempt = 0; attempt < 200 && image.size() != box->minimumSize(); ++attempt) {
+            QApplication::processEvents();
+            QThread::msleep(10);
+            QApplication::processEvents();
+            image = box->grab().toImage();
+        }
+        if (!save(image, out.filePath(QStringLiteral("%1.ppm").arg(i)))) {
             return 1;
         }
     }

@@ -20,7 +20,7 @@ import subprocess
 import sys
 import time
 
-from Xlib import X, Xatom, error as xerror, protocol
+from Xlib import X, Xatom, Xutil, error as xerror, protocol
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
 from xsession import Failure, XSession, wait_until  # noqa: E402
@@ -333,7 +333,13 @@ class Session(XSession):
         except Failure:
             raise Failure(f"the message box at {box.geometry()} is not centred over {window} at {window.geometry()}")
         box_ink = self._title_ink(box.x)
-        wide = self.root.create_window(0, 0, 900, 100, 0, X.CopyFromParent)
+        # At the foot of the screen, below the game's windows, and painted, so that neither
+        # hides nor leaves behind anything a later reading of the game's windows could see.
+        screen = self.display.screen()
+        wide = self.root.create_window(
+            0, screen.height_in_pixels - 120, 900, 100, 0, X.CopyFromParent, background_pixel=screen.white_pixel
+        )
+        wide.set_wm_normal_hints(flags=Xutil.USPosition, x=0, y=screen.height_in_pixels - 120)
         try:
             for name in ("_NET_WM_NAME", "_NET_WM_ICON", "_NET_WM_WINDOW_TYPE", "_MOTIF_WM_HINTS"):
                 prop = box.x.get_full_property(self.atom(name), X.AnyPropertyType)

@@ -150,7 +150,6 @@ def play(session, wrapper=()):
     def take_box():
         return box.shot().crop((0, 0, *box.geometry()[2:]))
 
-    session.expect_box_over(box, battle)
     message = wait_until(lambda: read_as(take_box(), messages)[0], 10, "a readable message box")
     expect_reading(take_box, messages, message, "the message box")
     # The emptied bar is hidden before the box shows. The box may lie over the bars' right
@@ -158,6 +157,8 @@ def play(session, wrapper=()):
     uncovered = box.geometry()[0] - battle.geometry()[0]
     emptied = BOSS_BAR_ROWS if message == "you win!" else PLAYER_BAR_ROWS
     wait_until(lambda: not red_left_of(session, battle, emptied, uncovered), 10, f"the emptied bar gone under {message!r}")
+    # Last, as it maps a window of its own beside the game's.
+    session.expect_box_over(box, battle)
 
     session.activate(box)
     session.key("Return")
