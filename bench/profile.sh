@@ -63,7 +63,7 @@ QApplication constructed (display connection)|QApplication::QApplication\(int&
 font configuration read (fontconfig)|FcInitLoadConfigAndFonts
 font families listed (Qt's font database)|QFontconfigDatabase::populateFontDatabase\(\)
 embedded comic face registered|QFontDatabase::addApplicationFont\(QString const&\)
-both screens built, first battle turn included|Form1::instance\(\)
+both screens built, first battle turn included|ui::SingleScreen<Form1>::instance\(\)
 window icon decoded|QIcon::QIcon\(QString const&\)
 pictures decoded|ui::Picture::load\(\)
 window titles encoded (Xlib locale tables)|XmbTextListToTextProperty
