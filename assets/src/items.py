@@ -7,7 +7,7 @@ JPEG coding, which halves the colour resolution, keeps them.
 
 import math
 
-from pixels import OUTLINE, Sprite, ground_gradient, hexrgb, mix, ramp
+from pixels import OUTLINE, Sprite, ground_gradient, hexrgb, mix, ramp, raster
 
 ITEM = 48
 
@@ -15,7 +15,7 @@ ITEM = 48
 STEEL = ramp("#262a3a", "#4b5266", "#7d869c", "#b4bccb", "#eceee6")
 STEEL_PALE = ramp("#4a5266", "#7e889c", "#aab2c2", "#d2d8e0", "#f6f6ee")
 BLACK_STEEL = ramp("#0e1016", "#20242e", "#383f4c", "#687282", "#d2d8de")
-BRONZE = ramp("#3a1c16", "#6c3a1e", "#a4642a", "#d6983e", "#f8d884")
+BRONZE = ramp("#2c120c", "#62301a", "#9c5624", "#d48c34", "#ffe49a")
 LEATHER = ramp("#1a1424", "#2a2236", "#40344c", "#5e4e6a", "#98869e")
 BONE = ramp("#5c3e30", "#9c7a5a", "#cdb48a", "#ece0c0", "#fffbea")
 RED = ramp("#3a0812", "#6e1018", "#a8201c", "#dc4228", "#ff8a50")
@@ -207,7 +207,8 @@ def bow():
             d = math.hypot(x - 11.5, (y - 24) * 0.75)
             if (x, y) in s.covered and px[x, y] != OUTLINE:
                 if d < 5.5:
-                    px[x, y] = mix(px[x, y], GLOW[3], max(0.0, 1 - d / 5.5) * 0.85)
+                    # In three flat rings: a smooth blend on the object would only blur it.
+                    px[x, y] = mix(px[x, y], GLOW[3], math.ceil((1 - d / 5.5) * 3) / 3 * 0.85)
             elif (x, y) not in s.covered and d < 10:
                 px[x, y] = mix(px[x, y], GLOW[0], (1 - d / 10) * 0.3)
     for p in ((11, 23), (12, 23), (11, 24)):
@@ -231,7 +232,7 @@ def armour():
                BLACK_STEEL, radius=3, contrast=1.6, tilt=0.35, line=seam)
     # The red cloth panel hanging from the belt at the lower right, in front of the skirt.
     s.part(curve([(60, 64), (78, 62), ((80, 72), (81.5, 82), (83, 91)), (75, 89), (71, 93.5), (66, 89), ((64, 80), (62, 72), (60, 64))]),
-           CLOTH, radius=4, contrast=1.2, line=seam, grain=lambda x, y: -0.3 if (x - y // 5) % 5 == 0 else 0.0)
+           CLOTH, radius=4, contrast=1.2, line=seam, grain=lambda x, y: -0.3 if x % 5 == 0 else 0.0)  # straight folds down the cloth
     # Breastplate: broad at the chest, narrowing to the waist; its two halves meet in a ridge
     # down the centre, the one on the lit side brighter.
     for side, bias in ((-1, 0.06), (1, -0.16)):
@@ -276,40 +277,61 @@ def armour():
 
 
 def helmet():
-    """A bronze helmet in side view, facing left: a round dome, the visor reaching out to the left
-    as the helmet's face, an eye slit under the brow, and the guard hanging down on the right."""
-    ground = ground_gradient(ITEM, ITEM, hexrgb("#2e6a62"), hexrgb("#0c2624"), centre=(0.5, 0.4), reach=0.8)
+    """A bronze helmet in side view, facing left: a tall dome, a riveted
+    brow band, a dark eye slit, the visor projecting far to the left as a pointed plate, and a
+    guard of three lames hanging down at the back. Flat shade bands decided pixel by pixel."""
+    ground = ground_gradient(ITEM, ITEM, hexrgb("#2a625a"), hexrgb("#0c2624"), centre=(0.5, 0.4), reach=0.8)
     s = Sprite(ITEM, ITEM, ground)
     line_dark = hexrgb("#1a0c06")
+    cx, cy, rx, ry = 24.5, 25.5, 15.5, 19.5
 
-    # The guard hanging down at the back: a plate flaring out over the neck, in lames.
-    def lames(x, y):
-        band = round(y - (x - 30) * 0.35)
-        return -0.5 if band in (31, 36) else (0.2 if band in (32, 37) else 0.0)
+    def in_dome(x, y, grow=0.0):
+        u, v = (x + 0.5 - cx) / (rx + grow), (y + 0.5 - cy) / (ry + grow)
+        return u * u + v * v <= 1.0
 
-    s.part(curve([(30, 22), (42, 20), ((44, 28), (45.5, 35), (47, 42)), ((41, 43), (35, 40.5), (30, 36))]), BRONZE, radius=2.5,
-           contrast=1.3, tilt=0.3, bias=0.15, line=line_dark, grain=lames)
-    # The shell: a round dome over the head, coming down at the front into the brow.
-    s.part(curve([(7, 24), ((7, 11), (16, 4), (26, 4)), ((37, 4), (43, 12), (42, 24)), ((42, 30), (36, 34), (29, 35)),
-                  (14, 35), (7, 30)]), BRONZE, radius=10, contrast=1.7, tilt=0.55, bias=0.05)
-    # The visor, the helmet's face: a plate under the brow that swells out to a point at the
-    # left and sweeps back under the chin to its pivot; its top edge and the brow leave the slit.
-    s.part(curve([(4.5, 22.5), (23, 22.5), ((27, 23), (28.5, 27), (27, 31)), ((24, 36), (18, 39.5), (12, 39.5)),
-                  ((8, 39), (6, 36), (5, 33)), (1.5, 28.5)]), BRONZE, radius=3, contrast=1.4, tilt=0.35, bias=-0.05, line=line_dark)
-    # The pivot where the visor is hinged to the shell.
-    s.part(ellipse(26, 27.5, 2.4, 2.4), BRONZE, radius=1.6, bias=0.15, line=line_dark)
+    def dome_shade(x, y):
+        # A sphere lit from the top left, cut into four flat bands.
+        u, v = (x + 0.5 - cx) / rx, (y + 0.5 - cy) / ry
+        nz = math.sqrt(max(0.0, 1 - u * u - v * v))
+        lit = -0.55 * u - 0.75 * v + 0.37 * nz
+        if u * u + v * v > 0.8 and u > 0.5:
+            return 2  # light thrown back onto the shadowed rim, which makes it read as metal
+        return 4 if lit > 0.86 else 3 if lit > 0.6 else 2 if lit > 0.25 else 1
+
+    # The guard at the back: three lames, each flaring further out, the upper one lapping over
+    # the next; each has a lit upper lip and a shadowed lower edge.
+    lames = ((38, 44, 47), (33, 39, 44.5), (27, 34, 42))
+    for top, bottom, reach in lames:
+        mask = {(x, y) for y in range(top, bottom) for x in range(28, ITEM - 1)
+                if x <= reach - (bottom - 1 - y) * 0.5}
+        s.mask_part(mask, BRONZE, line=line_dark,
+                    shader=lambda x, y, t=top, b=bottom: 3 if y == t else (1 if y == b - 1 or x > 40 else 2))
+    # The dome, tall and round.
+    dome = {(x, y) for y in range(ITEM) for x in range(ITEM) if y < 25 and in_dome(x, y)}
+    s.mask_part(dome, BRONZE, line=line_dark, shader=dome_shade)
+    # The brow band, standing a pixel proud of the dome all round, riveted.
+    band = {(x, y) for y in range(23, 28) for x in range(7, 42) if not (x == 7 and y in (23, 27))}
+    s.mask_part(band, BRONZE, line=line_dark, shader=lambda x, y: 4 if y == 23 and x < 24 else 3 if y <= 24 else 2 if y <= 26 else 1)
+    # The visor: a plate reaching out to a point at the left, its top edge under the slit lit,
+    # a crease along its middle, its lower half turning away into shadow.
+    visor = raster(ITEM, ITEM, poly([(0.5, 31.5), (6, 30), (31, 30), (32, 34), (29.5, 39.5), (21, 41.5), (12, 40.5), (5, 35)]))
+    s.mask_part(visor, BRONZE, line=line_dark,
+                shader=lambda x, y: 4 if y == 30 and x < 20 else 3 if y <= 33 else 1 if y >= 39 or x > 29 else 2)
+    # The pivot of the visor.
+    s.part(ellipse(27.5, 34.5, 2.2, 2.2), BRONZE, line=line_dark, shader=lambda x, y: 3 if x + y < 62 else 1)
     img = s.render()
     px = img.load()
-    slit = hexrgb("#0a0302")
-    for x in range(6, 22):
-        px[x, 21] = slit  # the eye slit under the brow
-        px[x, 22] = slit
-    for x in range(6, 23):
-        px[x, 23] = BRONZE[4] if x < 14 else BRONZE[3]  # the visor's lit upper edge
-    for x in range(8, 20):
-        px[x, 20] = BRONZE[3] if x < 15 else BRONZE[2]  # the brow's lit rim above the slit
-    for p in ((19, 6), (20, 6), (21, 5), (22, 5), (23, 5), (17, 7)):
-        px[p] = hexrgb("#fff0b8")  # the dome's highlight, from above
+    slit = hexrgb("#080302")
+    for x in range(4, 30):
+        px[x, 28] = slit  # the eye slit between brow and visor
+        px[x, 29] = slit
+    for x in (11, 19, 27, 35):
+        px[x, 25] = BRONZE[4]  # rivets along the band
+        px[x + 1, 26] = BRONZE[0]
+    px[27, 34] = BRONZE[4]
+    # The specular glint on the dome, up and to the left.
+    for p in ((14, 14), (15, 13), (16, 12), (15, 14), (17, 12), (18, 11)):
+        px[p] = WHITE
     return img
 
 
@@ -381,7 +403,7 @@ def gauntlet():
                 if rim and t > 0.55:
                     px[x, y] = mix(c, GLOW[2], 0.8)  # the glow catching the far edges
                 elif lum > 170:
-                    px[x, y] = mix(c, GLOW[4], t * 0.35)  # warmed highlights; the steel stays grey
+                    px[x, y] = mix(c, GLOW[4], round(t * 2) / 2 * 0.35)  # warmed highlights, in two flat steps
             else:
                 d = math.hypot(x - cx, y - cy)
                 if d < 14:

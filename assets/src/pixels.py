@@ -68,7 +68,7 @@ def _distance(mask):
 
 
 class Part:
-    def __init__(self, mask, shades, radius=3.0, contrast=1.0, tilt=0.35, bias=0.0, line=None, grain=None, outlined=True):
+    def __init__(self, mask, shades, radius=3.0, contrast=1.0, tilt=0.35, bias=0.0, line=None, grain=None, outlined=True, shader=None):
         self.mask = mask
         self.shades = shades
         self.radius = radius
@@ -78,11 +78,15 @@ class Part:
         self.line = line  # colour of the line drawn over what lies behind, or None
         self.grain = grain  # optional f(x, y) -> shade offset, for bands and seams
         self.outlined = outlined  # False for thin parts such as a string, which an outline would swallow
+        self.shader = shader  # optional f(x, y) -> shade index, for a part whose flat shading is decided by hand
 
     def shade(self):
         """Pixel -> colour for this part alone."""
         if not self.mask:
             return {}
+        if self.shader:
+            top = len(self.shades) - 1
+            return {p: self.shades[max(0, min(top, self.shader(*p)))] for p in self.mask}
         dist = _distance(self.mask)
         r = max(self.radius, 0.5)
 
@@ -121,8 +125,15 @@ class Part:
             v = 0.5 + self.bias + self.contrast * (lit - flat) * 0.9 + self.tilt * along * 0.5
             if self.grain:
                 v += self.grain(x, y)
-            out[p] = self.shades[max(0, min(n - 1, int(v * n)))]
-        return out
+            out[p] = max(0, min(n - 1, int(v * n)))
+        # A lone pixel unlike all its neighbours is noise from the thresholds, not form: flatten it.
+        flat_out = {}
+        for (x, y), i in out.items():
+            near = [out[q] for q in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)) if q in out]
+            if near and all(j != i for j in near):
+                i = max(set(near), key=lambda j: (near.count(j), -abs(j - i), -j))
+            flat_out[(x, y)] = i
+        return {p: self.shades[i] for p, i in flat_out.items()}
 
 
 class Sprite:
