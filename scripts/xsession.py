@@ -35,6 +35,18 @@ def die_with_the_parent():
     ctypes.CDLL(None, use_errno=True).prctl(_PR_SET_PDEATHSIG, signal.SIGKILL)
 
 
+def stop(process, timeout=5):
+    """Asks a process to end, and kills it if it has not within timeout s."""
+    if process.poll() is not None:
+        return
+    process.terminate()
+    try:
+        process.wait(timeout)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
 def wait_until(predicate, timeout, what):
     """Polls until predicate() gives something true; a Failure naming `what` after timeout s."""
     deadline = time.monotonic() + timeout
@@ -73,13 +85,7 @@ class XSession:
     def __exit__(self, *exc):
         # The last started first: the programs, then the window manager, then the server.
         for process in reversed(self._processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+            stop(process)
         if self.display is not None:
             try:
                 self.display.close()

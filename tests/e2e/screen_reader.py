@@ -25,7 +25,7 @@ import sys
 import time
 
 from session import Failure, Session, log, wait_until
-from xsession import die_with_the_parent
+from xsession import die_with_the_parent, stop
 
 STARTED = time.monotonic()  # for the times in the log
 
@@ -143,12 +143,7 @@ class ScreenReader:
             try:
                 process.wait(2 if name == "orca" else 0)
             except subprocess.TimeoutExpired:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+                stop(process)
         return False
 
     def _start_bus(self):

@@ -28,6 +28,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+from xsession import die_with_the_parent, stop  # noqa: E402
+
 ENCHANT_TITLE = "Эмулятор энчанта ор7"
 CLIENT_SIZE = (461, 245)
 SOCKET = "wayland-e2e"
@@ -44,12 +47,7 @@ def log(message):
     print(message, flush=True)
 
 
-_PR_SET_PDEATHSIG = 1
 _PR_SET_CHILD_SUBREAPER = 36
-
-
-def die_with_the_test():
-    ctypes.CDLL(None, use_errno=True).prctl(_PR_SET_PDEATHSIG, signal.SIGKILL)
 
 
 def reap_orphans():
@@ -137,7 +135,7 @@ class Weston:
              "--idle-time=0", f"--modules={self.close_module}", "--logger-scopes=log,proto",
              f"--log={self.log_path}"],
             env=self.env(), stdin=subprocess.DEVNULL, stdout=self.weston_err, stderr=self.weston_err,
-            start_new_session=True, preexec_fn=die_with_the_test)
+            start_new_session=True, preexec_fn=die_with_the_parent)
         # Weston binds its socket only after its shell and modules are loaded.
         socket = os.path.join(self.runtime_dir, SOCKET)
         wait_until(lambda: os.path.exists(socket) or self.weston.poll() is not None, 10, "Weston's socket")
@@ -150,7 +148,7 @@ class Weston:
         self.game = subprocess.Popen(
             [game], env=self.env(WAYLAND_DISPLAY=SOCKET, QT_QPA_PLATFORM="wayland",
                                  QT_WAYLAND_DISABLE_WINDOWDECORATION="1"),
-            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=self.game_err, preexec_fn=die_with_the_test)
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=self.game_err, preexec_fn=die_with_the_parent)
 
     def game_stderr(self):
         self.game_err.seek(0)
@@ -173,13 +171,7 @@ class Weston:
                 continue
             if group:
                 os.killpg(process.pid, signal.SIGTERM)
-            else:
-                process.terminate()
-            try:
-                process.wait(5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+            stop(process)
         if self.weston is not None:
             try:
                 os.killpg(self.weston.pid, signal.SIGKILL)
