@@ -77,15 +77,6 @@ def ellipse(cx, cy, rx, ry):
     return draw
 
 
-def line(points):
-    def draw(ctx):
-        ctx.move_to(*points[0])
-        for p in points[1:]:
-            ctx.line_to(*p)
-
-    return draw
-
-
 def sword():
     """The weapon being enchanted: a pale forked sword lying from bottom left to top right."""
     ground = ground_gradient(ITEM, ITEM, hexrgb("#7a1c14"), hexrgb("#160406"), toward=(1.0, 0.0))
@@ -136,82 +127,77 @@ def _bezier(p0, p1, p2, p3):
     return at
 
 
-def _outward(x, y, tx, ty):
-    """The normal to a limb pointing to its back, away from the middle of the string."""
-    nx, ny = ty, -tx
-    return (nx, ny) if nx * (x - 30) + ny * (y - 24) > 0 else (-nx, -ny)
-
-
 def bow():
-    """The bow that takes the sword's place: pale limbs bowing out to the left from a wrapped grip,
-    a bright string straight down the right, small red and white fins on the limbs' backs and
-    barbed finials past the string."""
+    """The bow that takes the sword's place, drawn at full pull: pale recurved limbs down the left,
+    their tips flicking forward, a wrapped grip with the amber glow on it, and the string pulled
+    back into the right half, where the arrow's red-and-white fletching sits; the arrow's head
+    shows past the grip at the left."""
     # Darker than the bone of the limbs by far, so the bow's shape is carried by value.
     ground = ground_gradient(ITEM, ITEM, hexrgb("#3e0a0c"), hexrgb("#160305"), centre=(0.4, 0.5), reach=0.85)
     s = Sprite(ITEM, ITEM, ground)
     dark = hexrgb("#140406")
-    # The string, nock to nock: two pixels of bright bone with an outline, so it survives the coding.
-    s.part(line([(31, 5.5), (31, 42.5)]), BONE, stroke=2.0, radius=0.5, bias=0.45, contrast=0.2)
-    # Each limb runs from its tip at the right round to the grip at the left; its middle line
-    # is one curve, mirrored for the lower limb.
-    # A recurve: the limb bulges out to the left above the grip and sweeps back round to its tip.
-    outer_curve = _bezier((30, 4.5), (21, 3), (9, 6), (9, 15.5))
-    inner_curve = _bezier((9, 15.5), (9.3, 20), (12, 20.5), (12, 24))
-
-    def upper(t):
-        return outer_curve(t / 0.7) if t < 0.7 else inner_curve((t - 0.7) / 0.3)
+    pull = (44, 24)  # where the string is drawn back to, on the arrow's row
+    nock = (25, 5)  # the upper limb's nock; the string runs from it at 45 degrees, clean pixel steps
 
     def mirror(p):
-        return (p[0], 48 - p[1])
+        return (p[0], 49 - p[1])  # about the middle of row 24, the arrow's row
 
+    # The string: one pixel of bright bone on each side of the pull; its outline keeps the ground
+    # dark beside it, so the line survives the coding's halved colour by value alone.
+    reach = pull[0] - nock[0]
+    string = {(pull[0] - k, pull[1] + d * k) for k in range(reach + 1) for d in (-1, 1)}
+    s.mask_part(string, BONE, shader=lambda x, y: 3)
+    # The arrow's shaft, behind the grip, from the head to the string.
+    s.mask_part({(x, 24) for x in range(5, pull[0])}, BONE, shader=lambda x, y: 2)
+    # Fletching near the string: two jagged vanes, red with bone-white tips on their teeth.
     for flip in (False, True):
-        at = (lambda t: (lambda pt: (mirror(pt[0]), (pt[1][0], -pt[1][1])))(upper(t))) if flip else upper
-        out = -1 if not flip else 1
-        # Barbed finial at the tip, swept back past the string into the right half: red, its
-        # upper edge bone-white.
-        (kx, ky), _ = at(0)
-        s.part(poly([(kx - 1, ky + out * 0.8), (kx + 6, ky + out * 3.5), (kx + 11, ky + out * 2.5), (kx + 7, ky + out * 1),
-                     (kx + 9.5, ky - out * 1.8), (kx + 2, ky - out * 1.8)]), RED, radius=1.2, contrast=1.0, bias=0.3, line=dark)
-        s.part(poly([(kx + 5, ky + out * 2.6), (kx + 6, ky + out * 3.5), (kx + 11, ky + out * 2.5), (kx + 7, ky + out * 1.6)]),
-               BONE, radius=0.8, bias=0.2 if not flip else 0.0)
-        # Two small fins on the back of the limb, hooked toward the tip, red with a bone-white edge.
-        for t, size in ((0.4, 4.5), (0.6, 5.0)):
-            (px_, py_), (tx, ty) = at(t)
-            nx, ny = _outward(px_, py_, tx, ty)
-            base_a = (px_ - tx * 2.0, py_ - ty * 2.0)
-            base_b = (px_ + tx * 2.0, py_ + ty * 2.0)
-            tip = (px_ + nx * (size + 2.2) - tx * 3.0, py_ + ny * (size + 2.2) - ty * 3.0)
-            s.part(poly([base_a, tip, base_b]), BONE, radius=1.0, contrast=1.0, bias=0.1, line=dark)
-            s.part(poly([base_b, tip, (px_ + nx * 2.2 + tx * 0.2, py_ + ny * 2.2 + ty * 0.2)]), RED, radius=0.8, bias=0.3)
-        # The limb itself, thick at the grip and tapering to the tip.
-        steps = 28
-        outer, inner = [], []
+        f = mirror if flip else (lambda p: p)
+        vane = raster(ITEM, ITEM, poly([f(p) for p in ((41, 24), (39, 18.8), (37.6, 22.2), (35.2, 18.4), (33.8, 22.2), (31.4, 18.8),
+                                                        (29, 24))]))
+        vane = {p for p in vane if p[1] != 24}
+        # The outermost pixel of each tooth is bone-white.
+        tips = {(x, y) for x, y in vane if (x, y - 1 if not flip else y + 1) not in vane and abs(y - 24) >= 4}
+        s.mask_part(vane, RED[:4] + [BONE[4]], shader=lambda x, y, tips=tips, flip=flip: 4 if (x, y) in tips else (3 if not flip else 2))
+    # Each limb runs from the grip up and out to its nock, then flicks forward past it (the
+    # recurve), its tip capped in red.
+    main = _bezier((10.5, 21), (10.2, 13), (15, 6.5), nock)
+    flick = _bezier(nock, (27, 4), (25, 1.6), (21.5, 1.8))
+    for flip in (False, True):
+        def at(t, flip=flip):
+            (x, y), (tx, ty) = main(t / 0.8) if t < 0.8 else flick((t - 0.8) / 0.2)
+            return (mirror((x, y)), (tx, -ty)) if flip else ((x, y), (tx, ty))
+
+        steps = 32
+        left, right = [], []
         for i in range(steps + 1):
             t = i / steps
-            (px_, py_), (tx, ty) = at(t)
-            nx, ny = _outward(px_, py_, tx, ty)
-            half = 1.6 + 1.4 * t
-            outer.append((px_ + nx * half, py_ + ny * half))
-            inner.append((px_ - nx * half, py_ - ny * half))
-        s.part(poly(outer + inner[::-1]), BONE, radius=2.0, contrast=1.3, tilt=0.2, bias=0.1, line=dark)
-        # The nock, a knob where the string is tied.
-        s.part(ellipse(kx + 0.5, ky, 1.8, 1.8), BONE, radius=1.2, bias=0.15, line=dark)
+            (x, y), (tx, ty) = at(t)
+            half = 2.3 - 1.1 * t
+            left.append((x + ty * half, y - tx * half))
+            right.append((x - ty * half, y + tx * half))
+        s.part(poly(left + right[::-1]), BONE, radius=1.6, contrast=0.9, tilt=0.2, bias=0.25, line=dark)
+        # The flicked tip capped in red.
+        cap = [p for p in s.parts[-1].mask if (p[0] - 22) ** 2 + (p[1] + 0.5 - (2.2 if not flip else 46.8)) ** 2 < 6.5]
+        s.mask_part(cap, RED, shader=lambda x, y: 3 if y < 24 else 2)
+    # The arrow's head past the grip: a broad barbed blade, bone-white, pointing left.
+    s.part(poly([(0.6, 24.5), (6.5, 20.4), (5.4, 23.4), (8, 23.4), (8, 25.6), (5.4, 25.6), (6.5, 28.6)]), STEEL_PALE, radius=1.0,
+           contrast=0.9, bias=0.15, line=dark)
     # The wrapped grip, with the amber glow on it.
-    s.part(curve([(8, 19), (16, 19), (16, 29), (8, 29)]), WRAP, radius=1.5, contrast=1.2,
-           grain=lambda x, y: -0.4 if (y + x // 3) % 3 == 0 else 0.0, line=dark)
+    s.part(curve([(8, 19.5), (14, 19.5), (14, 29.5), (8, 29.5)]), WRAP, radius=1.5, contrast=1.2,
+           grain=lambda x, y: -0.4 if y % 2 == 0 else 0.0, line=dark)
     img = s.render()
     px = img.load()
     # The amber glow sits on the grip itself, brightest at its heart, and warms the ground a little.
-    for y in range(12, 37):
-        for x in range(0, 20):
-            d = math.hypot(x - 11.5, (y - 24) * 0.75)
+    for y in range(12, 38):
+        for x in range(0, 22):
+            d = math.hypot(x - 10.5, (y - 24.5) * 0.7)
             if (x, y) in s.covered and px[x, y] != OUTLINE:
-                if d < 5.5:
+                if d < 5.0 and 7 <= x <= 14 and 19 <= y <= 30:
                     # In three flat rings: a smooth blend on the object would only blur it.
-                    px[x, y] = mix(px[x, y], GLOW[3], math.ceil((1 - d / 5.5) * 3) / 3 * 0.85)
+                    px[x, y] = mix(px[x, y], GLOW[3], math.ceil((1 - d / 5.0) * 3) / 3 * 0.85)
             elif (x, y) not in s.covered and d < 10:
                 px[x, y] = mix(px[x, y], GLOW[0], (1 - d / 10) * 0.3)
-    for p in ((11, 23), (12, 23), (11, 24)):
+    for p in ((10, 24), (11, 24), (10, 25)):
         px[p] = GLOW[4]
     return img
 
