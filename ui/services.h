@@ -2,13 +2,13 @@
 
 #include <QString>
 
-class QMessageBox;
-class QWidget;
-
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <random>
+
+class QMessageBox;
+class QWidget;
 
 namespace ui {
 
