@@ -60,15 +60,18 @@ private:
 
 // A screen that exists at most once. The first touch (instance()) creates it hidden and runs
 // its Form_Load to the end before the touching statement goes on; touches during that load
-// see the same screen and load nothing again.
+// see the same screen and load nothing again. `created` runs on a new screen before its load.
 template <class T> class SingleScreen : public Screen
 {
 public:
-    static T &instance()
+    static T &instance(const std::function<void(T &)> &created = {})
     {
         static QPointer<T> self;
         if (self.isNull()) {
             self = new T;
+            if (created) {
+                created(*self);
+            }
             static_cast<SingleScreen *>(self.data())->Form_Load();
         }
         return *self;
@@ -88,12 +91,12 @@ void handle(Sender *sender, Signal signal, Target *target, void (Target::*handle
 }
 
 // Creates the startup screen, runs its load and shows it, as the process does at start. The
-// program is known by its startup screen's title, which its message boxes carry too.
+// program is known by its startup screen's title, which its message boxes carry too, an error's
+// during that load included.
 template <class T> void start()
 {
     guarded([] {
-        T &screen = T::instance();
-        setProgramTitle(screen.windowTitle());
+        T &screen = T::instance([](T &created) { setProgramTitle(created.windowTitle()); });
         Screen::updateSpokenState();
         screen.show();
     });

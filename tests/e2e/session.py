@@ -186,14 +186,19 @@ class Session(XSession):
         log(f"Xvfb on :{self.number}")
         return self
 
-    def start_game(self, wrapper=(), env=None):
-        """Starts the game (under `wrapper`, e.g. strace) and waits for its enchant window."""
+    def start_game(self, wrapper=(), env=None, first="enchant"):
+        """Starts the game (under `wrapper`, e.g. strace) and waits for its first window: the
+        enchant window, drawn, or a message box that comes before it."""
         self.game_pid = self.enchant = None
         self.stderr_path = os.path.join(self.tmp, "game.stderr")
         with open(self.stderr_path, "w") as errors:
             self.game = self.spawn(
                 [*wrapper, self.game_path], env=env or self.env(), stdout=subprocess.DEVNULL, stderr=errors
             )
+        if first != "enchant":
+            window = wait_until(lambda: self.windows().get(first), 30, f"the {first} window")
+            self.game_pid = window.pid
+            return window
         enchant = wait_until(lambda: self.windows().get("enchant"), 30, "the enchant window")
         self.enchant = enchant
         self.game_pid = enchant.pid
