@@ -39,25 +39,32 @@ asan: test-deps
 	cmake --build --preset asan
 
 # The long explorations with fresh seeds, each printed for a replay (ENCHANT_SEED=…): ten times
-# the model sequences, the random-input storm and the statistics. Not part of `make test`.
+# the model sequences, the random-input storm and the statistics. Not part of `make test`. Their
+# limits grow tenfold with them: QTest's for each test function (five minutes by default) and
+# ctest's for each test.
 soak: test-deps configure
 	cmake --build --preset $(PRESET)
-	ENCHANT_SOAK=1 ENCHANT_SEED=$$(od -An -N4 -tu4 /dev/urandom | tr -d ' ') \
-		ctest --preset $(PRESET) -R '^(tst_model|tst_fairness|tst_odds|e2e_random_input)$$' --timeout 3600
+	ENCHANT_SOAK=1 ENCHANT_SEED=$$(od -An -N4 -tu4 /dev/urandom | tr -d ' ') QTEST_FUNCTION_TIMEOUT=3000000 \
+		ctest --preset $(PRESET) -R '^(tst_model|tst_fairness|tst_odds|e2e_random_input)$$' --timeout 6000
 
 # Desktop integration: install with the menu entry and icons, build the Debian package (and
 # have lintian check it), or photograph both windows under a virtual X server for the README.
-.PHONY: install package screenshots
+.PHONY: install uninstall package screenshots
 PREFIX ?= /usr/local
 
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
-package: test-deps build
+# What `make install` put below PREFIX, and the directories that leaves empty.
+uninstall:
+	cmake -DMANIFEST=$(BUILD_DIR)/install_manifest.txt -DPREFIX=$(PREFIX) -P cmake/uninstall.cmake
+
+package: build
+	@bash scripts/setup-deps.sh package
 	@bash scripts/package.sh $(BUILD_DIR)
 
 screenshots: build
-	@bash scripts/setup-deps.sh pictures
+	@bash scripts/setup-deps.sh screenshots
 	$(PYTHON) scripts/xsession.py bash scripts/screenshots.sh $(BUILD_DIR)/enchant-emulator docs
 
 # Start-up time, memory and idle CPU of the release build against a bare Qt window; not a test.
@@ -92,12 +99,14 @@ fonts:
 	@bash scripts/setup-deps.sh fonts
 	bash scripts/fonts.sh
 
-format: test-deps
+format:
+	@bash scripts/setup-deps.sh format
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 # Each file with its own compile command: no batches, no precompiled headers (the tidy preset);
 # only Qt's generated sources are built.
-tidy: test-deps
+tidy:
+	@bash scripts/setup-deps.sh tidy
 	cmake --preset tidy >/dev/null
 	cmake --build --preset tidy --target enchant_core_autogen enchant_tests_autogen tst_preload_autogen \
 		enchant-emulator_autogen

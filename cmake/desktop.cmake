@@ -31,29 +31,43 @@ install(FILES ${ENCHANT_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/appli
 install(FILES ${ENCHANT_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # Debian wants the manual page and the changelog compressed at the highest level and without
-# a time stamp, and a copyright file that also carries the embedded font's licence.
+# a time stamp; they are made again whenever their sources change.
 function(enchant_gzip source destination)
-    execute_process(COMMAND gzip -9nc ${source} OUTPUT_FILE ${destination} COMMAND_ERROR_IS_FATAL ANY)
+    get_filename_component(uncompressed ${destination} NAME_WLE)
+    set(uncompressed ${CMAKE_BINARY_DIR}/desktop/${uncompressed})
+    add_custom_command(OUTPUT ${destination}
+        COMMAND ${CMAKE_COMMAND} -E copy ${source} ${uncompressed}
+        COMMAND gzip -9nf ${uncompressed}
+        DEPENDS ${source}
+        VERBATIM)
 endfunction()
-enchant_gzip(${PROJECT_SOURCE_DIR}/desktop/enchant-emulator.6 ${CMAKE_BINARY_DIR}/desktop/enchant-emulator.6.gz)
-install(FILES ${CMAKE_BINARY_DIR}/desktop/enchant-emulator.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+set(ENCHANT_MANUAL ${CMAKE_BINARY_DIR}/desktop/enchant-emulator.6.gz)
+enchant_gzip(${PROJECT_SOURCE_DIR}/desktop/enchant-emulator.6 ${ENCHANT_MANUAL})
+install(FILES ${ENCHANT_MANUAL} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
-configure_file(desktop/changelog.in ${CMAKE_BINARY_DIR}/desktop/changelog.Debian @ONLY)
-enchant_gzip(${CMAKE_BINARY_DIR}/desktop/changelog.Debian ${CMAKE_BINARY_DIR}/desktop/changelog.Debian.gz)
+configure_file(desktop/changelog.in ${CMAKE_BINARY_DIR}/desktop/changelog @ONLY)
+set(ENCHANT_CHANGELOG ${CMAKE_BINARY_DIR}/desktop/changelog.Debian.gz)
+enchant_gzip(${CMAKE_BINARY_DIR}/desktop/changelog ${ENCHANT_CHANGELOG})
+add_custom_target(desktop-files ALL DEPENDS ${ENCHANT_MANUAL} ${ENCHANT_CHANGELOG})
+
 # The copyright file is machine-readable (DEP-5): a licence text there is indented by one
-# space, with " ." for each empty line.
+# space, with " ." for each empty line. It carries the embedded font's licence, which travels
+# with the program wherever it is installed.
 file(READ ${COMIC_RELIEF_LICENSE} COMIC_RELIEF_LICENSE_TEXT)
 string(STRIP "${COMIC_RELIEF_LICENSE_TEXT}" COMIC_RELIEF_LICENSE_TEXT)
 string(REGEX REPLACE "[ \t\r]*\n" "\n " COMIC_RELIEF_LICENSE_TEXT " ${COMIC_RELIEF_LICENSE_TEXT}")
 string(REGEX REPLACE "\n \n" "\n .\n" COMIC_RELIEF_LICENSE_TEXT "${COMIC_RELIEF_LICENSE_TEXT}")
 string(REGEX REPLACE "\n \n" "\n .\n" COMIC_RELIEF_LICENSE_TEXT "${COMIC_RELIEF_LICENSE_TEXT}")
 configure_file(desktop/copyright.in ${CMAKE_BINARY_DIR}/desktop/copyright @ONLY)
-install(FILES ${CMAKE_BINARY_DIR}/desktop/copyright ${CMAKE_BINARY_DIR}/desktop/changelog.Debian.gz
-    DESTINATION ${ENCHANT_DOC_DIR})
-# The package is built for the machines it is installed on, not uploaded to Debian, so its
-# changelog closes no bug.
-install(FILES desktop/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ${PROJECT_NAME})
+install(FILES ${CMAKE_BINARY_DIR}/desktop/copyright DESTINATION ${ENCHANT_DOC_DIR})
+
+# What only the Debian package carries, outside `make install`: the Debian changelog, and
+# lintian overrides (the package is built for the machines it is installed on, not uploaded to
+# Debian, so its changelog closes no bug).
+install(FILES ${ENCHANT_CHANGELOG} DESTINATION ${ENCHANT_DOC_DIR} COMPONENT debian EXCLUDE_FROM_ALL)
+install(FILES desktop/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+    RENAME ${PROJECT_NAME} COMPONENT debian EXCLUDE_FROM_ALL)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
@@ -75,4 +89,6 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # of its own that nothing links against; without it a Wayland session runs the game through
 # XWayland, or not at all where there is none.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# One package of both: what `make install` installs, and the Debian-only component.
+set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};Unspecified;/;${CMAKE_BINARY_DIR};${PROJECT_NAME};debian;/")
 include(CPack)

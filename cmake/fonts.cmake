@@ -1,7 +1,8 @@
 # The labels ask for "Comic Sans MS", which free systems lack. Comic Relief is a free face with
 # its metrics and with Cyrillic; its merged files are committed in assets/fonts (`make fonts`
-# remakes them from the npm package) and embedded, so the program never depends on installed
-# fonts and the build needs no network.
+# remakes them from the npm package) and embedded, so the captions have their face wherever no
+# complete "Comic Sans MS" is installed (one that is, is preferred), and the build needs no
+# network.
 set(COMIC_RELIEF_DIR ${PROJECT_SOURCE_DIR}/assets/fonts)
 qt_add_resources(enchant_core fonts
     PREFIX /fonts

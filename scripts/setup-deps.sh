@@ -2,12 +2,17 @@
 # Installs the Debian packages that one kind of work needs; as root it installs what is
 # missing, otherwise it prints the one command to run.
 #
-# usage: setup-deps.sh run|test|bench|pictures|fonts
-#   run       building and running the game (make run)
-#   test      run, plus everything the tests use (make test, make soak)
-#   bench     test, plus the benchmark's X client headers (make bench, make profile)
-#   pictures  test, plus the drawing and screenshot tools (make assets, contact-sheet, screenshots)
-#   fonts     fetching and merging the embedded comic face again (make fonts)
+# usage: setup-deps.sh KIND
+#   run          building and running the game (make run, make install)
+#   test         run, plus everything the tests use (make test, make soak)
+#   format       clang-format (make format)
+#   tidy         run, plus clang-tidy (make tidy)
+#   package      run, plus the Debian packaging tools (make package)
+#   screenshots  run, plus the X session and the screenshot tools (make screenshots)
+#   bench        run, plus the X session, the benchmark's X client headers and valgrind
+#                (make bench, make profile)
+#   pictures     drawing the pictures and the contact sheet (make assets, make contact-sheet)
+#   fonts        fetching and merging the embedded comic face again (make fonts)
 set -euo pipefail
 
 RUN=(
@@ -15,31 +20,40 @@ RUN=(
     # Qt's Wayland platform plugin: without it a Wayland session needs XWayland to show the game
     qt6-wayland
 )
+# scripts/xsession.py: a real X server with a window manager, X input, and their driver's X
+# library in Debian's python3
+XSESSION=(xvfb xauth openbox xdotool x11-utils python3 python3-xlib)
+# CPack's package, its shared-library dependencies, and lintian's check of it
+PACKAGE=(dpkg-dev file lintian)
 TEST=(
-    "${RUN[@]}"
+    "${RUN[@]}" "${XSESSION[@]}" "${PACKAGE[@]}"
     # formatting, memory checks
     clang-format valgrind
-    # end-to-end tests: a real X server with a window manager, X input, their driver's X library,
-    # close requests through the window manager, system call traces
-    xvfb xauth openbox xdotool x11-utils python3 python3-xlib wmctrl strace
+    # end-to-end tests: close requests through the window manager, system call traces
+    wmctrl strace
     # screen-reader test: Orca on a private session bus and the accessibility bus, speaking
     # through speech-dispatcher's espeak-ng module; script(1) comes with bsdutils
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng at-spi2-core dbus-daemon dbus-bin
-    # desktop integration: the menu entry, AppStream data, the Debian package
-    desktop-file-utils appstream lintian dpkg-dev file
+    # desktop integration: the menu entry and AppStream data
+    desktop-file-utils appstream
     # the Wayland end-to-end test: a headless compositor, and the headers of its test module
     weston libweston-10-dev
     # the face the private font configurations of tst_fonts rename
     fonts-dejavu-core
 )
-BENCH=("${TEST[@]}" libxcb-damage0-dev valgrind)
-# qt6ct gives the dark-palette screenshots their colour scheme.
-PICTURES=("${TEST[@]}" python3-cairo python3-pil fonts-dejavu-core imagemagick qt6ct)
+# import(1) photographs the windows; qt6ct gives the dark-palette screenshots their colour scheme.
+SCREENSHOTS=("${RUN[@]}" "${XSESSION[@]}" imagemagick qt6ct)
+BENCH=("${RUN[@]}" "${XSESSION[@]}" libxcb-damage0-dev valgrind)
+PICTURES=(python3 python3-cairo python3-pil fonts-dejavu-core)
 FONTS=(python3 python3-fonttools)
 
 case ${1:-} in
 run) PACKAGES=("${RUN[@]}") ;;
 test) PACKAGES=("${TEST[@]}") ;;
+format) PACKAGES=(clang-format) ;;
+tidy) PACKAGES=("${RUN[@]}" clang-tidy) ;;
+package) PACKAGES=("${RUN[@]}" "${PACKAGE[@]}") ;;
+screenshots) PACKAGES=("${SCREENSHOTS[@]}") ;;
 bench) PACKAGES=("${BENCH[@]}") ;;
 pictures) PACKAGES=("${PICTURES[@]}") ;;
 fonts)
@@ -49,7 +63,7 @@ fonts)
     command -v npm >/dev/null 2>&1 || PACKAGES+=(npm)
     ;;
 *)
-    echo "usage: setup-deps.sh run|test|bench|pictures|fonts" >&2
+    echo "usage: setup-deps.sh run|test|format|tidy|package|screenshots|bench|pictures|fonts" >&2
     exit 2
     ;;
 esac

@@ -23,11 +23,15 @@ random source from a clock that counts on from the same seed, so its rolls repea
 import os
 import random
 import sys
+import time
 from collections import Counter
 
 from session import BATTLE, ENCHANT, Failure, Session, Window, log
 
 INPUTS = 3000 if os.environ.get("ENCHANT_SOAK") else 300
+# Half a second an input, about twice what a run takes on a busy two-core machine: its own bound
+# grows with its size, which ctest's fixed one (set for the soak) cannot.
+SECONDS_PER_INPUT = 0.5
 DEFAULT_SEED = 20261213
 KEYS = ["space"] * 6 + ["Return"] * 2 + ["Tab"] * 2 + ["shift+Tab", "Escape", "Up", "Down", "Left", "Right", "x", "1"]
 CLOSE_KEY = "alt+F4"
@@ -100,9 +104,12 @@ def main():
             return session.env(LD_PRELOAD=replay_clock, ENCHANT_SEED=str(seed + number))
 
         try:
+            deadline = time.monotonic() + INPUTS * SECONDS_PER_INPUT
             session.start_game(env=game_env(1))
             games = 1
             for n in range(1, INPUTS + 1):
+                if time.monotonic() > deadline:
+                    raise Failure(f"only {n - 1} of {INPUTS} inputs given in {INPUTS * SECONDS_PER_INPUT:.0f} s")
                 what, could_end = one_input(session, rng)
                 history.append(what)
                 under_box += could_end == "message box"
