@@ -288,7 +288,7 @@ class Player:
     def transcript(self):
         lines = self.reader.spoken()
         marks = [mark for _, mark in self.presses[1:]] + [len(lines)]
-        return "".join(f"{key:<16}{' | '.join(lines[mark:end])}\n" for (key, mark), end in zip(self.presses, marks))
+        return "".join(f"{key:<20}{' | '.join(lines[mark:end])}\n" for (key, mark), end in zip(self.presses, marks))
 
 
 ATTEMPT = r"^уведомление заточено на (?P<level>\d+), точек (?P<scrolls>\d+)\.?$"
