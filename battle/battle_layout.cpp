@@ -24,15 +24,15 @@ constexpr int red = 0x0000FF;
 // captions are transparent so each bar shows around its letters; the hit Label2 is laid
 // into the run of spaces of Label1. A line row gives X1, Y1, X2, Y2 in place of a box.
 const std::array<ui::ControlSpec, 12> controls { {
-    { "Command1", Kind::Button, "X", 5160, 240, 375, 375, plain, noColour, 7, bind<&Form2::Command1> },
+    { "Command1", Kind::Button, "X", 5160, 240, 375, 375, plain, noColour, 7, bind<&Form2::Command1>, "конец игры" },
     { "Command3", Kind::Button, "жахнуть еще!", 240, 6960, 5295, 615, comic19Bold, noColour, 0,
         bind<&Form2::Command3> },
     { "Label7", Kind::Label, "Ваша экипировка Скарлион боу и Скарлион лайт сет. Повышены атака, зашита и реген ХП", 120,
         7680, 5415, 615, comic13Bold, noColour, 8, bind<&Form2::Label7> },
     { "Label6", Kind::TransparentLabel, "хп гравнока", 2040, 120, 2295, 255, plain, noColour, 6, bind<&Form2::Label6> },
     { "Label5", Kind::TransparentLabel, "ваше хп", 2160, 5520, 2295, 255, plain, noColour, 5, bind<&Form2::Label5> },
-    { "Line2", Kind::Line, "", 480, 5640, 4800, 5640, plain, red, noTab, bind<&Form2::Line2>, "ваше хп: %1%" },
-    { "Line1", Kind::Line, "", 480, 240, 4800, 240, plain, red, noTab, bind<&Form2::Line1>, "хп гравнока: %1%" },
+    { "Line2", Kind::Line, "", 480, 5640, 4800, 5640, plain, red, noTab, bind<&Form2::Line2>, "ваше хп" },
+    { "Line1", Kind::Line, "", 480, 240, 4800, 240, plain, red, noTab, bind<&Form2::Line1>, "хп гравнока" },
     { "Label4", Kind::Label, "заточено на   :   ", 2280, 5880, 1695, 375, comic13Bold, noColour, 4,
         bind<&Form2::Label4> },
     { "Label3", Kind::Label, "заточено на   :   +", 240, 5880, 1935, 375, comic13Bold, noColour, 3,

@@ -85,6 +85,7 @@ bool Form2::defeated(ui::LineShape *bar, const QString &message)
         return false;
     }
     bar->hide();
+    ui::speakPendingResult();
     ui::msgBox(message);
     hide();
     unload();

@@ -11,14 +11,18 @@ inline constexpr ui::WindowSpec window { "Form1", "Эмулятор энчант
 
 extern const std::array<ui::ControlSpec, 17> controls;
 
-// What a screen reader says of the screen, in the screen's words: the level line, the broken
-// marker and the counter line ("пух" the weapons, "точек" the scrolls). The refused fight and
-// the equipment bonus are told by the captions that say them on screen.
+// What a screen reader says of the screen, in the screen's words ("пух" the weapons, "точек"
+// the scrolls), as sentences without the signs that speech reads out as words.
 namespace spoken {
-inline constexpr const char *state = "заточено на +%1, точек %2, пух %3";
-inline constexpr const char *broken = "СЛОМАНО!=( на +%1, точек %2, пух %3";
-inline constexpr const char *attempt = "заточено на +%1, точек %2";
+inline constexpr const char *state = "заточено на %1, точек %2, пух %3";
+inline constexpr const char *broken = "сломано на %1, точек %2, пух %3";
+inline constexpr const char *attempt = "заточено на %1, точек %2";
 inline constexpr const char *reset = "новая пуха, пух %1";
+inline constexpr const char *refused = "вы можете жахнуть только несломанной пухой";
+inline constexpr const char *bonus
+    = "ваша экипировка Скарлион боу и Скарлион лайт сет, повышены атака, защита и реген хп";
+inline constexpr const char *noScrolls = "точки кончились, бой с гравноком";
+inline constexpr const char *noWeapons = "пухи кончились, бой с гравноком";
 } // namespace spoken
 
 } // namespace enchant

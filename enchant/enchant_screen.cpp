@@ -113,22 +113,26 @@ void Form1::Form_Unload()
 }
 
 // After an attempt, the level and the scrolls left, or the break; after a reset, the weapons
-// left; a refused fight and the bonus in the captions that show them. A fight that starts
-// hides this screen, which then says nothing: the battle screen's focus tells the state.
+// left; a refused fight; the bonus. A fight that the last scroll or the last weapon started
+// is told as such; one started by "ЖАХНУТЬ!" by the battle screen's title and focus.
 QString Form1::spokenResult(const QObject *sender) const
 {
     using namespace enchant::spoken;
+    const bool fighting = isHidden();
     if (sender == Command1) {
+        if (fighting) {
+            return QString::fromUtf8(noScrolls);
+        }
         return Label4->visible() ? spokenState() : QString::fromUtf8(attempt).arg(Label3->caption(), Label8->caption());
     }
     if (sender == Command2) {
-        return QString::fromUtf8(reset).arg(Label7->caption());
+        return fighting ? QString::fromUtf8(noWeapons) : QString::fromUtf8(reset).arg(Label7->caption());
     }
-    if (sender == Command3 && isVisible()) {
-        return Label5->caption();
+    if (sender == Command3 && !fighting) {
+        return QString::fromUtf8(refused);
     }
     if (sender == Image1 && Image1->isHidden()) {
-        return Form2::instance().Label7->caption();
+        return QString::fromUtf8(bonus);
     }
     return {};
 }

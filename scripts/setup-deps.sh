@@ -32,8 +32,9 @@ TEST=(
     # end-to-end tests: close requests through the window manager, system call traces
     wmctrl strace
     # screen-reader test: Orca on a private session bus and the accessibility bus, speaking
-    # through speech-dispatcher's espeak-ng module; script(1) comes with bsdutils
-    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng at-spi2-core dbus-daemon dbus-bin
+    # through speech-dispatcher's espeak-ng module; script(1) comes with bsdutils; the Russian
+    # locale that Orca speaks its own words in for a Russian player
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng at-spi2-core dbus-daemon dbus-bin locales
     # desktop integration: the menu entry and AppStream data
     desktop-file-utils appstream
     # the Wayland end-to-end test: a headless compositor, and the headers of its test module
@@ -68,13 +69,32 @@ fonts)
     ;;
 esac
 
+# The Russian locale, generated once where the test set-up asks for it.
+russian_locale() {
+    [ "$1" = test ] || return 0
+    locale -a 2>/dev/null | grep -qix 'ru_RU.utf8' && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Missing the ru_RU.UTF-8 locale; generate it with:"
+        echo "sudo sed -i 's/^# *ru_RU.UTF-8 UTF-8/ru_RU.UTF-8 UTF-8/' /etc/locale.gen && sudo locale-gen"
+        return 1
+    fi
+    grep -q '^ru_RU.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null || {
+        sed -i 's/^# *ru_RU.UTF-8 UTF-8/ru_RU.UTF-8 UTF-8/' /etc/locale.gen
+        grep -q '^ru_RU.UTF-8 UTF-8' /etc/locale.gen || echo 'ru_RU.UTF-8 UTF-8' >>/etc/locale.gen
+    }
+    locale-gen
+}
+
 missing=()
 for package in "${PACKAGES[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
         missing+=("$package")
     fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+    russian_locale "$1"
+    exit
+fi
 
 if [ "$(id -u)" -ne 0 ]; then
     echo "Missing packages; install them with:"
@@ -85,3 +105,4 @@ echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends "${missing[@]}"
+russian_locale "$1"

@@ -53,8 +53,12 @@ private slots:
     void picturesAreNamedByWhatTheyShow_data();
     void picturesAreNamedByWhatTheyShow();
     void buttonsReadOutCaptionAndEnabledState();
-    void barsNameWhatIsLeftInPerCent_data();
-    void barsNameWhatIsLeftInPerCent();
+    void linesReadWithTheLabelsLaidIntoThem_data();
+    void linesReadWithTheLabelsLaidIntoThem();
+    void barsTellWhatIsLeftInPerCent_data();
+    void barsTellWhatIsLeftInPerCent();
+    void weaponPictureOffersItsDoubleClick_data();
+    void weaponPictureOffersItsDoubleClick();
     void eachPressIsAnnounced_data();
     void eachPressIsAnnounced();
     void hiddenControlsAreNotShowing_data();
@@ -143,12 +147,15 @@ void TestAccessibility::labelsReadOutTheirCaptions()
         }
         QAccessibleInterface *interface = accessible(label);
         QCOMPARE(interface->role(), QAccessible::StaticText);
-        QCOMPARE(interface->text(QAccessible::Name), label->caption());
+        if (!label->caption().contains("  ")) {
+            QCOMPARE(interface->text(QAccessible::Name), label->caption());
+        }
         ++read;
     }
-    // All eight enchant labels but the broken marker; all seven battle labels, the equipment
-    // message included once the bonus is granted.
-    QCOMPARE(read, 7);
+    // The enchant labels but the broken marker and the two counters, read in their line; the
+    // battle labels but the hit, read in its line, the equipment message included once the
+    // bonus is granted.
+    QCOMPARE(read, battle ? 6 : 5);
 }
 
 void TestAccessibility::picturesAreNamedByWhatTheyShow_data()
@@ -214,63 +221,152 @@ void TestAccessibility::fight()
     QVERIFY(Game::f2().isVisible());
 }
 
-void TestAccessibility::barsNameWhatIsLeftInPerCent_data()
+void TestAccessibility::linesReadWithTheLabelsLaidIntoThem_data()
+{
+    QTest::addColumn<bool>("battle");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("line");
+    QTest::addRow("the counter line") << false << "Label6"
+                                      << "лимит пух/точек 7 / 40";
+    // The start-up turn at level 0 drew k = 3.
+    QTest::addRow("the hit line") << true << "Label1"
+                                  << "вы жахнули гравнока и снесли ему 2997 хп!";
+}
+
+// A label laid into the run of spaces of another is read there, as the line shows: a screen
+// reader reviewing the screen gets one line in the order a player reads it.
+void TestAccessibility::linesReadWithTheLabelsLaidIntoThem()
+{
+    QFETCH(bool, battle);
+    QFETCH(QString, label);
+    QFETCH(QString, line);
+    game.reset();
+    game = std::make_unique<Game>(QList<float> { 0.3F, 0.0F });
+    QWidget *screen = battle ? static_cast<QWidget *>(&Game::f2()) : &Game::f1();
+    if (battle) {
+        fight();
+    }
+    auto *host = screen->findChild<ui::Label *>(label);
+    QVERIFY(host != nullptr);
+    QVERIFY(showing(host));
+    QCOMPARE(accessible(host)->text(QAccessible::Name), line);
+}
+
+void TestAccessibility::barsTellWhatIsLeftInPerCent_data()
 {
     QTest::addColumn<float>("x2");
     QTest::addColumn<float>("counterDraw");
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("percent");
     // The bar runs from X1 = 480 to X2 = 4800 twips; the draw 0.5 takes c = 325 off it.
-    QTest::addRow("untouched") << 4800.0F << 0.0F << "ваше хп: 100%";
+    QTest::addRow("untouched") << 4800.0F << 0.0F << 100;
     // 3995 of 4320 twips is 92.5 per cent, rounded up.
-    QTest::addRow("after a counter-hit") << 4800.0F << 0.5F << "ваше хп: 93%";
-    QTest::addRow("one twip left is not empty") << 806.0F << 0.5F << "ваше хп: 1%";
-    QTest::addRow("exactly empty, which survives") << 805.0F << 0.5F << "ваше хп: 0%";
-    // 225 twips below empty: the bar is gone and named empty, not by how far it overran.
-    QTest::addRow("run out") << 580.0F << 0.5F << "ваше хп: 0%";
+    QTest::addRow("after a counter-hit") << 4800.0F << 0.5F << 93;
+    QTest::addRow("one twip left is not empty") << 806.0F << 0.5F << 1;
+    QTest::addRow("exactly empty, which survives") << 805.0F << 0.5F << 0;
+    // 225 twips below empty: the bar is gone and told empty, not by how far it overran.
+    QTest::addRow("run out") << 580.0F << 0.5F << 0;
 }
 
-// A bar is named by its caption and what is left of it in per cent, rounded up so that only
-// a bar that has run out says 0.
-void TestAccessibility::barsNameWhatIsLeftInPerCent()
+// A bar is named by its caption and tells through its value what is left of it, 0 to 100 per
+// cent, rounded up so that only a bar that has run out says 0.
+void TestAccessibility::barsTellWhatIsLeftInPerCent()
 {
     QFETCH(float, x2);
     QFETCH(float, counterDraw);
-    QFETCH(QString, name);
+    QFETCH(int, percent);
     Form2 &f2 = Game::f2();
     QCOMPARE(accessible(f2.Line1)->role(), QAccessible::ProgressBar);
     fight();
     f2.Line2->setX2(x2);
     game->script({ 0.0F, counterDraw });
     Game::click(f2.Command3);
-    QCOMPARE(accessible(f2.Line2)->text(QAccessible::Name), name);
-    QCOMPARE(accessible(f2.Line1)->text(QAccessible::Name), "хп гравнока: 100%");
+    QAccessibleValueInterface *player = accessible(f2.Line2)->valueInterface();
+    QVERIFY(player != nullptr);
+    QCOMPARE(player->currentValue().toInt(), percent);
+    QCOMPARE(player->minimumValue().toInt(), 0);
+    QCOMPARE(player->maximumValue().toInt(), 100);
+    QCOMPARE(accessible(f2.Line2)->text(QAccessible::Name), "ваше хп");
+    QCOMPARE(accessible(f2.Line1)->text(QAccessible::Name), "хп гравнока");
+    QCOMPARE(accessible(f2.Line1)->valueInterface()->currentValue().toInt(), 100);
 }
 
-enum class Press { Attempt, AttemptThatBreaks, Reset, RefusedFight, Bonus, Turn, SameTurnTwice, LastTurn };
+void TestAccessibility::weaponPictureOffersItsDoubleClick_data()
+{
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<bool>("granted");
+    QTest::addRow("at level 3") << "3" << true;
+    QTest::addRow("at level 2") << "2" << false;
+    QTest::addRow("at level 4") << "4" << false;
+}
+
+// Orca 43 reaches the weapon picture's action only when its own mouse click fails, which the
+// game by ear cannot arrange: the action does what the double-click does, and only once.
+void TestAccessibility::weaponPictureOffersItsDoubleClick()
+{
+    QFETCH(QString, level);
+    QFETCH(bool, granted);
+    Form1 &f1 = Game::f1();
+    f1.Label3->setCaption(level);
+    QAccessibleActionInterface *weapon = accessible(f1.Image1)->actionInterface();
+    QVERIFY(weapon != nullptr);
+    QCOMPARE(weapon->actionNames(), QStringList { "click" });
+    QVERIFY(accessible(f1.Image2)->actionInterface()->actionNames().isEmpty());
+    QTest::mouseClick(f1.Image1, Qt::LeftButton);
+    QVERIFY(!f1.Image4->isVisible());
+    weapon->doAction("click");
+    QCOMPARE(f1.Image4->isVisible(), granted);
+    QCOMPARE(f1.sh1, granted ? 99 : 70);
+    if (granted) {
+        QVERIFY(weapon->actionNames().isEmpty());
+        f1.sh1 = 70;
+        weapon->doAction("click");
+        QCOMPARE(f1.sh1, 70);
+    }
+}
+
+enum class Press {
+    Attempt,
+    AttemptThatBreaks,
+    Reset,
+    LastWeapon,
+    LastScroll,
+    RefusedFight,
+    Bonus,
+    Turn,
+    SameTurnTwice,
+    LastTurn
+};
 
 void TestAccessibility::eachPressIsAnnounced_data()
 {
     QTest::addColumn<Press>("press");
     QTest::addColumn<QStringList>("heard");
-    QTest::addRow("an attempt") << Press::Attempt << QStringList { "заточено на +1, точек 39" };
+    QTest::addRow("an attempt") << Press::Attempt << QStringList { "заточено на 1, точек 39" };
     // A roll of 70 fails against sh1 = 70; the weapon keeps its level.
     QTest::addRow("an attempt that breaks")
-        << Press::AttemptThatBreaks << QStringList { "СЛОМАНО!=( на +3, точек 39, пух 7" };
+        << Press::AttemptThatBreaks << QStringList { "сломано на 3, точек 39, пух 7" };
     QTest::addRow("a reset") << Press::Reset << QStringList { "новая пуха, пух 6" };
+    QTest::addRow("the reset that takes the last weapon")
+        << Press::LastWeapon << QStringList { "пухи кончились, бой с гравноком" };
+    QTest::addRow("the attempt that spends the last scroll")
+        << Press::LastScroll << QStringList { "точки кончились, бой с гравноком" };
     QTest::addRow("a fight refused to a broken weapon")
-        << Press::RefusedFight << QStringList { "вы можете жахнуть только несломанной пухой!" };
+        << Press::RefusedFight << QStringList { "вы можете жахнуть только несломанной пухой" };
     QTest::addRow("the equipment bonus")
         << Press::Bonus
-        << QStringList { "Ваша экипировка Скарлион боу и Скарлион лайт сет. Повышены атака, зашита и реген ХП" };
+        << QStringList { "ваша экипировка Скарлион боу и Скарлион лайт сет, повышены атака, защита и реген хп" };
     // k = 5 at level 0: a hit of 4995 takes 49 twips off the boss bar (98.9 per cent left);
     // c = 325 leaves 3995 twips of the player bar (92.5 per cent).
-    QTest::addRow("a battle turn") << Press::Turn << QStringList { "снесли 4995 хп, хп гравнока 99%, ваше хп 93%" };
+    QTest::addRow("a battle turn") << Press::Turn
+                                   << QStringList { "снесли 4995 хп, хп гравнока 99 из 100, ваше хп 93 из 100" };
     QTest::addRow("a turn that repeats the last")
         << Press::SameTurnTwice
-        << QStringList { "снесли 0 хп, хп гравнока 100%, ваше хп 100%", "снесли 0 хп, хп гравнока 100%, ваше хп 100%" };
+        << QStringList { "снесли 0 хп, хп гравнока 100 из 100, ваше хп 100 из 100",
+               "снесли 0 хп, хп гравнока 100 из 100, ваше хп 100 из 100" };
     // The closing box may end the process: the turn is told before it opens.
     QTest::addRow("the last turn, before its box")
-        << Press::LastTurn << QStringList { "снесли 0 хп, хп гравнока 100%, ваше хп 0%", "box: Gravnok win!" };
+        << Press::LastTurn
+        << QStringList { "снесли 0 хп, хп гравнока 100 из 100, ваше хп 0 из 100", "box: Gravnok win!" };
 }
 
 // After every press that changes or refuses something, a screen reader is told its result
@@ -295,6 +391,16 @@ void TestAccessibility::eachPressIsAnnounced()
         break;
     case Press::Reset:
         Game::click(f1.Command2);
+        break;
+    case Press::LastWeapon:
+        f1.Label7->setCaption("1");
+        Game::click(f1.Command2);
+        QVERIFY(f2.isVisible());
+        break;
+    case Press::LastScroll:
+        f1.Label8->setCaption("1");
+        Game::click(f1.Command1);
+        QVERIFY(f2.isVisible());
         break;
     case Press::RefusedFight:
         breakWeapon();
@@ -362,9 +468,9 @@ void TestAccessibility::levelLineUnderTheBrokenMarkerIsNotShowing()
     QCOMPARE(accessible(f1.Label4)->text(QAccessible::Name), "СЛОМАНО!=(");
     QVERIFY(!showing(f1.Label2));
     QVERIFY(!showing(f1.Label3));
-    // The counters overlap their line's label only in part: all three stay readable.
+    // The counter line overlaps the marker only in part: it stays readable, counters and all.
     QVERIFY(showing(f1.Label6));
-    QVERIFY(showing(f1.Label7));
+    QCOMPARE(accessible(f1.Label6)->text(QAccessible::Name), "лимит пух/точек 7 / 39");
 }
 
 [[maybe_unused]] const bool tst_accessibility = registerTest<TestAccessibility>("tst_accessibility");

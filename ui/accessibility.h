@@ -7,20 +7,15 @@ class QWidget;
 namespace ui {
 
 // Screen readers reach the screens through Qt's accessibility, which AT-SPI serves on Linux.
-// Buttons and pictures are served by Qt's own interfaces; labels need one of their own,
-// since an opaque label laid over another hides it without either being hidden, and the
-// health bars one that says what they are.
+// Qt's own interfaces would show a screen as a filler, a bar as nothing and a label laid into
+// another's run of spaces as a line of its own, so those have interfaces here: a screen is a
+// frame with its title, a bar a progress bar with its value, a label reads as it shows, and a
+// picture that takes a double-click offers it as its one action. A button tells, beyond its
+// caption, its accessible description and its window's "spokenState" property, read whenever
+// asked, so that no press changes a description under the focus.
 void installAccessibleControls();
 
-// Has the screen reader say text at once, from window. A screen reader drops a change of a
-// label's or an unfocused control's name, and Qt sends a changed name without its text; what
-// it does speak at once, whatever holds the focus, is a notification that shows up. So each
-// window keeps one notification, out of sight and empty of pixels, that is hidden, given the
-// text and shown again. A hidden window says nothing.
+// Has the screen reader say text at once, from window. A hidden window says nothing.
 void announce(QWidget *window, const QString &text);
-
-// What a control tells beyond its caption, spoken when the focus arrives on it and when the
-// user asks where they are.
-void describe(QWidget *control, const QString &text);
 
 } // namespace ui

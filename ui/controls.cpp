@@ -1,5 +1,6 @@
 #include "ui/controls.h"
 
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -71,6 +72,18 @@ void Picture::load()
     if (!m_loaded) {
         m_loaded = true;
         setPixmap(QPixmap(m_resource));
+    }
+}
+
+bool Picture::takesDoubleClicks() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&Picture::doubleClicked));
+}
+
+void Picture::doubleClick()
+{
+    if (isVisible()) {
+        emit doubleClicked();
     }
 }
 

@@ -62,6 +62,10 @@ public:
 
     // Decodes the picture if that has not happened yet; until then pixmap() is empty.
     void load();
+    // Whether a handler takes its double-click; doubleClick() does what a double-click with
+    // the left button does, for assistive technology, and nothing while it is hidden.
+    bool takesDoubleClicks() const;
+    void doubleClick();
 
 signals:
     void doubleClicked();

@@ -120,15 +120,15 @@ QWidget *makeControl(QWidget *window, const ControlSpec &spec)
     case Kind::Line: {
         auto *line = new LineShape(
             static_cast<float>(spec.left), static_cast<float>(spec.top), static_cast<float>(spec.width), window);
-        if (spec.spoken != nullptr) {
-            line->setSpoken(QString::fromUtf8(spec.spoken));
-        }
+        line->setAccessibleName(QString::fromUtf8(spec.spoken));
         new ReadableColour(line, colour(spec.colour));
         return line;
     }
     }
     widget->setGeometry(pixelBox(spec.left, spec.top, spec.width, spec.height));
-    if (spec.spoken != nullptr) {
+    if (spec.spoken != nullptr && spec.kind == Kind::Button) {
+        widget->setAccessibleDescription(QString::fromUtf8(spec.spoken));
+    } else if (spec.spoken != nullptr) {
         widget->setAccessibleName(QString::fromUtf8(spec.spoken));
     }
     if (spec.kind != Kind::Picture) {

@@ -45,8 +45,8 @@ struct ControlSpec
     int colour; // 0xBBGGRR, or noColour for the toolkit's default text colour
     int tabIndex;
     Binder bind = nullptr;
-    // What a picture shows, in a word, for a screen reader; a line's name, with %1 for the per
-    // cent left of it.
+    // For a screen reader: what a picture shows, in a word; a line's name; what a button does
+    // beyond its caption.
     const char *spoken = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include "ui/layout.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 #include <algorithm>
@@ -23,16 +24,14 @@ LineShape::LineShape(float x1, float y1, float x2, QWidget *parent)
 
 void LineShape::setX2(float x2)
 {
+    const int before = percent();
     m_x2 = x2;
     follow();
-    describe();
     update();
-}
-
-void LineShape::setSpoken(const QString &spoken)
-{
-    m_spoken = spoken;
-    describe();
+    if (percent() != before) {
+        QAccessibleValueChangeEvent event(this, percent());
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 int LineShape::percent() const
@@ -42,13 +41,6 @@ int LineShape::percent() const
         return 0;
     }
     return static_cast<int>(std::ceil(length * 100 / m_full));
-}
-
-void LineShape::describe()
-{
-    if (!m_spoken.isEmpty()) {
-        setAccessibleName(m_spoken.arg(percent()));
-    }
 }
 
 void LineShape::follow()

@@ -22,8 +22,6 @@ public:
     // means run out: a screen reader hears a bar as a player sees it, in proportion, and a
     // bar that went below 0 is empty, not long.
     int percent() const;
-    // How a screen reader names the bar, with %1 for percent(); renamed as the bar changes.
-    void setSpoken(const QString &spoken);
     bool visible() const { return isVisibleTo(parentWidget()); }
 
     static constexpr int thickness = 10;
@@ -33,13 +31,11 @@ protected:
 
 private:
     void follow();
-    void describe();
 
     float m_x1;
     float m_y1;
     float m_x2;
     double m_full;
-    QString m_spoken;
 };
 
 } // namespace ui

@@ -1,6 +1,5 @@
 #include "ui/runtime.h"
 
-#include "ui/screen.h"
 #include "ui/services.h"
 
 namespace ui {
@@ -36,8 +35,6 @@ float rnd()
 
 void msgBox(const QString &text)
 {
-    // The box is read out when it opens: what the event did is heard first.
-    speakPendingResult();
     if (g_box == nullptr) {
         ModalMessageBox(g_title).show(text);
         return;

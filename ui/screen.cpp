@@ -1,7 +1,6 @@
 #include "ui/screen.h"
 
 #include "ui/accessibility.h"
-#include "ui/controls.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,6 +25,7 @@ struct Pending
 {
     QPointer<Screen> screen;
     const QObject *sender = nullptr;
+    QPointer<QWidget> focus; // before the handler ran
 };
 Pending g_pending;
 
@@ -34,9 +34,21 @@ Pending g_pending;
 void speakPendingResult()
 {
     const Pending pending = std::exchange(g_pending, {});
-    if (!pending.screen.isNull()) {
-        announce(pending.screen, pending.screen->spokenResult(pending.sender));
+    if (pending.screen.isNull()) {
+        return;
     }
+    const QString result = pending.screen->spokenResult(pending.sender);
+    Screen *shown = pending.screen->isVisible() ? pending.screen.data() : Screen::shown();
+    if (shown == nullptr) {
+        return;
+    }
+    // A focus moved on the screen is spoken with the state: a result that is the state is heard
+    // then.
+    QWidget *focus = QApplication::focusWidget();
+    if (focus != pending.focus && focus != nullptr && focus->window() == shown && result == shown->spokenState()) {
+        return;
+    }
+    announce(shown, result);
 }
 
 Screen::Screen()
@@ -61,7 +73,7 @@ void Screen::unload()
 
 void Screen::respond(const QObject *sender, const std::function<void()> &handler)
 {
-    g_pending = { this, sender };
+    g_pending = { this, sender, QApplication::focusWidget() };
     try {
         handler();
     } catch (...) {
@@ -70,20 +82,6 @@ void Screen::respond(const QObject *sender, const std::function<void()> &handler
         throw;
     }
     speakPendingResult();
-    updateSpokenState();
-}
-
-void Screen::updateSpokenState()
-{
-    for (const QPointer<Screen> &screen : liveScreens()) {
-        if (screen.isNull()) {
-            continue;
-        }
-        const QString state = screen->spokenState();
-        for (Button *button : screen->findChildren<Button *>(Qt::FindDirectChildrenOnly)) {
-            describe(button, state);
-        }
-    }
 }
 
 QString Screen::spokenResult(const QObject * /*sender*/) const

@@ -15,6 +15,8 @@ namespace ui {
 class Screen : public QWidget
 {
     Q_OBJECT
+    // What each button of the screen tells a screen reader beyond its caption ("where am I").
+    Q_PROPERTY(QString spokenState READ spokenState)
 
 public:
     Screen();
@@ -23,9 +25,9 @@ public:
     void unload();
 
     // Runs a handler of this screen for an event of sender; then a screen reader hears its
-    // result (spokenResult) and every screen's buttons tell the state anew (spokenState).
+    // result (spokenResult), from the screen shown by then, unless the focus that the handler
+    // moved tells it already with the state.
     void respond(const QObject *sender, const std::function<void()> &handler);
-    static void updateSpokenState();
 
     // For tests: deletes every screen, so that the next touch starts a fresh game.
     static void destroyAll();
@@ -38,10 +40,9 @@ protected:
     virtual void Form_Unload() = 0;
 
     // What a screen reader says after an event of sender, in the screen's own words; empty
-    // for nothing. Asked once per event, when the handler returns or before it opens a
-    // message box, whichever comes first: the box may end the process.
+    // for nothing. Asked once per event, when the handler returns or when it calls
+    // speakPendingResult, whichever comes first.
     virtual QString spokenResult(const QObject *sender) const;
-    // The state that each button of the screen tells a screen reader ("where am I").
     virtual QString spokenState() const;
 
     // Drawn at the top-left corner of the client area, beneath every control. Decoded on the
@@ -78,7 +79,8 @@ public:
     }
 };
 
-// Speaks the result of the event being handled now, if it has not been spoken yet.
+// Speaks the result of the event being handled now, if it has not been spoken yet: before a
+// message box, which may end the process, the event's result is heard first.
 void speakPendingResult();
 
 // Wires a control's event to a screen's handler, run as one guarded toolkit event.
@@ -97,7 +99,6 @@ template <class T> void start()
 {
     guarded([] {
         T &screen = T::instance([](T &created) { setProgramTitle(created.windowTitle()); });
-        Screen::updateSpokenState();
         screen.show();
     });
 }

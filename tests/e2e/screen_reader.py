@@ -2,9 +2,10 @@
 """A whole game played by ear, through the real Orca screen reader.
 
 Beside the session's Xvfb and openbox the test starts the desktop's accessibility stack: a
-private D-Bus session bus, at-spi2-core's bus launcher, speech-dispatcher with a private
-configuration whose espeak-ng audio goes to ALSA's null device (the stock one waits for a
-sound server, and Orca gives up on speech after 10 s), and Orca itself. Orca writes every
+private D-Bus session bus, at-spi2-core's bus launcher, speech-dispatcher with the stock
+configuration (its symbol processing included) but for espeak-ng's audio, which goes to ALSA's
+null device (the stock one waits for a sound server, and Orca gives up on speech after 10 s),
+and Orca itself, all in the Russian locale a Russian player has. Orca writes every
 phrase it speaks to its debug log as a `SPEECH OUTPUT:` line; it writes that log through
 Python's buffered file, which is line-buffered only on a terminal, so Orca logs to its own
 standard output under script(1), whose pseudo-terminal makes the lines arrive as spoken.
@@ -12,9 +13,10 @@ standard output under script(1), whose pseudo-terminal makes the lines arrive as
 The game is driven by keyboard only, as a blind player would: Space on the focused button,
 Tab to the next one. After each press the test reads what Orca said and checks it against the
 game's rules: the rolls are the game's own (it offers no seed), so the test reads the level
-and the counts from the speech and checks that they agree with each other.
+and the counts from the speech and checks that they agree with each other. It also uses Orca's
+own commands: the window title, where am I, flat review and its left click.
 
-Usage: screen_reader.py GAME
+Usage: screen_reader.py GAME [TRANSCRIPT]: TRANSCRIPT gets every key and what Orca said after it.
 """
 
 import os
@@ -31,8 +33,9 @@ STARTED = time.monotonic()  # for the times in the log
 
 AT_SPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
+STOCK_SPEECHD_CONF = "/etc/speech-dispatcher/speechd.conf"
 SPEECHD_CONF = """\
-# Written by the test: no sound server, audio to ALSA's null device, espeak-ng speaking.
+# Added by the test: no sound server, audio to ALSA's null device, espeak-ng speaking.
 AudioOutputMethod "alsa"
 AudioALSADevice "null"
 AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
@@ -99,7 +102,7 @@ class ScreenReader:
             DBUS_SESSION_BUS_ADDRESS=self.bus,
             SPEECHD_ADDRESS=f"unix_socket:{self.dir}/speechd.sock",
             # Orca's own words (role names, "уведомление") in Russian, like the game's.
-            LANG="C.UTF-8",
+            LANG="ru_RU.UTF-8",
             LANGUAGE="ru",
             **extra,
         )
@@ -179,8 +182,8 @@ class ScreenReader:
     def _start_speech(self):
         config = os.path.join(self.dir, "speechd")
         os.makedirs(os.path.join(config, "modules"))
-        with open(os.path.join(config, "speechd.conf"), "w") as f:
-            f.write(SPEECHD_CONF.format(log_dir=self.dir))
+        with open(STOCK_SPEECHD_CONF) as stock, open(os.path.join(config, "speechd.conf"), "w") as f:
+            f.write(stock.read() + "\n" + SPEECHD_CONF.format(log_dir=self.dir))
         with open(os.path.join(config, "modules", "espeak-ng.conf"), "w") as f:
             f.write("# espeak-ng's defaults\n")
         socket = os.path.join(self.dir, "speechd.sock")
@@ -260,28 +263,43 @@ class Player:
     def __init__(self, session, reader):
         self.session, self.reader = session, reader
         self.mark = 0
+        self.presses = [("(start)", 0)]  # each key, and how many phrases were said before it
 
     def press(self, key, pattern, what, timeout=10):
         # A key of Orca's own that comes before Orca has caught up with the last one may slip
         # past it to the game (Up on the keypad moves the focus), so those wait until Orca has
         # gone quiet; the game's own keys reach the game either way.
-        if key.startswith("KP_"):
+        if key.startswith(("KP_", "Insert")):
             self.reader.settle()
         log(f"{time.monotonic() - STARTED:5.1f} s  {key}:")
         self.mark = len(self.reader.spoken())
-        self.session.key(key)
+        self.presses.append((key, self.mark))
+        self.session.key(*key.split())
         return self.reader.hear(pattern, timeout, what, since=self.mark)
 
     def heard(self, pattern, what):
         """A phrase spoken since the last press, in whatever order with the others."""
         return self.reader.hear(pattern, what=what, since=self.mark)
 
+    def said_since_press(self):
+        self.reader.settle()
+        return self.reader.spoken()[self.mark :]
 
-ATTEMPT = r"^уведомление заточено на \+(?P<level>\d+), точек (?P<scrolls>\d+)\.?$"
-BROKEN = r"^уведомление СЛОМАНО!=\( на \+(?P<broken_level>\d+), точек (?P<broken_scrolls>\d+), пух (?P<weapons>\d+)\.?$"
-TURN = r"^уведомление снесли (?P<hit>\d+) хп, хп гравнока (?P<boss>\d+)%, ваше хп (?P<player>\d+)%\.?$"
-BATTLE_STATE = r"^заточено на \+(?P<level>\d+), снесли (?P<hit>\d+) хп, хп гравнока (?P<boss>\d+)%, ваше хп (?P<player>\d+)%"
-REFUSED = r"^уведомление вы можете жахнуть только несломанной пухой!"
+    def transcript(self):
+        lines = self.reader.spoken()
+        marks = [mark for _, mark in self.presses[1:]] + [len(lines)]
+        return "".join(f"{key:<20}{' | '.join(lines[mark:end])}\n" for (key, mark), end in zip(self.presses, marks))
+
+
+ATTEMPT = r"^уведомление заточено на (?P<level>\d+), точек (?P<scrolls>\d+)\.?$"
+# A break moves the focus off the disabled Заточить, which tells the state with it.
+BROKEN = r"^сломано на (?P<broken_level>\d+), точек (?P<broken_scrolls>\d+), пух (?P<weapons>\d+)\.?$"
+TURN = r"^уведомление снесли (?P<hit>\d+) хп, хп гравнока (?P<boss>\d+) из 100, ваше хп (?P<player>\d+) из 100\.?$"
+BATTLE_STATE = (r"заточено на (?P<level>\d+), снесли (?P<hit>\d+) хп, хп гравнока (?P<boss>\d+) из 100, "
+                r"ваше хп (?P<player>\d+) из 100")
+REFUSED = r"^уведомление вы можете жахнуть только несломанной пухой\.?$"
+# What the game has speech say in its own words holds no sign that speech reads out as a word.
+OWN_WORDS = re.compile(r"^[\w ,.!]*$")
 
 
 def check(condition, message):
@@ -289,63 +307,94 @@ def check(condition, message):
         raise Failure(message)
 
 
+def attempts(player, level, scrolls, count):
+    for _ in range(count):
+        heard = player.press("space", ATTEMPT, f"a free attempt to {level + 1}")
+        check((int(heard["level"]), int(heard["scrolls"])) == (level + 1, scrolls - 1), f"attempt: {heard[0]}")
+        level, scrolls = level + 1, scrolls - 1
+    return scrolls
+
+
 def enchant(player):
-    """Start, three safe attempts, where am I and flat review, then on until a break."""
+    """Start, the title, three safe attempts, where am I and flat review, then on until a break.
+    Returns the scrolls left and whether the weapon broke."""
     reader = player.reader
     reader.hear(r"^Заточить нажимаемая кнопка", what="the focus on Заточить")
-    reader.hear(r"^заточено на \+0, точек 40, пух 7\.?$", what="Заточить's description of the start")
-    for level in (1, 2, 3):
-        heard = player.press("space", ATTEMPT, f"attempt {level}")
-        check((int(heard["level"]), int(heard["scrolls"])) == (level, 40 - level), f"attempt {level}: {heard[0]}")
-    player.press("KP_Enter", r"^Заточить нажимаемая кнопка заточено на \+3, точек 37, пух 7", "where am I")
-    # Flat review, from the focused button's line to the next: the level line.
+    reader.hear(r"^заточено на 0, точек 40, пух 7\.?$", what="Заточить's description of the start")
+    player.press("Insert+KP_Enter", r"^Эмулятор энчанта ор7", "the enchant window's title")
+    scrolls = attempts(player, 0, 40, 3)
+    player.press("KP_Enter", r"^Заточить нажимаемая кнопка заточено на 3, точек 37, пух 7", "where am I")
+    # Flat review, from the focused button's line down: the level line, then the counter line
+    # with the counters where they stand.
     player.press("KP_Page_Up", r"^заточено на:\s+\+ 3$", "flat review of the level line")
+    player.press("KP_Page_Up", r"^лимит пух/точек 7 / 37$", "flat review of the counter line")
 
-    level, scrolls = 3, 37
+    level = 3
     for _ in range(12):
         heard = player.press("space", f"{ATTEMPT}|{BROKEN}", "an attempt at 70 per cent")
-        if heard["broken_level"] is not None:
-            # A broken weapon keeps its level.
-            check((int(heard["broken_level"]), int(heard["broken_scrolls"]), heard["weapons"]) == (level, scrolls - 1, "7"),
-                  f"the break: {heard[0]}")
-            return True
-        check(int(heard["scrolls"]) == scrolls - 1, f"one scroll spent: {heard[0]}")
         scrolls -= 1
+        if heard["broken_level"] is not None:
+            # A broken weapon keeps its level, and the break is heard once.
+            check((int(heard["broken_level"]), int(heard["broken_scrolls"]), heard["weapons"]) == (level, scrolls, "7"),
+                  f"the break: {heard[0]}")
+            player.heard(r"^сброс нажимаемая кнопка", "the focus moving to сброс")
+            breaks = [line for line in player.said_since_press() if "сломано" in line.lower()]
+            check(len(breaks) == 1, f"the break told {len(breaks)} times: {breaks}")
+            return scrolls, True
+        check(int(heard["scrolls"]) == scrolls, f"one scroll spent: {heard[0]}")
         check(int(heard["level"]) == level + 1, f"the level rose by one: {heard[0]}")
         level += 1
     log("no break in 12 attempts at 70 per cent: a reset instead")
-    return False
+    return scrolls, False
 
 
 def reset_after_break(player):
     """What a broken weapon shows and refuses, and the reset."""
-    # Qt moves the focus off the disabled Заточить, to сброс.
-    player.heard(r"^сброс нажимаемая кнопка", "the focus moving to сброс")
     line = player.press("KP_Page_Up", r"СЛОМАНО", "flat review of the covered level line")[0]
     check("заточено" not in line, f"flat review read the covered level line: {line!r}")
     player.press("Tab", r"^ЖАХНУТЬ! нажимаемая кнопка", "the focus on ЖАХНУТЬ!")
     player.press("space", REFUSED, "the refused fight")
     # Tab passes over the disabled Заточить.
     player.press("Tab", r"^сброс нажимаемая кнопка", "the focus back on сброс")
-    player.press("space", r"^уведомление новая пуха, пух 6\.?$", "the reset")
+
+
+def bonus_and_automatic_fight(player, scrolls):
+    """A fresh weapon to 3, the equipment through Orca's click on its picture, and resets until
+    the last weapon starts the fight by itself."""
+    player.press("shift+Tab", r"^Заточить нажимаемая кнопка", "the focus on Заточить")
+    attempts(player, 0, scrolls, 3)
+    # Flat review: left of Заточить on its line lies the weapon's picture.
+    player.press("KP_Left", r"^меч$", "flat review of the weapon picture")
+    # Orca 43's left click clicks the mouse there and asks for the picture's "click" action only
+    # when the pointer did not move; two of its clicks make the double-click the picture takes.
+    player.press("KP_Divide KP_Divide", r"^уведомление ваша экипировка Скарлион боу", "the bonus through Orca's click")
+    player.press("Tab", r"^сброс нажимаемая кнопка", "the focus on сброс")
+    for weapons in range(5, 0, -1):
+        player.press("space", rf"^уведомление новая пуха, пух {weapons}\.?$", f"a reset to {weapons} weapons")
+    player.press("space", r"^уведомление пухи кончились, бой с гравноком\.?$", "the fight the last weapon started")
 
 
 def fight(player):
-    """Into the battle at level 0, flat review, and turns until the closing box."""
+    """The battle window, its title, flat review, "X", and turns until the closing box."""
     reader = player.reader
-    player.press("Tab", r"^ЖАХНУТЬ! нажимаемая кнопка", "the focus on ЖАХНУТЬ!")
-    player.press("space", r"^Form2", "the battle window")
+    player.heard(r"^Form2", "the battle window")
     player.heard(r"^жахнуть еще! нажимаемая кнопка", "the focus on жахнуть еще!")
     # The first reading tells the state that the start-up turn left: at level 0 a hit is 999 k.
     state = player.heard(BATTLE_STATE, "жахнуть еще!'s description")
     check(state["level"] == "0" and int(state["hit"]) % 999 == 0 and int(state["hit"]) <= 8991, state[0])
-    line = player.press("KP_Home", r"^вы жахнули гравнока и снесли ему\s+хп! (\d+)$", "flat review of the hit")
+    player.press("Insert+KP_Enter", r"^Form2", "the battle window's title")
+    line = player.press("KP_Home", r"^вы жахнули гравнока и снесли ему (\d+) хп!$", "flat review of the hit line")
     check(line[1] == state["hit"], f"flat review's hit {line[1]} against {state['hit']}")
     player.press("KP_Home", r"^заточено на\s+:\s+\+ 0$", "flat review of the battle level")
+    bar = player.press("KP_Home", r"(\d+) процент\w*\.? ваше хп$", "flat review of the player's bar")
+    check(bar[1] == state["player"], f"the bar reads {bar[1]} per cent, the state {state['player']}")
+    player.press("Tab", r"^X нажимаемая кнопка", "the focus on X")
+    player.heard(r"^конец игры, заточено на 0", "what X does")
+    player.press("Tab", r"^жахнуть еще! нажимаемая кнопка", "the focus back on жахнуть еще!")
 
     # A turn at a time, each heard before the next: Orca drops events when they pile up.
     boss = int(state["boss"])
-    for turn in range(1, 41):
+    for turn in range(1, 61):
         heard = player.press("space", TURN, f"turn {turn}")
         check(int(heard["hit"]) % 999 == 0 and int(heard["hit"]) <= 8991, f"a hit at level 0 is 999 k: {heard[0]}")
         check(int(heard["boss"]) <= boss, f"the boss bar only shrinks: {boss} then {heard[0]}")
@@ -355,36 +404,46 @@ def fight(player):
         if "message" in player.session.windows():
             break
     else:
-        raise Failure("no bar ran out in 40 turns")
+        raise Failure("no bar ran out in 60 turns")
     # The closing box is read after the last turn was told, and names the bar told as empty.
     box = reader.hear(r"^(you win!|Gravnok win!)$", what="the closing box")
     emptied = "boss" if box[1] == "you win!" else "player"
     check(heard[emptied] == "0", f"{box[1]!r} after {heard[0]!r}")
     reader.hear(r"^OK нажимаемая кнопка", what="the box's OK")
-    player.session.key("space")
+    player.press("space", r".", "the box closed")
     status = player.session.wait_exit()
     check(status == 0, f"the game ended with status {status}")
 
 
 def main():
     game = sys.argv[1]
+    transcript = sys.argv[2] if len(sys.argv) > 2 else None
     with Session(game) as session, ScreenReader(session) as reader:
+        player = Player(session, reader)
         try:
             log(f"Orca ready after {time.monotonic() - STARTED:.1f} s")
             session.start_game(env=reader.env(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
-            player = Player(session, reader)
-            if enchant(player):
+            scrolls, broken = enchant(player)
+            if broken:
                 reset_after_break(player)
             else:
                 player.press("Tab", r"^сброс нажимаемая кнопка", "the focus on сброс")
-                player.press("space", r"^уведомление новая пуха, пух 6\.?$", "the reset")
+            player.press("space", r"^уведомление новая пуха, пух 6\.?$", "the reset")
+            bonus_and_automatic_fight(player, scrolls)
             fight(player)
+            told = [line for line in reader.spoken() if line.startswith("уведомление ")]
+            noisy = [line for line in told if not OWN_WORDS.match(line)]
+            check(not noisy, f"announcements with signs that speech reads out: {noisy}")
             log(f"PASS: a whole game heard through Orca in {time.monotonic() - STARTED:.1f} s")
         except Failure:
             log("Orca's log, last lines:")
             log(reader.log_text()[-6000:])
             log(session.game_stderr())
             raise
+        finally:
+            if transcript:
+                with open(transcript, "w") as f:
+                    f.write(player.transcript())
 
 
 if __name__ == "__main__":
