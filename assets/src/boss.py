@@ -15,6 +15,8 @@ run paints the same picture.
 import math
 import random
 
+import cairo
+
 from drawing import canvas, fill_and_outline, fill_background, finish, glow, linear, polygon, radial, rgb, set_paint
 from drawing import smooth_path, stroke
 
@@ -472,12 +474,17 @@ def hind_leg(ctx, side):
     leg = LEGS[side]
     spine = leg["spine"]
     ankle = spine[-1][:2]
-    # The foot first, its toes splayed on the ground, each ending in a pale talon.
+    # The foot first: a broad pad and four thick toes splayed on the ground, each ending in a
+    # long pale talon hooked down into the rock.
     for toe in leg["toes"]:
-        bar(ctx, ankle, toe, 10, 6)
         direction = math.atan2(toe[1] - ankle[1], toe[0] - ankle[0])
-        claw(ctx, (toe[0] + math.cos(direction) * 2, toe[1] + math.sin(direction) * 2), direction + 0.5, 9, 4.5, -2.5)
-    claw(ctx, (ankle[0] - side * 6, ankle[1] - 4), math.atan2(0.2, -side), 7, 3.5, -side * 2)  # the spur behind the ankle
+        tip = (toe[0] + math.cos(direction) * 3, toe[1] + math.sin(direction) * 2)
+        bar(ctx, ankle, tip, 12, 7)
+        crease(ctx, [((ankle[0] + tip[0]) / 2 - 3, (ankle[1] + tip[1]) / 2), ((ankle[0] + tip[0]) / 2 + 3, (ankle[1] + tip[1]) / 2 + 1)],
+               0.6, 0.9)
+        claw(ctx, tip, direction + 0.55, 12, 5.5, -3.5)
+    pad = [(ankle[0] - 10, ankle[1] - 2), (ankle[0] + 10, ankle[1] - 2), (ankle[0] + 9, ankle[1] + 8), (ankle[0] - 9, ankle[1] + 8)]
+    form(ctx, pad, fire=0.4)
     draw = form(ctx, outline_along(spine), mid=SCALE_MID)
     inside(ctx, draw, lambda: scales(ctx, spine[0][0] - 30, spine[0][1] - 4, 60, 100, 5, side))
     (hx, hy, *_), (tx, ty, *_), (mx, my, *_), (lx, ly, *_), (kx, ky, *_), (cx, cy, *_) = spine[:6]
@@ -499,8 +506,8 @@ def hind_leg(ctx, side):
     ctx.fill()
 
 
-TORSO = [(104, 142), (90, 156), (88, 176), (98, 196), (110, 212), (106, 228), (118, 240), (140, 244), (162, 240),
-         (176, 226), (172, 210), (184, 194), (194, 174), (192, 154), (178, 140), (140, 134)]
+TORSO = [(110, 150), (94, 152), (82, 166), (84, 186), (96, 204), (110, 216), (108, 230), (118, 240), (140, 244), (162, 240),
+         (174, 228), (172, 214), (186, 200), (198, 182), (198, 162), (188, 148), (172, 146), (140, 158)]
 
 
 def body(ctx):
@@ -521,9 +528,9 @@ def body(ctx):
     inside(ctx, draw, scales)
     # The chest's muscles swelling under the shoulders, the right one lifted with its arm.
     for side, lift in ((-1, 0), (1, -3)):
-        cx, cy = 140 + side * 25, 162 + lift
-        swell(ctx, draw, cx + 3, cy - 2, 20, 13, side * 0.3, SCALE_LIGHT, 0.6 if side > 0 else 0.3)
-        crease(ctx, [(140 + side * 20, cy + 14), (140 + side * 30, cy + 16), (140 + side * 44, cy + 6)], 0.6, 1.3)
+        cx, cy = 140 + side * 24, 168 + lift
+        swell(ctx, draw, cx + 3, cy - 2, 21, 13, side * 0.3, SCALE_LIGHT, 0.6 if side > 0 else 0.3)
+        crease(ctx, [(140 + side * 4, cy - 8), (140 + side * 8, cy + 8), (140 + side * 24, cy + 13), (140 + side * 44, cy + 4)], 0.6, 1.3)
     # The ribs under the skin of the flanks.
     for side in (-1, 1):
         for k in range(3):
@@ -532,15 +539,17 @@ def body(ctx):
     # The belly: one band of plates down the middle, rounded across, each plate lit along its
     # lower rim by the fire below.
 
+    top, bottom = 172, 244
+
     def band_half(y):
-        t = (y - 146) / 102
-        return 24 - 9 * t + 3 * math.sin(t * math.pi) * (1 - t)
+        t = (y - top) / (bottom - top)
+        return 21 - 8 * t + 2 * math.sin(t * math.pi)
 
     def band_centre(y):
-        return 141 - 3 * (y - 146) / 102
+        return 141 - 3 * (y - top) / (bottom - top)
 
-    band = [(band_centre(y) - band_half(y), y) for y in range(146, 246, 8)]
-    band += [(band_centre(y) + band_half(y), y) for y in range(244, 145, -8)]
+    band = [(band_centre(y) - band_half(y) * (0.6 if y == top else 1), y) for y in range(top, bottom + 1, 8)]
+    band += [(band_centre(y) + band_half(y) * (0.6 if y == top else 1), y) for y in range(bottom, top - 1, -8)]
     smooth_path(ctx, band)
     set_paint(ctx, linear(112, 0, 168, 0, (0, BELLY_DARK), (0.35, BELLY), (0.8, rgb("#6a2210")), (1, BELLY)))
     ctx.fill()
@@ -548,16 +557,16 @@ def body(ctx):
     def band_path(c):
         smooth_path(c, band)
 
-    y = 150.0
-    while y < 246:
+    y = top + 6.0
+    while y < bottom - 2:
         half, cx = band_half(y), band_centre(y)
-        bow = 4 + 2 * (1 - (y - 146) / 102)
+        bow = 4 + 2 * (1 - (y - top) / (bottom - top))
         crease(ctx, [(cx - half + 1, y - 1), (cx - half / 2, y + bow * 0.8), (cx, y + bow), (cx + half / 2, y + bow * 0.8), (cx + half - 1, y - 1)],
-               0.55, 1.1)
+               0.45, 1.1)
         inside(ctx, band_path, lambda y=y, half=half, cx=cx, bow=bow: (
             smooth_path(ctx, [(cx - half * 0.5, y + bow * 0.55 - 1.6), (cx, y + bow - 1.6), (cx + half * 0.85, y + bow * 0.3 - 1.6)], closed=False),
-            stroke(ctx, (*RIM, 0.22 + 0.3 * (y - 146) / 102), 1.0)))
-        y += 9.5 - 3 * (y - 146) / 102
+            stroke(ctx, (*RIM, 0.2 + 0.25 * (y - top) / (bottom - top)), 1.0)))
+        y += 9.5 - 3 * (y - top) / (bottom - top)
     band_path(ctx)
     stroke(ctx, (*SCALE_DARK, 0.8), 1.1)
     # Deepening shadow toward the hips, away from the sun.
@@ -571,10 +580,10 @@ def body(ctx):
 # the upper arm swells, the forearm is thick below the elbow. The left arm hangs at the side;
 # the right one is raised, reaching up and out with its claws spread.
 ARMS = {
-    -1: dict(spine=[(104, 148, 13, 12), (94, 158, 15, 13), (86, 170, 12, 11), (78, 182, 7, 7), (74, 192, 10, 8),
-                    (75, 202, 7, 6), (79, 211, 5, 5)], reach=math.pi / 2 + 0.2),
-    1: dict(spine=[(176, 148, 12, 13), (190, 156, 12, 15), (203, 166, 10, 12), (214, 176, 7, 7), (222, 168, 9, 10),
-                   (228, 156, 7, 7), (232, 146, 5, 5)], reach=-math.pi / 2 + 0.4),
+    -1: dict(spine=[(100, 156, 14, 13), (88, 170, 16, 14), (78, 186, 12, 11), (72, 198, 8, 8), (71, 208, 11, 9),
+                    (73, 220, 8, 7), (77, 230, 5, 5)], reach=math.pi / 2 + 0.2),
+    1: dict(spine=[(182, 154, 13, 14), (198, 162, 13, 16), (212, 172, 11, 12), (224, 180, 8, 8), (232, 170, 10, 10),
+                   (237, 156, 7, 7), (240, 144, 5, 5)], reach=-math.pi / 2 + 0.35),
 }
 
 
@@ -607,7 +616,7 @@ def foreleg(ctx, side):
 def neck(ctx):
     """A thick neck rising from the chest to the head, leaning toward the fire, plated along its
     throat."""
-    pts = [(126, 96), (160, 94), (164, 116), (174, 146), (140, 154), (106, 146), (118, 118)]
+    pts = [(126, 96), (160, 94), (166, 118), (176, 152), (140, 164), (104, 152), (116, 118)]
     draw = form(ctx, pts, mid=SCALE_MID)
     swell(ctx, draw, 160, 124, 9, 20, -0.25, SCALE_LIGHT, 0.45)
     for k, y in enumerate(range(110, 150, 7)):
@@ -718,6 +727,20 @@ def head(ctx):
         stroke(ctx, (*SCALE_SHINE, 0.7), 0.9)
 
 
+def light_over_dragon(ctx):
+    """The scene's light over the dragon alone: its left side, away from the sun and the fire,
+    falls into shadow, its feet are in the dark of the ground, and the fire warms its lower
+    right."""
+    ctx.set_operator(cairo.OPERATOR_ATOP)
+    set_paint(ctx, linear(40, 0, 170, 0, (0, (0, 0, 0, 0.55)), (1, (0, 0, 0, 0))))
+    ctx.paint()
+    set_paint(ctx, linear(0, 262, 0, 320, (0, (0, 0, 0, 0)), (1, (0, 0, 0, 0.25))))
+    ctx.paint()
+    set_paint(ctx, radial(*FIRE_AT, 170, (0, (*FIRE_ORANGE, 0.45)), (0.5, (*FIRE_ORANGE, 0.15)), (1, (*FIRE_ORANGE, 0))))
+    ctx.paint()
+    ctx.set_operator(cairo.OPERATOR_OVER)
+
+
 def fire_light(ctx):
     """The fire's glow over everything near it, and its warm light on the right of the scene."""
     glow(ctx, *FIRE_AT, 150, FIRE_ORANGE, 0.16)
@@ -729,7 +752,7 @@ def atmosphere(ctx):
     set_paint(ctx, radial(WIDTH / 2, HEIGHT / 2, 230, (0, (0, 0, 0, 0)), (0.62, (0, 0, 0, 0)), (1, (0, 0, 0, 0.5))))
     ctx.rectangle(0, 0, WIDTH, HEIGHT)
     ctx.fill()
-    set_paint(ctx, linear(0, 296, 0, HEIGHT, (0, (*SMOKE_DARK, 0)), (1, (*SMOKE_DARK, 0.45))))
+    set_paint(ctx, linear(0, 300, 0, HEIGHT, (0, (*SMOKE_DARK, 0)), (1, (*SMOKE_DARK, 0.3))))
     ctx.rectangle(0, 296, WIDTH, HEIGHT - 296)
     ctx.fill()
 
@@ -760,6 +783,8 @@ def draw():
     ground(ctx, rnd)
     fire_smoke(ctx, rnd)
     fire(ctx, rnd)
+    # The dragon is painted as one group, so the light of the scene can fall over it whole.
+    ctx.push_group()
     tail(ctx)
 
     def upper():
@@ -777,6 +802,9 @@ def draw():
         head(ctx)
 
     leaning(ctx, front)
+    light_over_dragon(ctx)
+    ctx.pop_group_to_source()
+    ctx.paint()
     fire_light(ctx)
     atmosphere(ctx)
     return finish(surface, WIDTH, HEIGHT)

@@ -207,30 +207,32 @@ def gauntlet():
 
     # Fingers first, so the back plate laps over their roots. Each is three rows wide and made
     # of three plates, the seams between plates and between fingers lines of the outline.
-    fingers = ((-6, 27), (-2, 33), (2, 31), (6, 24))  # centre row and the s of its tip
+    fingers = ((-6, 27), (-2, 33), (2, 31), (6, 24))  # rows c - 2 to c + 1 of each, and the s of its tip
     knuckle = -3
     plates = {}
     for centre, tip in fingers:
         length = tip - knuckle
-        joints = (knuckle, knuckle + length * 4 // 10, knuckle + length * 7 // 10, tip + 2)
+        joints = (knuckle, knuckle + length * 4 // 10, knuckle + length * 7 // 10, tip + 3)
         for k in range(3):
             a, b = joints[k], joints[k + 1] - 3
 
             def test(sv, d, c=centre, a=a, b=b, last=(k == 2)):
-                return abs(d - c) <= 1 and a <= sv <= b - (abs(d - c) if last else 0)
+                return c - 2 <= d <= c + 1 and a <= sv <= b - (2 if last and d in (c - 2, c + 1) else 0)
 
-            part = s.add(region(test), STEEL, bead(a, b, centre, 1.5))
+            # The fingers lie together: each is told from the next by its own shading, its
+            # lower row in shadow against the lit upper row of the next, not by a line.
+            part = s.add(region(test), STEEL, bead(a, b, centre - 0.5, 2.2), seam=False)
             plates[part] = k
     # The thumb, lying along the hand's upper side a little apart from the fingers, in two plates.
-    for k, (a, b) in enumerate(((-15, -5), (-3, 7))):
-        part = s.add(region(lambda sv, d, a=a, b=b: -11 <= d <= -9 and a <= sv <= b - (abs(d + 10) if b == 7 else 0)), STEEL,
-                     bead(a, b, -10, 1.5))
+    for k, (a, b) in enumerate(((-15, -5), (-2, 8))):
+        part = s.add(region(lambda sv, d, a=a, b=b: -12 <= d <= -10 and a <= sv <= b - (abs(d + 11) if b == 8 else 0)), STEEL,
+                     bead(a, b, -11, 1.5))
         plates[part] = k
     # The back of the hand: a domed plate widening to the knuckles.
-    hand = region(lambda sv, d: -17 <= sv <= knuckle - 4 and abs(d) <= 5 + (sv + 17) // 9)
-    s.add(hand, STEEL, bead(-17, knuckle - 4, -1, 8))
+    hand = region(lambda sv, d: -17 <= sv <= knuckle - 4 and -6 - (sv + 17) // 5 <= d <= 5 + (sv + 17) // 5)
+    s.add(hand, STEEL, bead(-17, knuckle - 4, -1, 8.5))
     # The knuckle guard across the roots of the fingers, a rounded bar.
-    s.add(region(lambda sv, d: knuckle - 3 <= sv <= knuckle + 1 and -8 <= d <= 7), STEEL, bead(knuckle - 3, knuckle + 1, -0.5, 8.5))
+    s.add(region(lambda sv, d: knuckle - 3 <= sv <= knuckle + 1 and -9 <= d <= 8), STEEL, bead(knuckle - 3, knuckle + 1, -0.5, 9))
     # Two wrist lames, each lit along its near lip.
     for a, b in ((-23, -20), (-29, -26)):
         band = region(lambda sv, d, a=a, b=b: a <= sv <= b + 1 and abs(d) <= 5)
@@ -357,7 +359,7 @@ def bow():
     s.add({(x, 24) for x in range(6, pull[0] + 1)}, BONE, lambda x, y: LIT)
     # The fletching: two red feathered vanes rising toward the string, their edges torn into
     # jagged white-tipped teeth.
-    teeth = {29: 1, 30: 2, 31: 3, 32: 4, 33: 2, 34: 4, 35: 5, 36: 6, 37: 3, 38: 5, 39: 6, 40: 7, 41: 4}
+    teeth = {26: 1, 27: 2, 28: 3, 29: 4, 30: 2, 31: 4, 32: 5, 33: 6, 34: 3, 35: 5, 36: 6, 37: 7, 38: 4, 39: 6, 40: 7, 41: 8}
     for flip in (False, True):
         vane = {(x, 24 - h if not flip else 24 + h): h for x, top in teeth.items() for h in range(1, top + 1)}
         white = {p for p, h in vane.items() if h == teeth[p[0]] and h >= 3 or h == teeth[p[0]] - 1 and h >= 4 and p[0] % 2}
