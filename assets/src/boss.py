@@ -580,8 +580,8 @@ def body(ctx):
 # the upper arm swells, the forearm is thick below the elbow. The left arm hangs at the side;
 # the right one is raised, reaching up and out with its claws spread.
 ARMS = {
-    -1: dict(spine=[(100, 156, 14, 13), (88, 170, 16, 14), (78, 186, 12, 11), (72, 198, 8, 8), (71, 208, 11, 9),
-                    (73, 220, 8, 7), (77, 230, 5, 5)], reach=math.pi / 2 + 0.2),
+    -1: dict(spine=[(100, 156, 14, 13), (88, 168, 16, 14), (79, 181, 12, 11), (73, 191, 8, 8), (72, 200, 11, 9),
+                    (74, 210, 8, 7), (78, 218, 5, 5)], reach=math.pi / 2 + 0.2),
     1: dict(spine=[(182, 154, 13, 14), (198, 162, 13, 16), (212, 172, 11, 12), (224, 180, 8, 8), (232, 170, 10, 10),
                    (237, 156, 7, 7), (240, 144, 5, 5)], reach=-math.pi / 2 + 0.35),
 }
@@ -664,67 +664,75 @@ def crown(ctx):
 
 
 def head(ctx):
-    """The head seen from the front, turned a little to its left (the viewer's right): jaws
-    open with pale fangs and the fire glowing inside, eyes burning under a heavy brow."""
+    """The head seen from the front, turned a little to its left (the viewer's right): a wedge
+    of a skull under a heavy brow, eyes burning in it, a long muzzle coming toward the viewer
+    with smoking nostrils, and the jaws wide open on pale fangs and the fire inside."""
     cx, cy = HEAD
-    snout = cx + 5  # the snout's middle, turned toward the fire
-    # Cheek frills: short spikes fanning out and down from the jaw hinges, longer on the near side.
-    for side, reach in ((-1, 16), (1, 11)):
+    snout = cx + 5  # the muzzle's middle, turned toward the fire
+    # Cheek frills: spikes fanning out and down from the jaw hinges, longer on the near side.
+    for side, reach in ((-1, 17), (1, 12)):
         for k in range(4):
-            base = (cx + side * 24, cy + 8 + k * 4)
-            tip = (base[0] + side * (reach - k * 2), base[1] + 7 + k * 4)
+            base = (cx + side * 25, cy + 4 + k * 5)
+            tip = (base[0] + side * (reach - k * 2), base[1] + 6 + k * 4)
             bone_spur(ctx, base, tip, 5)
-    skull = [(cx - 30, cy - 12), (cx, cy - 24), (cx + 27, cy - 14), (cx + 27, cy + 4), (cx + 20, cy + 22), (cx + 8, cy + 30),
-             (cx - 12, cy + 30), (cx - 24, cy + 20), (cx - 30, cy + 4)]
+    skull = [(cx - 32, cy - 10), (cx - 14, cy - 22), (cx + 2, cy - 25), (cx + 18, cy - 22), (cx + 30, cy - 12), (cx + 29, cy + 4),
+             (cx + 21, cy + 17), (cx + 14, cy + 25), (cx - 16, cy + 25), (cx - 25, cy + 15), (cx - 32, cy + 2)]
     draw = form(ctx, skull, mid=SCALE_MID, fire=0.6)
-    swell(ctx, draw, cx + 10, cy - 14, 16, 8, 0, SCALE_SHINE, 0.5)
-    # The lower jaw, hanging open.
-    jaw = [(snout - 19, cy + 28), (snout + 17, cy + 27), (snout + 13, cy + 50), (snout, cy + 58), (snout - 14, cy + 50)]
+    swell(ctx, draw, cx + 10, cy - 16, 16, 7, 0, SCALE_SHINE, 0.5)
+    for side in (-1, 1):  # the cheekbones
+        swell(ctx, draw, cx + side * 22 + 3, cy + 6, 7, 9, side * 0.4, SCALE_LIGHT, 0.5 if side > 0 else 0.25)
+    # The lower jaw, hanging wide open.
+    jaw = [(snout - 23, cy + 20), (snout + 20, cy + 19), (snout + 16, cy + 46), (snout, cy + 60), (snout - 17, cy + 47)]
     form(ctx, jaw, fire=0.7)
-    # The open mouth, lit by the fire inside, with a tongue.
-    mouth = [(snout - 16, cy + 26), (snout + 15, cy + 25), (snout + 11, cy + 43), (snout, cy + 50), (snout - 12, cy + 43)]
+    # The mouth, lit by the fire inside, with a tongue.
+    mouth = [(snout - 19, cy + 22), (snout + 17, cy + 21), (snout + 13, cy + 43), (snout, cy + 53), (snout - 14, cy + 43)]
     smooth_path(ctx, mouth)
-    set_paint(ctx, radial(snout, cy + 40, 18, (0, rgb("#ffb040")), (0.35, MOUTH_GLOW), (1, MOUTH)))
+    set_paint(ctx, radial(snout, cy + 40, 22, (0, rgb("#ffc050")), (0.3, MOUTH_GLOW), (1, MOUTH)))
     ctx.fill()
-    smooth_path(ctx, [(snout - 5, cy + 41), (snout + 6, cy + 41), (snout + 3, cy + 48), (snout - 3, cy + 48)])
+    smooth_path(ctx, [(snout - 6, cy + 42), (snout + 7, cy + 42), (snout + 4, cy + 51), (snout - 4, cy + 51)])
     set_paint(ctx, rgb("#8a1a14"))
     ctx.fill()
-    # Fangs: long canines at the corners, smaller teeth between; lower fangs point up.
-    for x, length in ((-13, 13), (-8, 7), (-3.5, 5), (2, 5), (6.5, 7), (11, 12)):
-        polygon(ctx, [(snout + x - 1.9, cy + 25), (snout + x + 1.9, cy + 25), (snout + x * 0.92, cy + 25 + length)])
+    # Fangs: long canines at the corners, smaller teeth between; the lower ones point up.
+    for x, length in ((-15, 15), (-10, 8), (-5, 6), (0, 5), (5, 6), (10, 8), (14, 14)):
+        polygon(ctx, [(snout + x - 2, cy + 22), (snout + x + 2, cy + 22), (snout + x * 0.93, cy + 22 + length)])
         fill_and_outline(ctx, linear(snout + x - 2, 0, snout + x + 2, 0, (0, BONE_SHADE), (0.6, BONE), (1, BONE_SHADE)), SCALE_DARK, 0.5)
-    for x, length in ((-10, 11), (-4, 5), (4, 5), (9, 10)):
-        polygon(ctx, [(snout + x - 1.7, cy + 47), (snout + x + 1.7, cy + 47), (snout + x * 0.95, cy + 47 - length)])
+    for x, length in ((-12, 12), (-6, 6), (5, 6), (11, 11)):
+        polygon(ctx, [(snout + x - 1.8, cy + 50 - abs(x) * 0.35), (snout + x + 1.8, cy + 50 - abs(x) * 0.35),
+                      (snout + x * 0.95, cy + 50 - abs(x) * 0.35 - length)])
         fill_and_outline(ctx, BONE, SCALE_DARK, 0.5)
-    # The upper snout, with smoking nostrils at its end.
-    upper = [(snout - 16, cy + 4), (snout + 14, cy + 3), (snout + 16, cy + 20), (snout, cy + 28), (snout - 17, cy + 21)]
-    draw_snout = form(ctx, upper, mid=SCALE_MID, fire=0.6)
-    swell(ctx, draw_snout, snout + 6, cy + 8, 9, 6, 0, SCALE_SHINE, 0.45)
-    crease(ctx, [(snout - 1, cy + 6), (snout, cy + 14), (snout - 1, cy + 21)], 0.5, 0.9)
-    for x in (-7, 7):
+    # The muzzle, coming toward the viewer and narrowing to the nostrils.
+    muzzle = [(snout - 15, cy - 2), (snout + 14, cy - 3), (snout + 13, cy + 14), (snout + 9, cy + 24), (snout - 10, cy + 25),
+              (snout - 14, cy + 15)]
+    draw_muzzle = form(ctx, muzzle, mid=SCALE_MID, fire=0.6)
+    swell(ctx, draw_muzzle, snout + 5, cy + 4, 8, 9, 0, SCALE_SHINE, 0.45)
+    crease(ctx, [(snout - 1, cy + 1), (snout, cy + 10), (snout - 1, cy + 18)], 0.45, 0.9)
+    for x in (-6, 6):
         ctx.save()
-        ctx.translate(snout + x, cy + 20)
-        ctx.scale(1.5, 0.9)
-        ctx.arc(0, 0, 1.7, 0, 2 * math.pi)
+        ctx.translate(snout + x, cy + 19)
+        ctx.rotate(-x * 0.06)
+        ctx.scale(2.0, 1.0)
+        ctx.arc(0, 0, 1.5, 0, 2 * math.pi)
         ctx.restore()
         set_paint(ctx, SCALE_DARK)
         ctx.fill()
-        glow(ctx, snout + x * 1.4, cy + 14, 6, rgb("#6a5048"), 0.35)
+        glow(ctx, snout + x * 1.5, cy + 12, 6, rgb("#6a5048"), 0.35)
     # Burning slanted eyes with slit pupils under a heavy brow; the far one a little narrower.
     for side, width in ((-1, 1.0), (1, 0.82)):
-        ex = cx + 3 + side * 15
-        glow(ctx, ex, cy - 2, 11, EYE_HOT, 0.55)
-        polygon(ctx, [(ex - side * 8 * width, cy), (ex + side * 8 * width, cy - 6), (ex + side * 5 * width, cy + 1)])
-        fill_and_outline(ctx, linear(ex - side * 8, cy, ex + side * 8, cy - 6, (0, EYE_HOT), (1, EYE)), SCALE_DARK, 0.7)
-        ctx.move_to(ex, cy - 4)
-        ctx.line_to(ex + side * 0.5, cy - 0.5)
+        ex = cx + 3 + side * 17
+        ey = cy - 7
+        glow(ctx, ex, ey, 12, EYE_HOT, 0.6)
+        polygon(ctx, [(ex - side * 8 * width, ey + 1), (ex + side * 8 * width, ey - 5), (ex + side * 5 * width, ey + 3)])
+        fill_and_outline(ctx, linear(ex - side * 8, ey, ex + side * 8, ey - 5, (0, EYE_HOT), (1, EYE)), SCALE_DARK, 0.7)
+        ctx.move_to(ex, ey - 3)
+        ctx.line_to(ex + side * 0.5, ey + 1)
         stroke(ctx, SCALE_DARK, 1.1)
-        ctx.move_to(ex - side * 11 * width, cy - 5)
-        ctx.curve_to(ex - side * 4, cy - 8, ex + side * 4, cy - 11, ex + side * 13 * width, cy - 12)
-        stroke(ctx, SCALE_DARK, 2.6)
-        ctx.move_to(ex - side * 9 * width, cy - 6.5)
-        ctx.curve_to(ex - side * 3, cy - 9.5, ex + side * 4, cy - 12.5, ex + side * 12 * width, cy - 13.5)
-        stroke(ctx, (*SCALE_SHINE, 0.7), 0.9)
+        # The brow ridge, heavy and angled down toward the muzzle.
+        ridge = [(ex - side * 13 * width, ey - 2), (ex - side * 2, ey - 9), (ex + side * 14 * width, ey - 14),
+                 (ex + side * 14 * width, ey - 10), (ex - side * 2, ey - 5), (ex - side * 12 * width, ey + 1)]
+        form(ctx, ridge, dark=SCALE_DARK, mid=SCALE, light=SCALE_LIGHT, fire=0.0, outline=0.8)
+        ctx.move_to(ex - side * 11 * width, ey - 3.5)
+        ctx.curve_to(ex - side * 4, ey - 8, ex + side * 6, ey - 12, ex + side * 13 * width, ey - 13.5)
+        stroke(ctx, (*SCALE_SHINE, 0.75), 0.9)
 
 
 def light_over_dragon(ctx):
