@@ -12,10 +12,11 @@ STEEL = ramp("#464c66", "#8c95ab", "#c6ccd8", "#f2f3ee")
 GRIP = ramp("#2a1a22", "#5a3a34", "#8e6450", "#c49a74")
 
 
-def diagonal(x, y):
+def diagonal(x, y, shift=0):
     """Coordinates along the frame's rising diagonal: s grows toward the top right, d toward the
-    bottom right; both in half-diagonal steps, so a pixel step changes each by one."""
-    return x - y, x + y - (ITEM - 1)
+    bottom right; both in half-diagonal steps, so a pixel step changes each by one. `shift`
+    moves the origin that far toward the top right."""
+    return x - y - shift, x + y - (ITEM - 1)
 
 
 def knob(cx, cy, r, material):
@@ -173,7 +174,7 @@ def helmet():
     return img
 
 
-HOT = ramp("#7a1c12", "#c8421a", "#f8892c", "#ffd98a")  # steel glowing red-orange
+HOT = ramp("#6e140e", "#c0321a", "#f06c1c", "#ffb45a")  # steel glowing red-orange
 WARM = ramp("#4e4660", "#9a8690", "#e6a47e", "#ffe2b0")  # steel in that glow's light
 
 
@@ -184,13 +185,14 @@ def across(d, centre, half, roundness=0.8):
 
 def gauntlet():
     """A slender plated gauntlet lying from lower left to upper right: a flared cuff, two wrist
-    lames, the back-of-hand plate, four long jointed fingers lying together and a spread thumb;
-    the fingers glow red-orange, the light strongest at their tips."""
+    lames, the back-of-hand plate and knuckle guard, four jointed fingers lying together and the
+    thumb along them; the fingers glow red-orange, the light strongest at their tips."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#3f7d72"), hexrgb("#0a2523"), centre=(1.0, 0.0), reach=1.1)
     s = Sprite(ITEM, ITEM, ground)
+    shift = 2  # the glove sits a little toward the top right, clear of the corner
 
     def region(test):
-        return {(x, y) for y in range(ITEM) for x in range(ITEM) if test(*diagonal(x, y))}
+        return {(x, y) for y in range(ITEM) for x in range(ITEM) if test(*diagonal(x, y, shift))}
 
     def bead(s0, s1, centre, half):
         """Shading of one plate of a finger: rounded both along and across, so each plate's
@@ -198,7 +200,7 @@ def gauntlet():
         mid, length = (s0 + s1) / 2, max(1.0, (s1 - s0) / 2 + 0.5)
 
         def shade(x, y):
-            sv, d = diagonal(x, y)
+            sv, d = diagonal(x, y, shift)
             u, v = (sv - mid) / length, (d - centre) / half
             nx, ny = (u + v) * 0.7071, (v - u) * 0.7071  # s runs toward the top right, d toward the bottom right
             return shade_index(tilted(nx, ny, min(1.0, math.hypot(u * 0.8, v)) * 0.95), metal=True)
@@ -217,7 +219,10 @@ def gauntlet():
             a, b = joints[k], joints[k + 1] - 3
 
             def test(sv, d, c=centre, a=a, b=b, last=(k == 2)):
-                return c - 2 <= d <= c + 1 and a <= sv <= b - (2 if last and d in (c - 2, c + 1) else 0)
+                # The last plate is a row narrower, so the finger tips stand apart.
+                if last:
+                    return c - 2 <= d <= c and a <= sv <= b - (2 if d != c - 1 else 0)
+                return c - 2 <= d <= c + 1 and a <= sv <= b
 
             # The fingers lie together: each is told from the next by its own shading, its
             # lower row in shadow against the lit upper row of the next, not by a line.
@@ -236,15 +241,24 @@ def gauntlet():
     # Two wrist lames, each lit along its near lip.
     for a, b in ((-23, -20), (-29, -26)):
         band = region(lambda sv, d, a=a, b=b: a <= sv <= b + 1 and abs(d) <= 5)
-        s.add(band, STEEL, lambda x, y, a=a: min(HIGHLIGHT, across(diagonal(x, y)[1], -1, 6) + (1 if diagonal(x, y)[0] >= a + 3 else 0)))
+        s.add(band, STEEL, lambda x, y, a=a: min(HIGHLIGHT, across(diagonal(x, y, shift)[1], -1, 6) + (1 if diagonal(x, y, shift)[0] >= a + 3 else 0)))
     # The cuff, flaring toward its open end, which is rolled into a bright rim.
     cuff = region(lambda sv, d: -39 <= sv <= -30 and abs(d) <= 5 + (-30 - sv) // 4)
-    s.add(cuff, STEEL, lambda x, y: min(HIGHLIGHT, across(diagonal(x, y)[1], -1, 8) + (1 if diagonal(x, y)[0] <= -38 else 0)))
+    s.add(cuff, STEEL, lambda x, y: min(HIGHLIGHT, across(diagonal(x, y, shift)[1], -1, 8) + (1 if diagonal(x, y, shift)[0] <= -38 else 0)))
 
     def glow(x, y, part, step):
         k = plates.get(part)
         return None if k is None else (STEEL, WARM, HOT)[k][step]
 
+    # The glow's light on the ground round the finger tips, fading smoothly.
+    tips = (37.0, 9.5)
+    base = s.ground
+
+    def ground(x, y):
+        d = math.hypot(x + 0.5 - tips[0], y + 0.5 - tips[1])
+        return mix(base(x, y), HOT[1], 0.7 * (1 - smoothstep(d / 14)))
+
+    s.ground = ground
     return s.render(glow)
 
 
@@ -280,7 +294,7 @@ def boots():
         # The toe cap: one plate from the instep to the point, domed, lapped by the shaft.
         cap = {(x, y) for x, y in body if y >= 35 and x <= left + 1 - (41 - y) // 3}
         crest = {x: min(y for px, y in cap if px == x) for x, _ in cap}
-        s.add(cap, BLACK_STEEL, lambda x, y, crest=crest: LIT if y == crest[x] else BASE if y < 41 else SHADOW)
+        s.add(cap, BLACK_STEEL, lambda x, y, crest=crest, left=left: (HIGHLIGHT if x < left - 2 else LIT) if y == crest[x] else BASE if y < 41 else SHADOW)
         s.add(body - cap, BLACK_STEEL, round_shade)
         s.add({(x, y) for y, (a, b) in SOLE.items() for x in range(left + a, left + b + 1)}, RED,
               lambda x, y: LIT if y == 42 else BASE)
