@@ -21,8 +21,6 @@ from drawing import canvas, fill_and_outline, fill_background, finish, glow, lin
 from drawing import smooth_path, stroke
 
 WIDTH, HEIGHT = 280, 320
-CENTRE_X = 140
-LIGHT = (0.6, -0.8)  # toward the sun, top right
 
 SKY_TOP = rgb("#24100c")
 SKY_MID = rgb("#6e3020")
@@ -429,7 +427,7 @@ def outline_along(spine):
         nx, ny = uy, -ux  # to the left of the way
         left.append((x + nx * wl, y + ny * wl))
         right.append((x - nx * wr, y - ny * wr))
-    (x0, y0, *_), (x1, y1, *_) = spine[0], spine[-1]
+    x1, y1 = spine[-1][:2]
     ux, uy = unit((x1 - spine[-2][0], y1 - spine[-2][1]))
     end = (x1 + ux * spine[-1][3] * 0.5, y1 + uy * spine[-1][3] * 0.5)
     return [*left, end, *right[::-1]]

@@ -2,14 +2,25 @@
 
 import math
 
-from pixels import BASE, GLINT, HIGHLIGHT, LIT, SHADOW, Sprite, hexrgb, mix, path, polygon, radial_ground, ramp, ring, smoothstep
+from pixels import BASE, GLINT, HIGHLIGHT, LIT, SHADOW, Sprite, hexrgb, mix, path, polygon, radial_ground, ramp, smoothstep
 from pixels import raster, shade_index, tilted
 
 ITEM = 48
 
-# Materials, each shadow, base, light, highlight.
+# Materials, each shadow, base, light, highlight (pixels.ramp).
 STEEL = ramp("#464c66", "#8c95ab", "#c6ccd8", "#f2f3ee")
+BLACK_STEEL = ramp("#101218", "#272c38", "#4a5262", "#a9b1bd")
+BRONZE = ramp("#4e2410", "#8e4c1c", "#c98a34", "#f6cf78")
+BONE = ramp("#6e4e3a", "#b08e68", "#e2cc9e", "#fbf3da")
+RED = ramp("#4a0a10", "#8e1818", "#c8361e", "#f47a46")
 GRIP = ramp("#2a1a22", "#5a3a34", "#8e6450", "#c49a74")
+WRAP = ramp("#2a0c0e", "#5a1e16", "#8c3c1e", "#c0702e")
+LEATHER = ramp("#1c1418", "#3a2a28", "#5e4638", "#8c6c52")
+# Glows, four steps each too: light, not a surface. A glow turns the steps of the steel it falls
+# on into its own, index for index.
+HOT = ramp("#6e140e", "#c0321a", "#f06c1c", "#ffb45a")  # steel glowing red-orange
+WARM = ramp("#4e4660", "#9a8690", "#e6a47e", "#ffe2b0")  # steel in that glow's light
+AMBER = ramp("#b0400e", "#f07a1a", "#ffbe46", "#fff2b8")
 
 
 def diagonal(x, y, shift=0):
@@ -25,17 +36,73 @@ def knob(cx, cy, r, material):
 
     def shade(x, y):
         u, v = (x + 0.5 - cx) / r, (y + 0.5 - cy) / r
-        return shade_index(tilted(u, v, min(1.0, math.hypot(u, v)) * 0.85))
+        return shade_index(tilted(u, v, min(1.0, math.hypot(u, v)) * 0.85), metal=True)
 
     return mask, material, shade
 
 
-def knob_at(cx, cy, r, material):
-    return knob(cx, cy, r, material)
+def dome(cx, cy, rx, ry, reach=0.9, metal=True):
+    """Shading of a dome or a rounded plate centred at (cx, cy)."""
+
+    def shade(x, y):
+        u, v = (x + 0.5 - cx) / rx, (y + 0.5 - cy) / ry
+        return shade_index(tilted(u, v, min(1.0, math.hypot(u, v)) * reach), metal)
+
+    return shade
 
 
-def _raster(draw):
-    return raster(ITEM, ITEM, draw)
+def ellipsoid(ox, oy, rx, ry, metal=True, flat=3.0):
+    """Shading of a shell centred at (ox, oy) with radii rx and ry: broad and nearly flat in
+    the middle, rolling over at its rim (the more so the higher `flat`), so the light gathers
+    in a crescent along the rim that faces it."""
+
+    def shade(x, y):
+        u, v = (x + 0.5 - ox) / rx, (y + 0.5 - oy) / ry
+        r = math.hypot(u, v)
+        return shade_index(tilted(u, v, min(1.0, r) ** flat), metal)
+
+    return shade
+
+
+def across(d, centre, half, roundness=0.8):
+    """The step of a rounded bar lying along the diagonal, at row d of it."""
+    return shade_index(tilted(1, 1, (d - centre) / half * roundness))
+
+
+def bezier(p0, p1, p2, p3, steps=64):
+    """Points along a cubic curve, with the unit normal on its left."""
+    out = []
+    for i in range(steps + 1):
+        t = i / steps
+        u = 1 - t
+        x = u**3 * p0[0] + 3 * u * u * t * p1[0] + 3 * u * t * t * p2[0] + t**3 * p3[0]
+        y = u**3 * p0[1] + 3 * u * u * t * p1[1] + 3 * u * t * t * p2[1] + t**3 * p3[1]
+        dx = 3 * u * u * (p1[0] - p0[0]) + 6 * u * t * (p2[0] - p1[0]) + 3 * t * t * (p3[0] - p2[0])
+        dy = 3 * u * u * (p1[1] - p0[1]) + 6 * u * t * (p2[1] - p1[1]) + 3 * t * t * (p3[1] - p2[1])
+        n = math.hypot(dx, dy)
+        out.append(((x, y), (dy / n, -dx / n)))
+    return out
+
+
+def rod(points, half):
+    """A bar of varying width along a centre line: its pixels, and for each the fraction along
+    the line and the normal its surface has there. half(t) is the half width at fraction t."""
+    cells = {}
+    n = len(points) - 1
+    for y in range(ITEM):
+        for x in range(ITEM):
+            px, py = x + 0.5, y + 0.5
+            best = None
+            for i, ((cx, cy), normal) in enumerate(points):
+                dist = (px - cx) ** 2 + (py - cy) ** 2
+                if best is None or dist < best[0]:
+                    best = (dist, i, cx, cy, normal)
+            dist, i, cx, cy, (nx, ny) = best
+            w = half(i / n)
+            if dist <= w * w:
+                offset = ((px - cx) * nx + (py - cy) * ny) / max(w, 0.5)
+                cells[(x, y)] = (i / n, tilted(nx, ny, max(-1.0, min(1.0, offset)) * 0.85))
+    return cells
 
 
 def sword():
@@ -95,7 +162,7 @@ def sword():
         r = math.hypot(sv - centre_s, d)
         rs, rd = (sv - centre_s) / r, d / r
         dx, dy = (rs + rd) / 2, (rd - rs) / 2  # the radial direction back in x and y
-        return shade_index(tilted(dx, dy, (r - radius) / width * 0.7))
+        return shade_index(tilted(dx, dy, (r - radius) / width * 0.7), metal=True)
 
     s.add(guard, STEEL, guard_shade)
     # A knob at each end of the guard.
@@ -105,247 +172,6 @@ def sword():
     # Glints where the light strikes the pommel and the blade's lit edge.
     s.set([(3, 42), (26, 18), (27, 17)], GLINT)
     return s.render()
-
-
-BRONZE = ramp("#4e2410", "#8e4c1c", "#c98a34", "#f6cf78")
-
-
-def dome(cx, cy, rx, ry, reach=0.9, metal=True):
-    """Shading of a dome or a rounded plate centred at (cx, cy)."""
-
-    def shade(x, y):
-        u, v = (x + 0.5 - cx) / rx, (y + 0.5 - cy) / ry
-        return shade_index(tilted(u, v, min(1.0, math.hypot(u, v)) * reach), metal)
-
-    return shade
-
-
-def helmet():
-    """A bronze helmet in side view, facing left: a tall rounded crown on a riveted brow band,
-    a long pointed visor reaching out to the left under a dark eye slit, and a guard of three
-    lames hanging at the back, apart from the visor."""
-    ground = radial_ground(ITEM, ITEM, hexrgb("#23574f"), hexrgb("#0b2624"), centre=(0.45, 0.4), reach=0.8)
-    s = Sprite(ITEM, ITEM, ground)
-    cx, cy, rx, ry = 25.0, 26.0, 15.5, 19.5
-    # The guard at the back: three lames, each lower one reaching further out and lapped by the
-    # one above; each is lit along its upper lip and darkens toward the back, away from the light.
-    for top, left, right in ((36, 34, 46), (32, 33, 44), (28, 32, 42)):
-        mask = {(x, y) for y in range(top, top + 4) for x in range(left, right) if x <= right - 1 - (top + 3 - y) // 2}
-
-        def lame(x, y, top=top, right=right):
-            step = LIT if y == top else BASE if y < top + 3 else SHADOW
-            return step - (1 if x >= right - 4 and step > SHADOW else 0)
-
-        s.add(mask, BRONZE, lame)
-    # The crown.
-    crown = {(x, y) for y in range(ITEM) for x in range(ITEM)
-             if y < 25 and ((x + 0.5 - cx) / rx) ** 2 + ((y + 0.5 - cy) / ry) ** 2 <= 1}
-    s.add(crown, BRONZE, dome(cx, cy - 4, rx, ry - 4, 1.0))
-    # The brow band, standing proud of the crown all round: lit on its upper edge, in shadow
-    # below, and turning away from the light toward the back.
-    band = {(x, y) for y in range(23, 28) for x in range(9, 42) if not (x in (9, 41) and y in (23, 27))}
-
-    def band_shade(x, y):
-        step = (HIGHLIGHT if y == 23 else LIT if y <= 25 else BASE) - (1 if x > 33 else 0)
-        return max(SHADOW, step - (1 if y == 27 else 0))
-
-    s.add(band, BRONZE, band_shade)
-    # The visor: a plate reaching out to a point at the left, its upper face lit, its lower
-    # edge turning under into shadow.
-    visor = {p for p in _raster(polygon([(1.5, 31.5), (8, 30), (27, 30), (27, 34), (22, 37.5), (12, 38), (5, 35)]))}
-
-    def visor_shade(x, y):
-        if y == 30:
-            return HIGHLIGHT if x < 20 else LIT
-        if y <= 32:
-            return LIT
-        return BASE if y <= 35 and x < 25 else SHADOW
-
-    s.add(visor, BRONZE, visor_shade)
-    # The pivot on which the visor turns.
-    s.add(*knob_at(26.5, 32.5, 2.2, BRONZE))
-    for x in (13, 20, 27, 34):
-        s.set([(x, 24)], BRONZE[HIGHLIGHT])  # rivets along the band, lit above
-        s.set([(x, 25)], BRONZE[SHADOW])
-    s.set([(15, 12), (16, 11), (17, 11)], GLINT)  # the crown's glint
-    img = s.render()
-    # The eye slit: the dark gap between brow band and visor.
-    px = img.load()
-    return img
-
-
-HOT = ramp("#6e140e", "#c0321a", "#f06c1c", "#ffb45a")  # steel glowing red-orange
-WARM = ramp("#4e4660", "#9a8690", "#e6a47e", "#ffe2b0")  # steel in that glow's light
-
-
-def across(d, centre, half, roundness=0.8):
-    """The step of a rounded bar lying along the diagonal, at row d of it."""
-    return shade_index(tilted(1, 1, (d - centre) / half * roundness))
-
-
-def gauntlet():
-    """A slender plated gauntlet lying from lower left to upper right: a flared cuff, two wrist
-    lames, the back-of-hand plate and knuckle guard, four jointed fingers lying together and the
-    thumb along them; the fingers glow red-orange, the light strongest at their tips."""
-    ground = radial_ground(ITEM, ITEM, hexrgb("#3f7d72"), hexrgb("#0a2523"), centre=(1.0, 0.0), reach=1.1)
-    s = Sprite(ITEM, ITEM, ground)
-    shift = 2  # the glove sits a little toward the top right, clear of the corner
-
-    def region(test):
-        return {(x, y) for y in range(ITEM) for x in range(ITEM) if test(*diagonal(x, y, shift))}
-
-    def bead(s0, s1, centre, half):
-        """Shading of one plate of a finger: rounded both along and across, so each plate's
-        ends turn away from the light and the plates read apart."""
-        mid, length = (s0 + s1) / 2, max(1.0, (s1 - s0) / 2 + 0.5)
-
-        def shade(x, y):
-            sv, d = diagonal(x, y, shift)
-            u, v = (sv - mid) / length, (d - centre) / half
-            nx, ny = (u + v) * 0.7071, (v - u) * 0.7071  # s runs toward the top right, d toward the bottom right
-            return shade_index(tilted(nx, ny, min(1.0, math.hypot(u * 0.8, v)) * 0.95), metal=True)
-
-        return shade
-
-    # Fingers first, so the back plate laps over their roots. Each is three rows wide and made
-    # of three plates, the seams between plates and between fingers lines of the outline.
-    fingers = ((-6, 27), (-2, 33), (2, 31), (6, 24))  # rows c - 2 to c + 1 of each, and the s of its tip
-    knuckle = -3
-    plates = {}
-    for centre, tip in fingers:
-        length = tip - knuckle
-        joints = (knuckle, knuckle + length * 4 // 10, knuckle + length * 7 // 10, tip + 3)
-        for k in range(3):
-            a, b = joints[k], joints[k + 1] - 3
-
-            def test(sv, d, c=centre, a=a, b=b, last=(k == 2)):
-                # The last plate is a row narrower, so the finger tips stand apart.
-                if last:
-                    return c - 2 <= d <= c and a <= sv <= b - (2 if d != c - 1 else 0)
-                return c - 2 <= d <= c + 1 and a <= sv <= b
-
-            # The fingers lie together: each is told from the next by its own shading, its
-            # lower row in shadow against the lit upper row of the next, not by a line.
-            part = s.add(region(test), STEEL, bead(a, b, centre - 0.5, 2.2), seam=False)
-            plates[part] = k
-    # The thumb, lying along the hand's upper side a little apart from the fingers, in two plates.
-    for k, (a, b) in enumerate(((-15, -5), (-2, 8))):
-        part = s.add(region(lambda sv, d, a=a, b=b: -12 <= d <= -10 and a <= sv <= b - (abs(d + 11) if b == 8 else 0)), STEEL,
-                     bead(a, b, -11, 1.5))
-        plates[part] = k
-    # The back of the hand: a domed plate widening to the knuckles.
-    hand = region(lambda sv, d: -17 <= sv <= knuckle - 4 and -6 - (sv + 17) // 5 <= d <= 5 + (sv + 17) // 5)
-    s.add(hand, STEEL, bead(-17, knuckle - 4, -1, 8.5))
-    # The knuckle guard across the roots of the fingers, a rounded bar.
-    s.add(region(lambda sv, d: knuckle - 3 <= sv <= knuckle + 1 and -9 <= d <= 8), STEEL, bead(knuckle - 3, knuckle + 1, -0.5, 9))
-    # Two wrist lames, each lit along its near lip.
-    for a, b in ((-23, -20), (-29, -26)):
-        band = region(lambda sv, d, a=a, b=b: a <= sv <= b + 1 and abs(d) <= 5)
-        s.add(band, STEEL, lambda x, y, a=a: min(HIGHLIGHT, across(diagonal(x, y, shift)[1], -1, 6) + (1 if diagonal(x, y, shift)[0] >= a + 3 else 0)))
-    # The cuff, flaring toward its open end, which is rolled into a bright rim.
-    cuff = region(lambda sv, d: -39 <= sv <= -30 and abs(d) <= 5 + (-30 - sv) // 4)
-    s.add(cuff, STEEL, lambda x, y: min(HIGHLIGHT, across(diagonal(x, y, shift)[1], -1, 8) + (1 if diagonal(x, y, shift)[0] <= -38 else 0)))
-
-    def glow(x, y, part, step):
-        k = plates.get(part)
-        return None if k is None else (STEEL, WARM, HOT)[k][step]
-
-    # The glow's light on the ground round the finger tips, fading smoothly.
-    tips = (37.0, 9.5)
-    base = s.ground
-
-    def ground(x, y):
-        d = math.hypot(x + 0.5 - tips[0], y + 0.5 - tips[1])
-        return mix(base(x, y), HOT[1], 0.7 * (1 - smoothstep(d / 14)))
-
-    s.ground = ground
-    return s.render(glow)
-
-
-BLACK_STEEL = ramp("#101218", "#272c38", "#4a5262", "#a9b1bd")
-RED = ramp("#4a0a10", "#8e1818", "#c8361e", "#f47a46")
-
-
-# One boot, row by row from its top: the first and last column it covers, counted from the
-# front of the shaft at its top. The top is cut high in front, over the knee; the calf swells at
-# the back, the ankle is narrow, the heel stands out behind and a long toe reaches forward.
-BOOT = {2: (0, 2), 3: (0, 5), 4: (0, 7), 5: (0, 9), 6: (0, 10), 7: (0, 11), 8: (0, 11), 9: (0, 11), 10: (0, 11),
-        11: (0, 11), 12: (0, 11), 13: (0, 11), 14: (0, 11), 15: (0, 11), 16: (1, 10), 17: (1, 10), 18: (1, 10),
-        19: (1, 10), 20: (1, 9), 21: (1, 9), 22: (1, 9), 23: (1, 9), 24: (1, 9), 25: (1, 8), 26: (1, 8), 27: (1, 8),
-        28: (1, 8), 29: (1, 8), 30: (1, 8), 31: (1, 8), 32: (1, 8), 33: (0, 8), 34: (-1, 9), 35: (-2, 9),
-        36: (-3, 9), 37: (-4, 9), 38: (-5, 9), 39: (-6, 9), 40: (-7, 9), 41: (-7, 9)}
-SOLE = {42: (-7, 9), 43: (-6, 9)}
-
-
-def boots():
-    """A pair of tall slim boots standing upright side by side, toes to the left: dark plated
-    shafts cut high at the knee and swelling at the calf, lames over the instep, a long toe; red
-    trim along the tops and the soles, white light on the tops and the toes."""
-    ground = radial_ground(ITEM, ITEM, hexrgb("#357a6e"), hexrgb("#0d2e2a"), centre=(0.5, 0.5), reach=0.85)
-    s = Sprite(ITEM, ITEM, ground)
-    for left in (32, 11):
-        rows = {y: (left + a, left + b) for y, (a, b) in BOOT.items()}
-        body = {(x, y) for y, (a, b) in rows.items() for x in range(a, b + 1)}
-
-        def round_shade(x, y, left=left):
-            # A straight cylinder down the leg, so the light runs down the shin in one line.
-            return shade_index(tilted(1, 0, max(-1.0, min(1.0, (x + 0.5 - (left + 5.5)) / 6)) * 0.9), metal=True)
-
-        # The toe cap: one plate from the instep to the point, domed, lapped by the shaft.
-        cap = {(x, y) for x, y in body if y >= 35 and x <= left + 1 - (41 - y) // 3}
-        crest = {x: min(y for px, y in cap if px == x) for x, _ in cap}
-        s.add(cap, BLACK_STEEL, lambda x, y, crest=crest, left=left: (HIGHLIGHT if x < left - 2 else LIT) if y == crest[x] else BASE if y < 41 else SHADOW)
-        s.add(body - cap, BLACK_STEEL, round_shade)
-        s.add({(x, y) for y, (a, b) in SOLE.items() for x in range(left + a, left + b + 1)}, RED,
-              lambda x, y: LIT if y == 42 else BASE)
-        # The red trim along the top edge, two rows deep.
-        top = {x: min(y for (px, y) in body if px == x) for x in range(left, left + 12)}
-        trim = {(x, y) for x, y in body if x in top and y <= top[x] + 1}
-        s.add(trim, RED, lambda x, y, top=top, left=left: HIGHLIGHT if y == top[x] and x < left + 5 else
-              LIT if y == top[x] else BASE, seam=False)
-        s.set([(left, 2), (left + 1, 2), (left - 6, 39), (left - 5, 39)], GLINT)
-    return s.render()
-
-
-BONE = ramp("#6e4e3a", "#b08e68", "#e2cc9e", "#fbf3da")
-WRAP = ramp("#2a0c0e", "#5a1e16", "#8c3c1e", "#c0702e")
-AMBER = ramp("#b0400e", "#f07a1a", "#ffbe46", "#fff2b8")  # a glow: its light, not a surface
-
-
-def bezier(p0, p1, p2, p3, steps=64):
-    """Points along a cubic curve, with the unit normal on its left."""
-    out = []
-    for i in range(steps + 1):
-        t = i / steps
-        u = 1 - t
-        x = u**3 * p0[0] + 3 * u * u * t * p1[0] + 3 * u * t * t * p2[0] + t**3 * p3[0]
-        y = u**3 * p0[1] + 3 * u * u * t * p1[1] + 3 * u * t * t * p2[1] + t**3 * p3[1]
-        dx = 3 * u * u * (p1[0] - p0[0]) + 6 * u * t * (p2[0] - p1[0]) + 3 * t * t * (p3[0] - p2[0])
-        dy = 3 * u * u * (p1[1] - p0[1]) + 6 * u * t * (p2[1] - p1[1]) + 3 * t * t * (p3[1] - p2[1])
-        n = math.hypot(dx, dy)
-        out.append(((x, y), (dy / n, -dx / n)))
-    return out
-
-
-def rod(points, half):
-    """A bar of varying width along a centre line: its pixels, and for each the fraction along
-    the line and the normal its surface has there. half(t) is the half width at fraction t."""
-    cells = {}
-    n = len(points) - 1
-    for y in range(ITEM):
-        for x in range(ITEM):
-            px, py = x + 0.5, y + 0.5
-            best = None
-            for i, ((cx, cy), normal) in enumerate(points):
-                dist = (px - cx) ** 2 + (py - cy) ** 2
-                if best is None or dist < best[0]:
-                    best = (dist, i, cx, cy, normal)
-            dist, i, cx, cy, (nx, ny) = best
-            w = half(i / n)
-            if dist <= w * w:
-                across = ((px - cx) * nx + (py - cy) * ny) / max(w, 0.5)
-                cells[(x, y)] = (i / n, tilted(nx, ny, max(-1.0, min(1.0, across)) * 0.85))
-    return cells
 
 
 def bow():
@@ -503,22 +329,172 @@ def armour():
     return s.render()
 
 
-def _unit3(x, y, z):
-    n = math.sqrt(x * x + y * y + z * z)
-    return (x / n, y / n, z / n)
+def helmet():
+    """A bronze helmet in side view, facing left: a tall rounded crown on a riveted brow band,
+    a long pointed visor reaching out to the left under a dark eye slit, and a guard of three
+    lames hanging at the back, apart from the visor."""
+    ground = radial_ground(ITEM, ITEM, hexrgb("#23574f"), hexrgb("#0b2624"), centre=(0.45, 0.4), reach=0.8)
+    s = Sprite(ITEM, ITEM, ground)
+    cx, cy, rx, ry = 25.0, 26.0, 15.5, 19.5
+    # The guard at the back: three lames, each lower one reaching further out and lapped by the
+    # one above; each is lit along its upper lip and darkens toward the back, away from the light.
+    for top, left, right in ((36, 34, 46), (32, 33, 44), (28, 32, 42)):
+        mask = {(x, y) for y in range(top, top + 4) for x in range(left, right) if x <= right - 1 - (top + 3 - y) // 2}
+
+        def lame(x, y, top=top, right=right):
+            step = LIT if y == top else BASE if y < top + 3 else SHADOW
+            return step - (1 if x >= right - 4 and step > SHADOW else 0)
+
+        s.add(mask, BRONZE, lame)
+    # The crown.
+    crown = {(x, y) for y in range(ITEM) for x in range(ITEM)
+             if y < 25 and ((x + 0.5 - cx) / rx) ** 2 + ((y + 0.5 - cy) / ry) ** 2 <= 1}
+    s.add(crown, BRONZE, dome(cx, cy - 4, rx, ry - 4, 1.0))
+    # The brow band, standing proud of the crown all round: lit on its upper edge, in shadow
+    # below, and turning away from the light toward the back.
+    band = {(x, y) for y in range(23, 28) for x in range(9, 42) if not (x in (9, 41) and y in (23, 27))}
+
+    def band_shade(x, y):
+        step = (HIGHLIGHT if y == 23 else LIT if y <= 25 else BASE) - (1 if x > 33 else 0)
+        return max(SHADOW, step - (1 if y == 27 else 0))
+
+    s.add(band, BRONZE, band_shade)
+    # The visor: a plate reaching out to a point at the left, its upper face lit, its lower
+    # edge turning under into shadow.
+    visor = raster(ITEM, ITEM, polygon([(1.5, 31.5), (8, 30), (27, 30), (27, 34), (22, 37.5), (12, 38), (5, 35)]))
+
+    def visor_shade(x, y):
+        if y == 30:
+            return HIGHLIGHT if x < 20 else LIT
+        if y <= 32:
+            return LIT
+        return BASE if y <= 35 and x < 25 else SHADOW
+
+    s.add(visor, BRONZE, visor_shade)
+    # The pivot on which the visor turns.
+    s.add(*knob(26.5, 32.5, 2.2, BRONZE))
+    for x in (13, 20, 27, 34):
+        s.set([(x, 24)], BRONZE[HIGHLIGHT])  # rivets along the band, lit above
+        s.set([(x, 25)], BRONZE[SHADOW])
+    s.set([(15, 12), (16, 11), (17, 11)], GLINT)  # the crown's glint
+    return s.render()
 
 
-def ellipsoid(ox, oy, rx, ry, metal=True, flat=3.0):
-    """Shading of a shell centred at (ox, oy) with radii rx and ry: broad and nearly flat in
-    the middle, rolling over at its rim (the more so the higher `flat`), so the light gathers
-    in a crescent along the rim that faces it."""
+def gauntlet():
+    """A slender plated gauntlet lying from lower left to upper right: a flared cuff, two wrist
+    lames, the back-of-hand plate and knuckle guard, four jointed fingers lying together and the
+    thumb along them; the fingers glow red-orange, the light strongest at their tips."""
+    ground = radial_ground(ITEM, ITEM, hexrgb("#3f7d72"), hexrgb("#0a2523"), centre=(1.0, 0.0), reach=1.1)
+    s = Sprite(ITEM, ITEM, ground)
+    shift = 2  # the glove sits a little toward the top right, clear of the corner
 
-    def shade(x, y):
-        u, v = (x + 0.5 - ox) / rx, (y + 0.5 - oy) / ry
-        r = math.hypot(u, v)
-        return shade_index(tilted(u, v, min(1.0, r) ** flat), metal)
+    def region(test):
+        return {(x, y) for y in range(ITEM) for x in range(ITEM) if test(*diagonal(x, y, shift))}
 
-    return shade
+    def bead(s0, s1, centre, half):
+        """Shading of one plate of a finger: rounded both along and across, so each plate's
+        ends turn away from the light and the plates read apart."""
+        mid, length = (s0 + s1) / 2, max(1.0, (s1 - s0) / 2 + 0.5)
+
+        def shade(x, y):
+            sv, d = diagonal(x, y, shift)
+            u, v = (sv - mid) / length, (d - centre) / half
+            nx, ny = (u + v) * 0.7071, (v - u) * 0.7071  # s runs toward the top right, d toward the bottom right
+            return shade_index(tilted(nx, ny, min(1.0, math.hypot(u * 0.8, v)) * 0.95), metal=True)
+
+        return shade
+
+    # Fingers first, so the back plate laps over their roots. Each is three rows wide and made
+    # of three plates, the seams between plates and between fingers lines of the outline.
+    fingers = ((-6, 27), (-2, 33), (2, 31), (6, 24))  # rows c - 2 to c + 1 of each, and the s of its tip
+    knuckle = -3
+    plates = {}
+    for centre, tip in fingers:
+        length = tip - knuckle
+        joints = (knuckle, knuckle + length * 4 // 10, knuckle + length * 7 // 10, tip + 3)
+        for k in range(3):
+            a, b = joints[k], joints[k + 1] - 3
+
+            def test(sv, d, c=centre, a=a, b=b, last=(k == 2)):
+                # The last plate is a row narrower, so the finger tips stand apart.
+                if last:
+                    return c - 2 <= d <= c and a <= sv <= b - (2 if d != c - 1 else 0)
+                return c - 2 <= d <= c + 1 and a <= sv <= b
+
+            # The fingers lie together: each is told from the next by its own shading, its
+            # lower row in shadow against the lit upper row of the next, not by a line.
+            part = s.add(region(test), STEEL, bead(a, b, centre - 0.5, 2.2), seam=False)
+            plates[part] = k
+    # The thumb, lying along the hand's upper side a little apart from the fingers, in two plates.
+    for k, (a, b) in enumerate(((-15, -5), (-2, 8))):
+        part = s.add(region(lambda sv, d, a=a, b=b: -12 <= d <= -10 and a <= sv <= b - (abs(d + 11) if b == 8 else 0)), STEEL,
+                     bead(a, b, -11, 1.5))
+        plates[part] = k
+    # The back of the hand: a domed plate widening to the knuckles.
+    hand = region(lambda sv, d: -17 <= sv <= knuckle - 4 and -6 - (sv + 17) // 5 <= d <= 5 + (sv + 17) // 5)
+    s.add(hand, STEEL, bead(-17, knuckle - 4, -1, 8.5))
+    # The knuckle guard across the roots of the fingers, a rounded bar.
+    s.add(region(lambda sv, d: knuckle - 3 <= sv <= knuckle + 1 and -9 <= d <= 8), STEEL, bead(knuckle - 3, knuckle + 1, -0.5, 9))
+    # Two wrist lames, each lit along its near lip.
+    for a, b in ((-23, -20), (-29, -26)):
+        band = region(lambda sv, d, a=a, b=b: a <= sv <= b + 1 and abs(d) <= 5)
+        s.add(band, STEEL, lambda x, y, a=a: min(HIGHLIGHT, across(diagonal(x, y, shift)[1], -1, 6) + (1 if diagonal(x, y, shift)[0] >= a + 3 else 0)))
+    # The cuff, flaring toward its open end, which is rolled into a bright rim.
+    cuff = region(lambda sv, d: -39 <= sv <= -30 and abs(d) <= 5 + (-30 - sv) // 4)
+    s.add(cuff, STEEL, lambda x, y: min(HIGHLIGHT, across(diagonal(x, y, shift)[1], -1, 8) + (1 if diagonal(x, y, shift)[0] <= -38 else 0)))
+
+    def glow(x, y, part, step):
+        k = plates.get(part)
+        return None if k is None else (STEEL, WARM, HOT)[k][step]
+
+    # The glow's light on the ground round the finger tips, fading smoothly.
+    tips = (37.0, 9.5)
+    base = s.ground
+
+    def ground(x, y):
+        d = math.hypot(x + 0.5 - tips[0], y + 0.5 - tips[1])
+        return mix(base(x, y), HOT[1], 0.7 * (1 - smoothstep(d / 14)))
+
+    s.ground = ground
+    return s.render(glow)
 
 
-LEATHER = ramp("#1c1418", "#3a2a28", "#5e4638", "#8c6c52")
+# One boot, row by row from its top: the first and last column it covers, counted from the
+# front of the shaft at its top. The top is cut high in front, over the knee; the calf swells at
+# the back, the ankle is narrow, the heel stands out behind and a long toe reaches forward.
+BOOT = {2: (0, 2), 3: (0, 5), 4: (0, 7), 5: (0, 9), 6: (0, 10), 7: (0, 11), 8: (0, 11), 9: (0, 11), 10: (0, 11),
+        11: (0, 11), 12: (0, 11), 13: (0, 11), 14: (0, 11), 15: (0, 11), 16: (1, 10), 17: (1, 10), 18: (1, 10),
+        19: (1, 10), 20: (1, 9), 21: (1, 9), 22: (1, 9), 23: (1, 9), 24: (1, 9), 25: (1, 8), 26: (1, 8), 27: (1, 8),
+        28: (1, 8), 29: (1, 8), 30: (1, 8), 31: (1, 8), 32: (1, 8), 33: (0, 8), 34: (-1, 9), 35: (-2, 9),
+        36: (-3, 9), 37: (-4, 9), 38: (-5, 9), 39: (-6, 9), 40: (-7, 9), 41: (-7, 9)}
+SOLE = {42: (-7, 9), 43: (-6, 9)}
+
+
+def boots():
+    """A pair of tall slim boots standing upright side by side, toes to the left: dark plated
+    shafts cut high at the knee and swelling at the calf, lames over the instep, a long toe; red
+    trim along the tops and the soles, white light on the tops and the toes."""
+    ground = radial_ground(ITEM, ITEM, hexrgb("#357a6e"), hexrgb("#0d2e2a"), centre=(0.5, 0.5), reach=0.85)
+    s = Sprite(ITEM, ITEM, ground)
+    for left in (32, 11):
+        rows = {y: (left + a, left + b) for y, (a, b) in BOOT.items()}
+        body = {(x, y) for y, (a, b) in rows.items() for x in range(a, b + 1)}
+
+        def round_shade(x, y, left=left):
+            # A straight cylinder down the leg, so the light runs down the shin in one line.
+            return shade_index(tilted(1, 0, max(-1.0, min(1.0, (x + 0.5 - (left + 5.5)) / 6)) * 0.9), metal=True)
+
+        # The toe cap: one plate from the instep to the point, domed, lapped by the shaft.
+        cap = {(x, y) for x, y in body if y >= 35 and x <= left + 1 - (41 - y) // 3}
+        crest = {x: min(y for px, y in cap if px == x) for x, _ in cap}
+        s.add(cap, BLACK_STEEL, lambda x, y, crest=crest, left=left: (HIGHLIGHT if x < left - 2 else LIT) if y == crest[x] else BASE if y < 41 else SHADOW)
+        s.add(body - cap, BLACK_STEEL, round_shade)
+        s.add({(x, y) for y, (a, b) in SOLE.items() for x in range(left + a, left + b + 1)}, RED,
+              lambda x, y: LIT if y == 42 else BASE)
+        # The red trim along the top edge, two rows deep.
+        top = {x: min(y for (px, y) in body if px == x) for x in range(left, left + 12)}
+        trim = {(x, y) for x, y in body if x in top and y <= top[x] + 1}
+        s.add(trim, RED, lambda x, y, top=top, left=left: HIGHLIGHT if y == top[x] and x < left + 5 else
+              LIT if y == top[x] else BASE, seam=False)
+        s.set([(left, 2), (left + 1, 2), (left - 6, 39), (left - 5, 39)], GLINT)
+    return s.render()

@@ -5,16 +5,22 @@ The set's rules; every item follows them, and a new one must too:
 - Frame: each item is decided at its own size (48 x 48, the armour 96 x 96) and keeps at least
   one pixel of ground between its outline and the frame, unless its description has it reach
   an edge (the armour's plated skirt reaches the bottom).
-- Light: one light, from the top left and a little toward the viewer (LIGHT). Every surface
-  is given a normal and shaded by the same thresholds (shade_index), so a blade's edge and a
-  helmet's dome that face the light alike get the same step of their material.
+- Light: one light, from the top left and a little toward the viewer (LIGHT). A rounded
+  surface is given a normal and shaded by the same thresholds (shade_index), so a blade's edge
+  and a helmet's dome that face the light alike take the same step of their material; rounded
+  metal also takes its highlight where it mirrors the light to the viewer. A small flat piece
+  (a band, a lame, a trim) takes its steps by hand by the same light: lit along the edge that
+  faces up or left, in shadow along the one that faces down or right.
 - Shades: every material is a ramp of exactly four shades, shadow, base, light and highlight,
   the shadows cooler and the lights warmer. Two colours are shared by the whole set: OUTLINE
-  and GLINT, the near-white of the few specular pixels on polished metal.
+  and GLINT, the near-white of the few specular pixels on polished metal. No pixel is left
+  alone in a step unlike all its neighbours, but the glints and rivets set by hand.
 - Outline: a 1-pixel OUTLINE line runs round every object against its ground, on the
   four-neighbour ring, so a diagonal edge is a clean single-pixel staircase; the same line
-  parts a piece in front from the piece behind it. It is left out only on a hairline (the
-  bowstring), which is a line of light, and where an object runs off the frame.
+  parts a piece from the one it lies in front of. Pieces of one surface (the bow's red inlays,
+  the gauntlet's fingers lying together) are told apart by their shades instead. The outline
+  is left out only on a hairline (the bowstring), which is a line of light, and where an
+  object runs off the frame.
 - Ground: flat, or one smooth gradient, as the description says: no dither, texture or noise.
   A glow is light: it turns the shades of the object it falls on warmer (a glow ramp of four
   steps, index for index) and tints the ground only in a smooth falloff.
@@ -55,10 +61,8 @@ SHADOW, BASE, LIT, HIGHLIGHT = range(4)
 # Where the light on a surface (the cosine of its angle to LIGHT) passes from one shade to the
 # next. A surface facing the viewer squarely takes the base shade.
 BANDS = (0.42, 0.74, 0.93)
-
-
-# Polished metal also mirrors the light to the viewer where its normal is close to the half-way
-# direction between the two; there it takes its highlight.
+# Rounded polished metal also mirrors the light to the viewer where its normal is close to the
+# half-way direction between the two; there it takes its highlight.
 HALFWAY = _unit((LIGHT[0], LIGHT[1], LIGHT[2] + 1))
 MIRROR = 0.95
 
@@ -179,11 +183,13 @@ class Sprite:
         for p, part in owner.items():
             if p not in lines:
                 steps[p] = (part, max(0, min(3, part.shade(*p))))
-        # A lone pixel of a step unlike all four of its neighbours in the same part is a speck
-        # the thresholds left, not form: it takes its neighbours' step.
+        # A lone pixel of a step unlike all eight of its neighbours in the same part is a speck
+        # the thresholds left, not form: it takes its neighbours' step. (A line one pixel wide
+        # keeps its step through its diagonal neighbours.)
         for (x, y), (part, step) in list(steps.items()):
-            near = [steps[q][1] for q in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)) if q in steps and steps[q][0] is part]
-            if len(near) >= 3 and all(n != step for n in near):
+            near = [steps[q][1] for q in ((x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1) if dx or dy)
+                    if q in steps and steps[q][0] is part]
+            if len(near) >= 5 and all(n != step for n in near):
                 steps[(x, y)] = (part, max(set(near), key=lambda n: (near.count(n), -abs(n - step), n)))
         outlined = {p for p, part in owner.items() if part.outlined}
         for q in ring(outlined):
