@@ -495,6 +495,11 @@ def hind_leg(ctx, side):
     crease(ctx, [(tx + side * 4, ty - 8), (mx + side * 8, my), (lx + side * 6, ly + 2), (kx + side * 4, ky - 4)], 0.65, 1.3)
     crease(ctx, [(mx - side * 16, my - 6), (mx - side * 12, my + 8), (lx - side * 9, ly + 4)], 0.5, 1.1)
     crease(ctx, [(kx - side * 7, ky + 2), (kx, ky + 6), (kx + side * 7, ky + 3)], 0.55, 1.1)
+    # A horn of bone on the outside of the knee, and a row of short spines down the outer thigh.
+    bone_spur(ctx, (kx + side * 8, ky - 2), (kx + side * 19, ky - 8), 5)
+    for t in (0.3, 0.55, 0.8):
+        bx, by = tx + (lx - tx) * t + side * (spine[1][3 if side > 0 else 2] - 3), ty + (ly - ty) * t
+        bone_spur(ctx, (bx, by), (bx + side * 7, by - 4), 3.5)
     ctx.save()
     ctx.translate(ankle[0], 317)
     ctx.scale(1, 0.2)
@@ -578,8 +583,8 @@ def body(ctx):
 # the upper arm swells, the forearm is thick below the elbow. The left arm hangs at the side;
 # the right one is raised, reaching up and out with its claws spread.
 ARMS = {
-    -1: dict(spine=[(100, 156, 14, 13), (88, 168, 16, 14), (79, 181, 12, 11), (73, 191, 8, 8), (72, 200, 11, 9),
-                    (74, 210, 8, 7), (78, 218, 5, 5)], reach=math.pi / 2 + 0.2),
+    -1: dict(spine=[(100, 156, 14, 13), (88, 168, 16, 14), (79, 181, 12, 11), (73, 191, 9, 9), (72, 200, 12, 10),
+                    (74, 210, 9, 8), (78, 218, 6, 5)], reach=math.pi / 2 + 0.2),
     1: dict(spine=[(182, 154, 13, 14), (198, 162, 13, 16), (212, 172, 11, 12), (224, 180, 8, 8), (232, 170, 10, 10),
                    (237, 156, 7, 7), (240, 144, 5, 5)], reach=-math.pi / 2 + 0.35),
 }
@@ -601,6 +606,13 @@ def foreleg(ctx, side):
     crease(ctx, [(sx - side * 4, sy + 6), (ux, uy + 6), (bx + side * 2, by)], 0.5, 1.0)
     crease(ctx, [(elbow[0] - 4, elbow[1] + 2), (elbow[0] + 4, elbow[1] + 3)], 0.55, 1.0)
     claw(ctx, (elbow[0] - side * 5, elbow[1] + 3), math.atan2(0.4, side * 0.8) if side < 0 else math.atan2(1, 0.2), 10, 5, -side * 2)
+    # Short spines along the outer edge of the forearm.
+    (ex, ey, *_), (wx, wy, *_) = spine[3], spine[-1]
+    ux, uy = unit((wx - ex, wy - ey))
+    nx, ny = (uy, -ux) if side < 0 else (-uy, ux)
+    for t in (0.25, 0.55):
+        bx, by = ex + (wx - ex) * t + nx * 7, ey + (wy - ey) * t + ny * 7
+        bone_spur(ctx, (bx, by), (bx + nx * 7 - ux * 3, by + ny * 7 - uy * 3), 3.2)
     ctx.arc(*wrist, 6.5, 0, 2 * math.pi)
     set_paint(ctx, radial(wrist[0] + 2, wrist[1] - 2, 8, (0, SCALE_MID), (1, SCALE_DARK)))
     ctx.fill()
