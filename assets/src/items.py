@@ -323,9 +323,10 @@ def armour():
     rivets = [(cx + side * dx - (1 if side > 0 else 0), y) for side in (-1, 1) for dx, y in ((18, 22), (26, 19), (35, 19), (22, 30))]
     rivets += [(cx - 22 - 2 * k, 68 + 6 * k) for k in range(5)]
     for x, y in rivets:
-        s.set([(x, y)], RED[LIT])
-        s.set([(x + 1, y), (x, y + 1)], RED[BASE])
-        s.set([(x + 1, y + 1)], RED[SHADOW])
+        x, y = x // 2 * 2, y // 2 * 2  # on the JPEG's 2 x 2 colour grid, so the red stays red
+        s.set([(x, y)], RED[HIGHLIGHT])
+        s.set([(x + 1, y), (x, y + 1)], RED[LIT])
+        s.set([(x + 1, y + 1)], RED[BASE])
     return s.render()
 
 
