@@ -1,10 +1,13 @@
-"""The boss picture: a huge dark-red dragon rearing toward the viewer, 280 x 320.
+"""The boss picture: a huge dark-red dragon rearing upright toward the viewer, 280 x 320.
 
-Painted back to front: smoky sky with bands of cloud, sun, far peaks, rock slope, wings, the jet
-of fire and its smoke, then the dragon's body, legs, arms, neck and head, and last the haze over
-everything. Light comes from the sun at the top right and the fire at the bottom right, so forms
-are lit on their right and top. The pose is not a mirror image: the head tilts toward the fire,
-the right wing is raised higher, the right arm is bent and the right foot set forward.
+Painted back to front: smoky sky with bands of cloud, the sun, far peaks and the rock slope,
+the wings, the ground with the fissure and its jet of fire and smoke, then the dragon's tail,
+legs, body, arms, neck and head, and last the fire's light and the haze over everything.
+Light comes from the sun at the top right and from the fire at the bottom right, so every form
+is dark on its left and lit on its right, with a hot rim where it faces the fire. The pose is
+not a mirror image: the left wing is raised high and the right one spread low, the left arm
+hangs while the right one reaches up and out, the head is turned a little toward the fire and
+the right foot is set forward.
 All scattered detail (smoke, cracks, flames, embers) comes from one seeded generator, so every
 run paints the same picture.
 """
@@ -12,12 +15,12 @@ run paints the same picture.
 import math
 import random
 
+import cairo
+
 from drawing import canvas, fill_and_outline, fill_background, finish, glow, linear, polygon, radial, rgb, set_paint
 from drawing import smooth_path, stroke
 
 WIDTH, HEIGHT = 280, 320
-CENTRE_X = 140
-LIGHT = (0.6, -0.8)  # toward the sun, top right
 
 SKY_TOP = rgb("#24100c")
 SKY_MID = rgb("#6e3020")
@@ -57,81 +60,6 @@ MOUTH_GLOW = rgb("#f06a22")
 RIM = rgb("#ff9a48")
 
 SEED = 3172
-
-
-def side_point(side, x, y):
-    """A point x to the viewer's left (side -1) or right (side 1) of the centre line."""
-    return (CENTRE_X + side * x, y)
-
-
-def tapered(ctx, p0, p1, w0, w1):
-    """A limb-like path: from p0 (width w0) to p1 (width w1), with rounded ends."""
-    theta = math.atan2(p1[1] - p0[1], p1[0] - p0[0])
-    nx, ny = -math.sin(theta), math.cos(theta)
-    ctx.move_to(p0[0] + nx * w0 / 2, p0[1] + ny * w0 / 2)
-    ctx.line_to(p1[0] + nx * w1 / 2, p1[1] + ny * w1 / 2)
-    ctx.arc_negative(p1[0], p1[1], w1 / 2, theta + math.pi / 2, theta - math.pi / 2)
-    ctx.line_to(p0[0] - nx * w0 / 2, p0[1] - ny * w0 / 2)
-    ctx.arc_negative(p0[0], p0[1], w0 / 2, theta - math.pi / 2, theta - 3 * math.pi / 2)
-    ctx.close_path()
-
-
-def rounded_paint(p0, p1, width, dark, mid, light):
-    """Shading across a limb from p0 to p1, bright on the side that faces the light."""
-    theta = math.atan2(p1[1] - p0[1], p1[0] - p0[0])
-    nx, ny = -math.sin(theta), math.cos(theta)
-    if nx * LIGHT[0] + ny * LIGHT[1] < 0:
-        nx, ny = -nx, -ny
-    mx, my = (p0[0] + p1[0]) / 2, (p0[1] + p1[1]) / 2
-    half = width / 2
-    return linear(mx - nx * half, my - ny * half, mx + nx * half, my + ny * half, (0, dark), (0.5, mid), (0.82, light), (1, mid))
-
-
-def limb(ctx, p0, p1, w0, w1, colours=(SCALE_DARK, SCALE, SCALE_LIGHT)):
-    tapered(ctx, p0, p1, w0, w1)
-    fill_and_outline(ctx, rounded_paint(p0, p1, max(w0, w1), *colours), SCALE_DARK, 1.0)
-
-
-def muscle(ctx, p0, p1, w0, bulge, w1, at=0.35, lean=0.0, colours=(SCALE_DARK, SCALE, SCALE_LIGHT)):
-    """A limb segment shaped by its muscle: w0 wide at p0, swelling to `bulge` a third of the way,
-    tapering to w1 at p1; lean pushes the swelling to one side (in widths, + to the left of travel)."""
-    theta = math.atan2(p1[1] - p0[1], p1[0] - p0[0])
-    ux, uy = math.cos(theta), math.sin(theta)
-    nx, ny = -uy, ux
-    length = math.dist(p0, p1)
-
-    def at_point(t, across):
-        return (p0[0] + ux * length * t + nx * across, p0[1] + uy * length * t + ny * across)
-
-    widths = ((0.0, w0), (at, bulge), (0.75, (bulge + w1) / 2 * 0.92), (1.0, w1))
-    left = [at_point(t, w / 2 + (lean * w if 0 < t < 1 else 0)) for t, w in widths]
-    right = [at_point(t, -w / 2 + (lean * w * 0.5 if 0 < t < 1 else 0)) for t, w in widths]
-    cap_end = at_point(1.0 + w1 / length * 0.45, 0)
-    cap_start = at_point(-w0 / length * 0.45, 0)
-    smooth_path(ctx, [*left, cap_end, *right[::-1], cap_start])
-    fill_and_outline(ctx, rounded_paint(p0, p1, bulge, *colours), SCALE_DARK, 1.0)
-    # A line of shadow under the swelling on the side away from the light: the muscle's edge.
-    sx, sy = nx, ny
-    if sx * LIGHT[0] + sy * LIGHT[1] > 0:
-        sx, sy = -sx, -sy
-    a = (p0[0] + ux * length * 0.15 + sx * w0 * 0.3, p0[1] + uy * length * 0.15 + sy * w0 * 0.3)
-    b = (p0[0] + ux * length * 0.7 + sx * bulge * 0.2, p0[1] + uy * length * 0.7 + sy * bulge * 0.2)
-    m = (p0[0] + ux * length * at + sx * bulge * 0.38, p0[1] + uy * length * at + sy * bulge * 0.38)
-    ctx.move_to(*a)
-    ctx.curve_to(*m, *m, *b)
-    stroke(ctx, (*SCALE_DARK, 0.55), 1.4)
-
-
-def claw(ctx, base, direction, length, width, curl):
-    """A pale hooked claw from base, pointing along direction (radians), curling by curl."""
-    dx, dy = math.cos(direction), math.sin(direction)
-    nx, ny = -dy, dx
-    tip = (base[0] + dx * length + nx * curl, base[1] + dy * length + ny * curl)
-    ctx.move_to(base[0] + nx * width / 2, base[1] + ny * width / 2)
-    ctx.curve_to(base[0] + dx * length * 0.6 + nx * width * 0.4, base[1] + dy * length * 0.6 + ny * width * 0.4, tip[0], tip[1], *tip)
-    ctx.curve_to(base[0] + dx * length * 0.5 - nx * curl * 0.2, base[1] + dy * length * 0.5 - ny * curl * 0.2, base[0] - nx * width / 2, base[1] - ny * width / 2, base[0] - nx * width / 2, base[1] - ny * width / 2)
-    ctx.close_path()
-    fill_and_outline(ctx, linear(*base, *tip, (0, BONE_SHADE), (0.5, BONE), (1, BONE_DARK)), SCALE_DARK, 0.5)
 
 
 def sky(ctx, rnd):
@@ -223,352 +151,642 @@ def rock_slope(ctx, rnd):
         stroke(ctx, (*ROCK_DARK, 0.7), 0.8)
 
 
-WING_TURN = {-1: -0.05, 1: -0.1}
 
 
-def wing(ctx, side):
-    """One leathery wing spread out to the side: arm, finger bones and the membrane between them."""
-    # The right wing is raised a little higher than the left, so the pose is not a mirror image.
+# Where the light on the dragon comes from: mostly the right, the fire's side.
+KEY = (1.0, -0.15)
+FIRE_SIDE = (0.75, 0.65)
+FIRE_AT = (268, 300)
+
+
+def unit(v):
+    n = math.hypot(*v)
+    return (v[0] / n, v[1] / n)
+
+
+def box(points):
+    xs = [p[0] for p in points]
+    ys = [p[1] for p in points]
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+def rim(ctx, draw, colour, toward, width, alpha=1.0):
+    """A band of light along the edge of the shape `draw` builds that faces `toward`: the shape
+    minus itself moved back from the light."""
+    ux, uy = unit(toward)
     ctx.save()
-    ctx.translate(*side_point(side, 30, 130))
-    ctx.rotate(WING_TURN[side])
-    ctx.translate(*(-c for c in side_point(side, 30, 130)))
-    shoulder = side_point(side, 30, 130)
-    elbow = side_point(side, 72, 104)
-    wrist = side_point(side, 106, 52)
-    tips = [side_point(side, 144, 36), side_point(side, 150, 102), side_point(side, 148, 162), side_point(side, 124, 210), side_point(side, 80, 200)]
-    root = side_point(side, 34, 186)
-    edge = tips + [root]
-
-    # Membrane panels between neighbouring fingers, trailing edges scalloped toward the wrist.
-    for k, (a, b) in enumerate(zip(edge, edge[1:])):
-        mx, my = (a[0] + b[0]) / 2, (a[1] + b[1]) / 2
-        pull = 0.22
-        cx, cy = mx + (wrist[0] - mx) * pull, my + (wrist[1] - my) * pull
-        ctx.move_to(*wrist)
-        ctx.line_to(*a)
-        ctx.curve_to(cx, cy, cx, cy, *b)
-        if b == root:
-            ctx.line_to(*shoulder)
-            ctx.line_to(*elbow)
-        ctx.close_path()
-        lit = MEMBRANE_LIT if side == 1 else tuple(c * 0.8 for c in MEMBRANE_LIT)
-        far = MEMBRANE_DARK if k % 2 else tuple(c * 1.25 for c in MEMBRANE_DARK)
-        fill_and_outline(ctx, radial(*wrist, 190, (0, lit), (0.45, MEMBRANE), (1, far)), SCALE_DARK, 1.0)
-        if side == 1 and k < 2:
-            # The sun behind shines through the thin skin near the top.
-            ctx.save()
-            ctx.move_to(*wrist)
-            ctx.line_to(*a)
-            ctx.curve_to(cx, cy, cx, cy, *b)
-            ctx.close_path()
-            ctx.clip()
-            glow(ctx, 252, 40, 70, rgb("#ff8a40"), 0.45)
-            ctx.restore()
-        # Veins running out from the finger toward the edge.
-        for t in (0.35, 0.6, 0.85):
-            sx, sy = wrist[0] + (a[0] - wrist[0]) * t, wrist[1] + (a[1] - wrist[1]) * t
-            ctx.move_to(sx, sy)
-            ctx.curve_to(sx + (cx - sx) * 0.3, sy + (cy - sy) * 0.4, cx, cy, cx + (b[0] - cx) * 0.1 * t, cy + (b[1] - cy) * 0.1 * t)
-            stroke(ctx, (*MEMBRANE_DARK, 0.45), 0.6)
-    # Finger bones, thick at the wrist and thin at the tips.
-    for tip in tips[:-1]:
-        limb(ctx, wrist, tip, 5, 1.6, (SCALE_DARK, SCALE, SCALE_MID))
-    # The arm of the wing, with a hooked thumb claw at the wrist.
-    limb(ctx, shoulder, elbow, 16, 10)
-    limb(ctx, elbow, wrist, 10, 6)
-    claw(ctx, wrist, math.atan2(-1, side * 0.3), 14, 4, -side * 4)
+    draw(ctx)
+    ctx.clip()
+    ctx.new_path()
+    ctx.rectangle(-10, -10, WIDTH + 20, HEIGHT + 20)
+    ctx.save()
+    ctx.translate(-ux * width, -uy * width)
+    draw(ctx)
+    ctx.restore()
+    ctx.set_fill_rule(1)  # even-odd: the frame minus the moved shape
+    set_paint(ctx, (*colour, alpha))
+    ctx.fill()
     ctx.restore()
 
 
+def form(ctx, points, dark=SCALE_DARK, mid=SCALE, light=SCALE_LIGHT, toward=KEY, fire=0.8, outline=1.0):
+    """A rounded piece of the body: shaded across from dark to light toward the key light, with a
+    hot rim on the side that faces the fire (`fire` its strength) and a dark outline."""
+
+    def draw(c):
+        smooth_path(c, points)
+
+    x0, y0, x1, y1 = box(points)
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    ext = max(x1 - x0, y1 - y0) / 2
+    ux, uy = unit(toward)
+    draw(ctx)
+    set_paint(ctx, linear(cx - ux * ext, cy - uy * ext, cx + ux * ext, cy + uy * ext, (0, dark), (0.45, mid), (0.85, light), (1, light)))
+    ctx.fill()
+    if fire:
+        rim(ctx, draw, RIM, FIRE_SIDE, 2.2, fire)
+        rim(ctx, draw, SCALE_SHINE, (0.4, -1.0), 1.2, fire * 0.5)  # the sun's thinner light along the tops
+    if outline:
+        draw(ctx)
+        stroke(ctx, SCALE_DARK, outline)
+    return draw
+
+
+def inside(ctx, draw, paint_fn):
+    """Paint within a shape only."""
+    ctx.save()
+    draw(ctx)
+    ctx.clip()
+    ctx.new_path()
+    paint_fn()
+    ctx.restore()
+
+
+def swell(ctx, draw, x, y, rx, ry, angle, colour, alpha):
+    """The light on a muscle's rounded mass: a soft oval, kept within its limb."""
+
+    def paint():
+        ctx.save()
+        ctx.translate(x, y)
+        ctx.rotate(angle)
+        ctx.scale(rx, ry)
+        ctx.arc(0, 0, 1, 0, 2 * math.pi)
+        ctx.restore()
+        set_paint(ctx, radial(x, y, max(rx, ry), (0, (*colour, alpha)), (0.6, (*colour, alpha * 0.45)), (1, (*colour, 0))))
+        ctx.fill()
+
+    inside(ctx, draw, paint)
+
+
+def crease(ctx, points, alpha=0.7, width=1.2, colour=SCALE_DARK):
+    """A dark line where one muscle meets the next."""
+    smooth_path(ctx, points, closed=False)
+    stroke(ctx, (*colour, alpha), width)
+
+
+def claw(ctx, base, direction, length, width, curl):
+    """A pale hooked claw from base, pointing along direction (radians), curling by curl."""
+    dx, dy = math.cos(direction), math.sin(direction)
+    nx, ny = -dy, dx
+    tip = (base[0] + dx * length + nx * curl, base[1] + dy * length + ny * curl)
+    ctx.move_to(base[0] + nx * width / 2, base[1] + ny * width / 2)
+    ctx.curve_to(base[0] + dx * length * 0.6 + nx * width * 0.5, base[1] + dy * length * 0.6 + ny * width * 0.5, tip[0], tip[1], *tip)
+    ctx.curve_to(base[0] + dx * length * 0.5 - nx * width * 0.1 + nx * curl * 0.3, base[1] + dy * length * 0.5 - ny * width * 0.1 + ny * curl * 0.3,
+                 base[0] - nx * width / 2, base[1] - ny * width / 2, base[0] - nx * width / 2, base[1] - ny * width / 2)
+    ctx.close_path()
+    fill_and_outline(ctx, linear(base[0] - nx * width, base[1] - ny * width, base[0] + nx * width, base[1] + ny * width,
+                                 (0, BONE_DARK), (0.5, BONE_SHADE), (1, BONE)), SCALE_DARK, 0.7)
+
+
+def bone_spur(ctx, base, tip, width):
+    """A thin pale spike from base to tip."""
+    ux, uy = unit((tip[0] - base[0], tip[1] - base[1]))
+    nx, ny = -uy * width / 2, ux * width / 2
+    polygon(ctx, [(base[0] + nx, base[1] + ny), tip, (base[0] - nx, base[1] - ny)])
+    fill_and_outline(ctx, linear(*base, *tip, (0, SCALE_MID), (0.55, BONE_SHADE), (1, BONE)), SCALE_DARK, 0.6)
+
+
+def bar(ctx, p0, p1, w0, w1, colours=(SCALE_DARK, SCALE, SCALE_LIGHT), outline=0.8):
+    """A tapering bone or finger from p0 to p1."""
+    ux, uy = unit((p1[0] - p0[0], p1[1] - p0[1]))
+    nx, ny = -uy, ux
+    ctx.move_to(p0[0] + nx * w0 / 2, p0[1] + ny * w0 / 2)
+    ctx.line_to(p1[0] + nx * w1 / 2, p1[1] + ny * w1 / 2)
+    ctx.arc_negative(p1[0], p1[1], w1 / 2, math.atan2(ny, nx), math.atan2(-ny, -nx))
+    ctx.line_to(p0[0] - nx * w0 / 2, p0[1] - ny * w0 / 2)
+    ctx.arc_negative(p0[0], p0[1], w0 / 2, math.atan2(-ny, -nx), math.atan2(ny, nx))
+    ctx.close_path()
+    sx, sy = (nx, ny) if nx * KEY[0] + ny * KEY[1] > 0 else (-nx, -ny)
+    mx, my = (p0[0] + p1[0]) / 2, (p0[1] + p1[1]) / 2
+    w = max(w0, w1) / 2
+    fill_and_outline(ctx, linear(mx - sx * w, my - sy * w, mx + sx * w, my + sy * w, (0, colours[0]), (0.5, colours[1]), (1, colours[2])),
+                     SCALE_DARK, outline)
+
+
+# The wings: shoulder, elbow, wrist, the finger tips along the trailing edge, and where the
+# membrane meets the flank. The left one is raised high, the right one spread low and wide.
+WINGS = {
+    -1: dict(shoulder=(112, 150), elbow=(76, 110), wrist=(50, 38), tips=[(10, 12), (2, 82), (8, 142), (34, 186)], root=(100, 192)),
+    1: dict(shoulder=(170, 150), elbow=(214, 126), wrist=(244, 84), tips=[(284, 66), (284, 134), (266, 182), (228, 200)],
+            root=(184, 196)),
+}
+
+
+def wing(ctx, rnd, side):
+    """A leathery wing: arm, finger bones and the membrane between them, scalloped toward the
+    wrist; the sun shines through the skin of the right one."""
+    w = WINGS[side]
+    wrist, tips, root = w["wrist"], w["tips"], w["root"]
+    edge = tips + [root]
+    for k, (a, b) in enumerate(zip(edge, edge[1:])):
+        mx, my = (a[0] + b[0]) / 2, (a[1] + b[1]) / 2
+        cx, cy = mx + (wrist[0] - mx) * 0.2, my + (wrist[1] - my) * 0.2
+
+        def panel(c, a=a, b=b, cx=cx, cy=cy, last=(b == root)):
+            c.move_to(*wrist)
+            c.line_to(*a)
+            c.curve_to(cx, cy, cx, cy, *b)
+            if last:
+                c.line_to(*w["shoulder"])
+                c.line_to(*w["elbow"])
+            c.close_path()
+
+        lit = MEMBRANE_LIT if side == 1 else tuple(c * 0.75 for c in MEMBRANE_LIT)
+        far = MEMBRANE_DARK if k % 2 else tuple(min(1.0, c * 1.3) for c in MEMBRANE_DARK)
+        panel(ctx)
+        fill_and_outline(ctx, radial(*wrist, 200, (0, lit), (0.4, MEMBRANE), (1, far)), SCALE_DARK, 1.0)
+        if side == 1 and k < 2:
+            inside(ctx, panel, lambda: glow(ctx, 250, 34, 90, rgb("#ff8a40"), 0.5))
+        # Veins from the finger toward the edge, and creases in the skin.
+        for t in (0.3, 0.55, 0.8):
+            sx, sy = wrist[0] + (a[0] - wrist[0]) * t, wrist[1] + (a[1] - wrist[1]) * t
+            ctx.move_to(sx, sy)
+            ctx.curve_to(sx + (cx - sx) * 0.3, sy + (cy - sy) * 0.45, cx, cy, cx + (b[0] - cx) * 0.15 * t, cy + (b[1] - cy) * 0.15 * t)
+            stroke(ctx, (*MEMBRANE_DARK, 0.5), 0.7)
+    for tip in tips[:-1]:
+        bar(ctx, wrist, tip, 5.5, 1.8, (SCALE_DARK, SCALE, SCALE_MID))
+    bar(ctx, w["shoulder"], w["elbow"], 17, 11)
+    bar(ctx, w["elbow"], wrist, 11, 6.5)
+    claw(ctx, wrist, math.atan2(-1, side * 0.4), 15, 4.5, -side * 4)
+
+
+def ground(ctx, rnd):
+    """The broken rock the dragon stands on, and the fissure in the bottom-right corner that the
+    fire comes out of; the rock near the fissure lit by it."""
+    edge = [(-4, 300)]
+    x = -4
+    while x < WIDTH + 8:
+        x += rnd.uniform(10, 22)
+        edge.append((x, 298 + rnd.uniform(-5, 4) - max(0, x - 200) * 0.12))
+    polygon(ctx, [*edge, (WIDTH + 8, HEIGHT + 4), (-4, HEIGHT + 4)])
+    set_paint(ctx, linear(0, 290, 0, HEIGHT, (0, ROCK), (1, rgb("#0a0403"))))
+    ctx.fill()
+    ctx.move_to(*edge[0])
+    for p in edge[1:]:
+        ctx.line_to(*p)
+    stroke(ctx, (*ROCK_LIT, 0.7), 1.0)
+    # The fissure: a dark crack opening toward the corner, glowing inside.
+    polygon(ctx, [(214, 320), (236, 306), (258, 302), (284, 292), (284, 324), (214, 324)])
+    set_paint(ctx, linear(214, 0, 284, 0, (0, rgb("#3a1206")), (0.5, rgb("#c4400c")), (1, FIRE_YELLOW)))
+    ctx.fill()
+    glow(ctx, *FIRE_AT, 70, FIRE_ORANGE, 0.55)
+
+
 def fire(ctx, rnd):
-    """A jet of fire rising from the bottom-right corner, with smoke billowing above it."""
-    base, top = (296, 336), (214, 206)
+    """A jet of fire rising from the fissure at the bottom-right corner, leaning up and to the
+    left, torn into tongues at its top."""
+    base, top = (272, 330), (222, 196)
     theta = math.atan2(top[1] - base[1], top[0] - base[0])
     ux, uy = math.cos(theta), math.sin(theta)
     nx, ny = -uy, ux
     length = math.dist(base, top)
 
-    # Smoke, lit from below, rolling up from the top of the jet.
-    for _ in range(26):
-        t = rnd.random()
-        x = top[0] + 10 - t * 34 + rnd.uniform(-18, 18)
-        y = top[1] + 4 - t * 80 + rnd.uniform(-10, 10)
-        glow(ctx, x, y, rnd.uniform(12, 30), FIRE_SMOKE, rnd.uniform(0.5, 0.8))
-        glow(ctx, x + 3, y + 6, rnd.uniform(6, 12), rgb("#a0502a"), 0.25)
-    glow(ctx, 270, 300, 120, FIRE_ORANGE, 0.5)
-
     def at(t, across):
         return (base[0] + ux * length * t + nx * across, base[1] + uy * length * t + ny * across)
 
-    def plume(scale, colour):
-        """The jet's outline at one heat: narrow at the corner, flaring upward into tongues."""
+    glow(ctx, *at(0.5, 0), 110, FIRE_ORANGE, 0.45)
+
+    def plume(scale, colour, alpha):
         left, right = [], []
         for i in range(9):
             t = 0.85 * scale * i / 8
-            half = (5 + 26 * (t / 0.85) ** 0.9) * scale + rnd.uniform(-2, 2)
+            half = (7 + 24 * (t / 0.85) ** 0.8) * scale + rnd.uniform(-1.5, 1.5)
             left.append(at(t, half))
             right.append(at(t, -half))
         crest = []
-        tongues = 5
-        for k in range(tongues):
-            across = (1 - 2 * (k + 0.5) / tongues) * 28 * scale
-            crest.append(at(scale * rnd.uniform(0.78, 0.86), across + 3 * scale))
-            crest.append(at(scale * rnd.uniform(1.0, 1.3), across + rnd.uniform(-6, 6)))
+        for k in range(5):
+            across = (1 - 2 * (k + 0.5) / 5) * 26 * scale
+            crest.append(at(scale * rnd.uniform(0.8, 0.88), across + 3 * scale))
+            crest.append(at(scale * rnd.uniform(1.02, 1.28), across + rnd.uniform(-5, 5)))
         smooth_path(ctx, left + crest + right[::-1])
-        set_paint(ctx, linear(*at(0, 0), *at(scale * 1.2, 0), (0, (*colour, 0.95)), (0.75, (*colour, 0.85)), (1, (*colour, 0.4))))
+        set_paint(ctx, linear(*at(0, 0), *at(scale * 1.2, 0), (0, (*colour, alpha)), (0.75, (*colour, alpha * 0.9)), (1, (*colour, 0.35))))
         ctx.fill()
 
-    for scale, colour in ((1.0, FIRE_RED), (0.86, FIRE_ORANGE), (0.68, FIRE_YELLOW), (0.45, FIRE_CORE)):
-        plume(scale, colour)
-    # Loose flames torn off the top of the jet.
-    for _ in range(6):
-        cx, cy = at(rnd.uniform(1.05, 1.3), rnd.uniform(-26, 26))
-        r = rnd.uniform(3, 6)
+    for scale, colour, alpha in ((1.0, FIRE_RED, 0.9), (0.86, FIRE_ORANGE, 0.95), (0.68, FIRE_YELLOW, 1.0), (0.45, FIRE_CORE, 1.0)):
+        plume(scale, colour, alpha)
+    for _ in range(7):
+        cx, cy = at(rnd.uniform(1.05, 1.3), rnd.uniform(-24, 24))
+        r = rnd.uniform(2.5, 5)
         ctx.move_to(cx - r, cy)
         ctx.curve_to(cx - r, cy - r, cx + ux * r * 3, cy + uy * r * 3 - r, cx + ux * r * 3.5, cy + uy * r * 3.5)
         ctx.curve_to(cx + r, cy - r, cx + r, cy + r, cx - r, cy)
-        set_paint(ctx, (*FIRE_ORANGE, 0.7))
+        set_paint(ctx, (*FIRE_ORANGE, 0.75))
         ctx.fill()
-    # Embers thrown off the jet.
-    for _ in range(24):
-        t = rnd.uniform(0.3, 1.1)
-        x = base[0] + ux * length * t + nx * rnd.uniform(-30, 30)
-        y = base[1] + uy * length * t + ny * rnd.uniform(-30, 30)
-        glow(ctx, x, y, rnd.uniform(1.5, 3.2), FIRE_YELLOW, 0.9)
+    for _ in range(26):
+        t = rnd.uniform(0.3, 1.3)
+        x = base[0] + ux * length * t + nx * rnd.uniform(-34, 34)
+        y = base[1] + uy * length * t + ny * rnd.uniform(-34, 34)
+        glow(ctx, x, y, rnd.uniform(1.4, 3.0), FIRE_YELLOW, 0.9)
 
 
 def fire_smoke(ctx, rnd):
-    """Smoke rolling up off the jet in a widening plume, grey and heavy, lit orange from beneath."""
-    for k in range(28):
-        t = k / 27
-        x = 226 - t * 36 + rnd.uniform(-10, 10) * (0.5 + t)
-        y = 200 - t * 120 + rnd.uniform(-6, 6)
-        r = 8 + t * 16 + rnd.uniform(-2, 3)
-        alpha = 0.85 - t * 0.4
+    """Smoke rolling up off the top of the jet in a widening plume that drifts left and thins
+    into the sky, grey and heavy, lit orange from beneath by the fire."""
+    for k in range(30):
+        t = k / 29
+        x = 224 - t * 40 + rnd.uniform(-9, 9) * (0.5 + t)
+        y = 200 - t * 140 + rnd.uniform(-6, 6)
+        r = 9 + t * 18 + rnd.uniform(-2, 3)
+        alpha = 0.85 - t * 0.55
         ctx.arc(x, y, r, 0, 2 * math.pi)
         set_paint(ctx, radial(x - r * 0.25, y - r * 0.35, r, (0, (*rgb("#8a7a70"), alpha)), (0.55, (*FIRE_SMOKE, alpha * 0.9)),
                               (1, (*FIRE_SMOKE, 0))))
         ctx.fill()
-        # The fire's light on the underside of the lower billows.
-        if t < 0.5:
-            glow(ctx, x + r * 0.2, y + r * 0.45, r * 0.6, rgb("#e0782e"), 0.35 * (1 - 2 * t))
+        if t < 0.55:
+            glow(ctx, x + r * 0.2, y + r * 0.5, r * 0.7, rgb("#e0782e"), 0.4 * (1 - t / 0.55))
 
 
-def body(ctx, rnd):
-    """The dark column of body from the chest down to the bottom edge, with belly plates."""
-    outline = [(104, 132), (140, 122), (176, 132), (186, 180), (178, 226), (184, 272), (182, 324), (98, 324), (96, 272), (102, 226), (94, 180)]
-    smooth_path(ctx, outline)
-    fill_and_outline(ctx, linear(92, 0, 188, 0, (0, SCALE_DARK), (0.25, SCALE), (0.62, SCALE_MID), (0.86, SCALE_LIGHT), (1, SCALE)), SCALE_DARK, 1.4)
-    # Scales in offset rows over the flanks, each a small lit arc.
-    for row, y in enumerate(range(136, 324, 6)):
-        for x in range(96 + (row % 2) * 3, 186, 6):
-            if abs(x - CENTRE_X) < 22 + (y - 136) * 0.05:
-                continue
-            lit = 0.15 + 0.5 * max(0.0, (x - CENTRE_X) / 46)
-            ctx.arc(x, y, 3.2, 0.15 * math.pi, 0.85 * math.pi)
-            stroke(ctx, (*SCALE_DARK, 0.55), 0.7)
-            ctx.arc(x, y - 0.8, 2.6, 1.2 * math.pi, 1.7 * math.pi)
-            stroke(ctx, (*SCALE_SHINE, lit * rnd.uniform(0.5, 1.0)), 0.5)
-    # Belly plates running down the centre, each lit along its upper rim.
-    for y in range(140, 324, 12):
-        half = 20 + (y - 140) * 0.05
-        ctx.move_to(CENTRE_X - half, y)
-        ctx.curve_to(CENTRE_X - half / 2, y + 5, CENTRE_X + half / 2, y + 5, CENTRE_X + half, y)
-        ctx.line_to(CENTRE_X + half - 1, y + 10)
-        ctx.curve_to(CENTRE_X + half / 2, y + 15, CENTRE_X - half / 2, y + 15, CENTRE_X - half + 1, y + 10)
-        ctx.close_path()
-        fill_and_outline(ctx, linear(CENTRE_X - half, y, CENTRE_X + half, y + 12, (0, BELLY_DARK), (0.55, BELLY), (0.9, BELLY_LIGHT), (1, BELLY)), SCALE_DARK, 0.8)
-        ctx.move_to(CENTRE_X - half * 0.7, y + 3)
-        ctx.curve_to(CENTRE_X - half * 0.3, y + 6, CENTRE_X + half * 0.3, y + 6, CENTRE_X + half * 0.8, y + 2.5)
-        stroke(ctx, (*BELLY_LIGHT, 0.45), 0.7)
-    # Shadow of the head and neck on the chest, and of the arms on the flanks.
-    glow(ctx, CENTRE_X - 4, 150, 44, (0, 0, 0), 0.55)
-    for side in (-1, 1):
-        glow(ctx, *side_point(side, 40, 186), 26, (0, 0, 0), 0.35)
-    # Fire light along the right flank; deepening shadow toward the ground.
-    ctx.move_to(176, 140)
-    ctx.curve_to(188, 190, 178, 230, 182, 320)
-    stroke(ctx, (*RIM, 0.6), 2.2)
-    smooth_path(ctx, outline)
-    set_paint(ctx, linear(0, 200, 0, 324, (0, (0, 0, 0, 0)), (1, (0, 0, 0, 0.45))))
-    ctx.fill()
+def outline_along(spine):
+    """The closed outline of a limb along its spine: each spine point is (x, y, left, right),
+    the limb's reach to the left and the right of the spine there, seen along its way."""
+    left, right = [], []
+    for i, (x, y, wl, wr) in enumerate(spine):
+        ax, ay = spine[max(0, i - 1)][:2]
+        bx, by = spine[min(len(spine) - 1, i + 1)][:2]
+        ux, uy = unit((bx - ax, by - ay))
+        nx, ny = uy, -ux  # to the left of the way
+        left.append((x + nx * wl, y + ny * wl))
+        right.append((x - nx * wr, y - ny * wr))
+    x1, y1 = spine[-1][:2]
+    ux, uy = unit((x1 - spine[-2][0], y1 - spine[-2][1]))
+    end = (x1 + ux * spine[-1][3] * 0.5, y1 + uy * spine[-1][3] * 0.5)
+    return [*left, end, *right[::-1]]
 
 
-# The right leg is set a little forward: its foot is lower and turned out.
-LEG_POSE = {
-    -1: ((108, 232), (70, 266), (84, 298), 0),
-    1: ((172, 234), (208, 270), (196, 302), 4),
+def scales(ctx, x0, y0, width, height, size, side):
+    """Small scales in offset rows over a limb, each a dark lower edge and a lit upper one."""
+    for row, y in enumerate(range(int(y0), int(y0 + height), size)):
+        for x in range(int(x0) + (row % 2) * size // 2, int(x0 + width), size):
+            ctx.arc(x, y, size * 0.55, 0.15 * math.pi, 0.85 * math.pi)
+            stroke(ctx, (*SCALE_DARK, 0.4), 0.6)
+            ctx.arc(x, y - 0.6, size * 0.45, 1.2 * math.pi, 1.7 * math.pi)
+            stroke(ctx, (*SCALE_SHINE, 0.25 if side > 0 else 0.12), 0.45)
+
+
+def tail(ctx):
+    """The tail, a dark column hanging from between the legs down to the bottom edge."""
+    pts = [(120, 236), (160, 236), (162, 280), (156, 326), (122, 326), (116, 282)]
+    draw = form(ctx, pts, dark=BELLY_DARK, mid=SCALE_DARK, light=SCALE, fire=0.5)
+    for y in range(250, 324, 9):
+        crease(ctx, [(121, y), (139, y + 4), (159, y)], 0.6, 1.0)
+        crease(ctx, [(125, y + 1.5), (141, y + 5), (157, y + 1.5)], 0.25, 0.8, SCALE_LIGHT)
+    return draw
+
+
+# The hind legs along their spines, hip to ankle, with the width to each side at every point:
+# the thigh swells with muscle, narrows into the knee, and the shin runs down lean and sinewy.
+# The right leg is set forward, so its foot stands lower and turns out.
+LEGS = {
+    -1: dict(spine=[(122, 212, 15, 14), (114, 226, 23, 16), (106, 242, 25, 15), (100, 256, 17, 12), (98, 266, 11, 10),
+                    (99, 276, 13, 9), (101, 288, 9, 7), (104, 298, 7, 6)],
+             toes=[(84, 312), (96, 315), (110, 316), (124, 312)]),
+    1: dict(spine=[(160, 210, 14, 15), (170, 222, 16, 23), (182, 236, 15, 25), (192, 250, 12, 17), (196, 261, 10, 11),
+                   (193, 273, 9, 13), (188, 288, 7, 9), (184, 300, 6, 7)],
+            toes=[(166, 315), (179, 318), (194, 318), (209, 313)]),
 }
 
 
 def hind_leg(ctx, side):
-    """A heavy thigh bent at the knee, a short shin and a clawed foot near the bottom edge."""
-    hip, knee, ankle_at, drop = LEG_POSE[side]
-    muscle(ctx, hip, knee, 40, 50, 24, at=0.42, lean=-0.1 * side, colours=(SCALE_DARK, SCALE_MID, SCALE_LIGHT))
-    muscle(ctx, knee, ankle_at, 24, 24, 13, at=0.25, colours=(SCALE_DARK, SCALE, SCALE_LIGHT))
-    # The kneecap catching light, and scales along the thigh.
-    ctx.arc(knee[0], knee[1] - 2, 7, 0, 2 * math.pi)
-    set_paint(ctx, radial(knee[0] + 2, knee[1] - 5, 9, (0, (*SCALE_LIGHT, 0.9)), (1, (*SCALE_MID, 0))))
-    ctx.fill()
-    for k in range(6):
-        x = hip[0] + (knee[0] - hip[0]) * (0.2 + k * 0.12)
-        y = hip[1] + (knee[1] - hip[1]) * (0.2 + k * 0.12) - 6
-        ctx.arc(x, y, 3, 1.1 * math.pi, 1.8 * math.pi)
-        stroke(ctx, (*SCALE_SHINE, 0.35), 0.6)
-    # The foot: toes splayed on the ground, each ending in a pale talon.
-    ankle = ankle_at
-    for spread in (-1.0, -0.35, 0.3, 0.95):
-        toe_end = (ankle[0] + spread * 16 + side * drop, 311 + drop)
-        limb(ctx, ankle, toe_end, 9, 5.5)
-        claw(ctx, (toe_end[0], toe_end[1] + 1), math.pi / 2 - spread * 0.35, 9, 4, -spread * 2.5)
-    # Shadow on the ground under the foot.
+    """A heavy thigh swelling with muscle and narrowing into the knee, a sinewy shin and a clawed
+    foot on the ground, in one outline."""
+    leg = LEGS[side]
+    spine = leg["spine"]
+    ankle = spine[-1][:2]
+    # The foot first: a broad pad and four thick toes splayed on the ground, each ending in a
+    # long pale talon hooked down into the rock.
+    for toe in leg["toes"]:
+        direction = math.atan2(toe[1] - ankle[1], toe[0] - ankle[0])
+        tip = (toe[0] + math.cos(direction) * 3, toe[1] + math.sin(direction) * 2)
+        bar(ctx, ankle, tip, 12, 7)
+        crease(ctx, [((ankle[0] + tip[0]) / 2 - 3, (ankle[1] + tip[1]) / 2), ((ankle[0] + tip[0]) / 2 + 3, (ankle[1] + tip[1]) / 2 + 1)],
+               0.6, 0.9)
+        claw(ctx, tip, direction + 0.55, 12, 5.5, -3.5)
+    pad = [(ankle[0] - 10, ankle[1] - 2), (ankle[0] + 10, ankle[1] - 2), (ankle[0] + 9, ankle[1] + 8), (ankle[0] - 9, ankle[1] + 8)]
+    form(ctx, pad, fire=0.4)
+    draw = form(ctx, outline_along(spine), mid=SCALE_MID)
+    inside(ctx, draw, lambda: scales(ctx, spine[0][0] - 30, spine[0][1] - 4, 60, 100, 5, side))
+    (hx, hy, *_), (tx, ty, *_), (mx, my, *_), (lx, ly, *_), (kx, ky, *_), (cx, cy, *_) = spine[:6]
+    # The great muscle on the front of the thigh, the one along its inner side, the kneecap
+    # and the calf, each a rounded mass with its own light, parted by creases.
+    swell(ctx, draw, mx - side * 3 + 3, my - 6, 11, 19, side * 0.35, SCALE_SHINE, 0.55 if side > 0 else 0.35)
+    swell(ctx, draw, lx + side * 8 + 2, ly - 4, 6, 12, -side * 0.3, SCALE_LIGHT, 0.35)
+    swell(ctx, draw, kx + 2, ky - 1, 6, 5, 0, SCALE_SHINE, 0.6)
+    swell(ctx, draw, cx - side * 5 + 3, cy + 3, 5, 10, side * 0.2, SCALE_LIGHT, 0.5)
+    crease(ctx, [(tx + side * 4, ty - 8), (mx + side * 8, my), (lx + side * 6, ly + 2), (kx + side * 4, ky - 4)], 0.65, 1.3)
+    crease(ctx, [(mx - side * 16, my - 6), (mx - side * 12, my + 8), (lx - side * 9, ly + 4)], 0.5, 1.1)
+    crease(ctx, [(kx - side * 7, ky + 2), (kx, ky + 6), (kx + side * 7, ky + 3)], 0.55, 1.1)
+    # A horn of bone on the outside of the knee, and a row of short spines down the outer thigh.
+    bone_spur(ctx, (kx + side * 8, ky - 2), (kx + side * 19, ky - 8), 5)
+    for t in (0.3, 0.55, 0.8):
+        bx, by = tx + (lx - tx) * t + side * (spine[1][3 if side > 0 else 2] - 3), ty + (ly - ty) * t
+        bone_spur(ctx, (bx, by), (bx + side * 7, by - 4), 3.5)
     ctx.save()
-    ctx.translate(ankle[0], 319 + drop / 2)
-    ctx.scale(1, 0.22)
-    ctx.arc(0, 0, 28, 0, 2 * math.pi)
+    ctx.translate(ankle[0], 317)
+    ctx.scale(1, 0.2)
+    ctx.arc(0, 0, 30, 0, 2 * math.pi)
     ctx.restore()
-    set_paint(ctx, (0, 0, 0, 0.35))
+    set_paint(ctx, (0, 0, 0, 0.3))
     ctx.fill()
 
 
-# The arms are posed differently: the left one hangs, the right one is bent, its hand lifted
-# a little and turned toward the viewer.
-ARM_POSE = {
-    -1: ((112, 146), (76, 166), (68, 196), 0.0),
-    1: ((168, 146), (206, 158), (214, 184), -0.25),
+TORSO = [(110, 150), (94, 152), (82, 166), (84, 186), (96, 204), (110, 216), (108, 230), (118, 240), (140, 244), (162, 240),
+         (174, 228), (172, 214), (186, 200), (198, 182), (198, 162), (188, 148), (172, 146), (140, 158)]
+
+
+def body(ctx):
+    """The torso, upright and deep: the chest's great muscles under the shoulders, a waist, the
+    hips; down its middle a band of belly plates that curves round the body, broad at the chest
+    and narrowing to the groin."""
+    draw = form(ctx, TORSO, mid=SCALE_MID)
+
+    def scales():
+        for row, y in enumerate(range(140, 250, 6)):
+            for x in range(86 + (row % 2) * 3, 198, 6):
+                lit = 0.1 + 0.55 * max(0.0, (x - 140) / 56)
+                ctx.arc(x, y, 3.2, 0.15 * math.pi, 0.85 * math.pi)
+                stroke(ctx, (*SCALE_DARK, 0.5), 0.7)
+                ctx.arc(x, y - 0.8, 2.6, 1.2 * math.pi, 1.7 * math.pi)
+                stroke(ctx, (*SCALE_SHINE, lit), 0.5)
+
+    inside(ctx, draw, scales)
+    # The chest's muscles swelling under the shoulders, the right one lifted with its arm.
+    for side, lift in ((-1, 0), (1, -3)):
+        cx, cy = 140 + side * 24, 168 + lift
+        swell(ctx, draw, cx + 3, cy - 2, 21, 13, side * 0.3, SCALE_LIGHT, 0.6 if side > 0 else 0.3)
+        crease(ctx, [(140 + side * 4, cy - 8), (140 + side * 8, cy + 8), (140 + side * 24, cy + 13), (140 + side * 44, cy + 4)], 0.6, 1.3)
+    # The ribs under the skin of the flanks.
+    for side in (-1, 1):
+        for k in range(3):
+            y = 186 + k * 9
+            crease(ctx, [(140 + side * 44, y), (140 + side * 36, y + 4), (140 + side * 28, y + 5)], 0.4, 1.0)
+    # The belly: one band of plates down the middle, rounded across, each plate lit along its
+    # lower rim by the fire below.
+
+    top, bottom = 172, 244
+
+    def band_half(y):
+        t = (y - top) / (bottom - top)
+        return 21 - 8 * t + 2 * math.sin(t * math.pi)
+
+    def band_centre(y):
+        return 141 - 3 * (y - top) / (bottom - top)
+
+    band = [(band_centre(y) - band_half(y) * (0.6 if y == top else 1), y) for y in range(top, bottom + 1, 8)]
+    band += [(band_centre(y) + band_half(y) * (0.6 if y == top else 1), y) for y in range(bottom, top - 1, -8)]
+    smooth_path(ctx, band)
+    set_paint(ctx, linear(112, 0, 168, 0, (0, BELLY_DARK), (0.35, BELLY), (0.8, rgb("#6a2210")), (1, BELLY)))
+    ctx.fill()
+
+    def band_path(c):
+        smooth_path(c, band)
+
+    y = top + 6.0
+    while y < bottom - 2:
+        half, cx = band_half(y), band_centre(y)
+        bow = 4 + 2 * (1 - (y - top) / (bottom - top))
+        crease(ctx, [(cx - half + 1, y - 1), (cx - half / 2, y + bow * 0.8), (cx, y + bow), (cx + half / 2, y + bow * 0.8), (cx + half - 1, y - 1)],
+               0.45, 1.1)
+        inside(ctx, band_path, lambda y=y, half=half, cx=cx, bow=bow: (
+            smooth_path(ctx, [(cx - half * 0.5, y + bow * 0.55 - 1.6), (cx, y + bow - 1.6), (cx + half * 0.85, y + bow * 0.3 - 1.6)], closed=False),
+            stroke(ctx, (*RIM, 0.2 + 0.25 * (y - top) / (bottom - top)), 1.0)))
+        y += 9.5 - 3 * (y - top) / (bottom - top)
+    band_path(ctx)
+    stroke(ctx, (*SCALE_DARK, 0.8), 1.1)
+    # Deepening shadow toward the hips, away from the sun.
+    inside(ctx, draw, lambda: (ctx.rectangle(0, 200, WIDTH, 60), set_paint(ctx, linear(0, 196, 0, 250, (0, (0, 0, 0, 0)), (1, (0, 0, 0, 0.35)))),
+                               ctx.fill()))
+    rim(ctx, draw, RIM, FIRE_SIDE, 2.5, 0.9)
+    return draw
+
+
+# The arms along their spines, shoulder to wrist, with the width to each side at every point:
+# the upper arm swells, the forearm is thick below the elbow. The left arm hangs at the side;
+# the right one is raised, reaching up and out with its claws spread.
+ARMS = {
+    -1: dict(spine=[(100, 156, 14, 13), (88, 168, 16, 14), (79, 181, 12, 11), (73, 191, 9, 9), (72, 200, 12, 10),
+                    (74, 210, 9, 8), (78, 218, 6, 5)], reach=math.pi / 2 + 0.2),
+    1: dict(spine=[(182, 154, 13, 14), (198, 162, 13, 16), (212, 172, 11, 12), (224, 180, 8, 8), (232, 170, 10, 10),
+                   (237, 156, 7, 7), (240, 144, 5, 5)], reach=-math.pi / 2 + 0.35),
 }
 
 
 def foreleg(ctx, side):
-    """A long arm hanging from the shoulder, its clawed hand at mid-height."""
-    shoulder, elbow, wrist, turn = ARM_POSE[side]
-    muscle(ctx, shoulder, elbow, 22, 25, 12, at=0.4, lean=0.1 * side)
-    muscle(ctx, elbow, wrist, 13, 16, 8, at=0.3, lean=-0.1 * side)
-    claw(ctx, elbow, math.atan2(-0.2, side), 10, 5, -side * 2)  # spur at the elbow
-    ctx.arc(*wrist, 6, 0, 2 * math.pi)
-    set_paint(ctx, radial(wrist[0] + 2, wrist[1] - 2, 7, (0, SCALE_MID), (1, SCALE_DARK)))
+    """A long arm in one outline with shaped muscle, a spur at the elbow and a clawed hand of
+    four long fingers."""
+    arm = ARMS[side]
+    spine = arm["spine"]
+    wrist = spine[-1][:2]
+    elbow = spine[3][:2]
+    draw = form(ctx, outline_along(spine), mid=SCALE_MID)
+    inside(ctx, draw, lambda: scales(ctx, min(p[0] for p in spine) - 16, min(p[1] for p in spine) - 16, 80, 90, 4, side))
+    (sx, sy, *_), (ux, uy, *_), (bx, by, *_), _, (fx, fy, *_) = spine[:5]
+    swell(ctx, draw, sx + 2, sy + 1, 10, 8, 0, SCALE_SHINE, 0.45)  # the shoulder's cap of muscle
+    swell(ctx, draw, ux + 3, uy + 1, 6, 10, math.atan2(by - sy, bx - sx), SCALE_LIGHT, 0.55)  # the upper arm
+    swell(ctx, draw, fx + 2, fy, 5, 8, math.atan2(spine[-1][1] - elbow[1], spine[-1][0] - elbow[0]), SCALE_LIGHT, 0.5)
+    crease(ctx, [(sx - side * 4, sy + 6), (ux, uy + 6), (bx + side * 2, by)], 0.5, 1.0)
+    crease(ctx, [(elbow[0] - 4, elbow[1] + 2), (elbow[0] + 4, elbow[1] + 3)], 0.55, 1.0)
+    claw(ctx, (elbow[0] - side * 5, elbow[1] + 3), math.atan2(0.4, side * 0.8) if side < 0 else math.atan2(1, 0.2), 10, 5, -side * 2)
+    # Short spines along the outer edge of the forearm.
+    (ex, ey, *_), (wx, wy, *_) = spine[3], spine[-1]
+    ux, uy = unit((wx - ex, wy - ey))
+    nx, ny = (uy, -ux) if side < 0 else (-uy, ux)
+    for t in (0.25, 0.55):
+        bx, by = ex + (wx - ex) * t + nx * 7, ey + (wy - ey) * t + ny * 7
+        bone_spur(ctx, (bx, by), (bx + nx * 7 - ux * 3, by + ny * 7 - uy * 3), 3.2)
+    ctx.arc(*wrist, 6.5, 0, 2 * math.pi)
+    set_paint(ctx, radial(wrist[0] + 2, wrist[1] - 2, 8, (0, SCALE_MID), (1, SCALE_DARK)))
     ctx.fill()
-    # Four long fingers spread downward, each with a hooked talon.
-    for spread in (-1.0, -0.35, 0.3, 0.9):
-        angle = math.pi / 2 + side * spread * 0.55 + turn
-        knuckle = (wrist[0] + math.cos(angle) * 12, wrist[1] + math.sin(angle) * 12)
-        limb(ctx, wrist, knuckle, 5, 3.5)
-        claw(ctx, knuckle, angle, 11, 3.4, -side * 2.5)
+    for spread in (-1.0, -0.35, 0.3, 0.95):
+        angle = arm["reach"] + spread * (0.5 if side < 0 else 0.8)
+        knuckle = (wrist[0] + math.cos(angle) * 13, wrist[1] + math.sin(angle) * 13)
+        bar(ctx, wrist, knuckle, 6, 4)
+        claw(ctx, knuckle, angle + (0.4 if side < 0 else -0.3) * (1 if spread < 0.5 else 0.6), 12, 3.6, -side * 2.5)
 
 
 def neck(ctx):
-    smooth_path(ctx, [(124, 92), (156, 92), (162, 116), (172, 140), (140, 150), (108, 140), (118, 116)])
-    fill_and_outline(ctx, linear(108, 0, 172, 0, (0, SCALE_DARK), (0.4, SCALE), (0.75, SCALE_MID), (1, SCALE)), SCALE_DARK, 1.2)
-    for y in range(118, 146, 7):
-        ctx.move_to(CENTRE_X - 14, y)
-        ctx.curve_to(CENTRE_X - 6, y + 4, CENTRE_X + 6, y + 4, CENTRE_X + 14, y)
-        stroke(ctx, (*BELLY_LIGHT, 0.5), 1.0)
+    """A thick neck rising from the chest to the head, leaning toward the fire, plated along its
+    throat."""
+    pts = [(126, 96), (160, 94), (166, 118), (176, 152), (140, 164), (104, 152), (116, 118)]
+    draw = form(ctx, pts, mid=SCALE_MID)
+    swell(ctx, draw, 160, 124, 9, 20, -0.25, SCALE_LIGHT, 0.45)
+    for k, y in enumerate(range(110, 150, 7)):
+        half = 11 + k * 2
+        cx = 145 - k * 0.8
+        crease(ctx, [(cx - half, y), (cx, y + 4), (cx + half, y - 1)], 0.55, 1.1)
+        crease(ctx, [(cx - half * 0.6, y + 2), (cx + 2, y + 5.3), (cx + half * 0.8, y + 1)], 0.4, 0.8, BELLY_LIGHT)
+    return draw
+
+
+HEAD = (148, 74)  # the middle of the skull; the head is turned a little to the right, to the fire
 
 
 def crown(ctx):
-    """A fan of long thin spikes behind the head, and two long pale horns."""
-    base = (CENTRE_X, 72)
+    """A fan of long thin spikes behind the head, and two long pale horns sweeping up and out."""
+    base = (HEAD[0] - 1, HEAD[1] - 10)
     for k in range(-6, 7):
-        angle = math.radians(-90 + k * 12.5)
-        length = 64 - abs(k) * 3.8
+        angle = math.radians(-90 + k * 12.5 + 3)
+        length = 64 - abs(k) * 3.6 - (3 if k > 0 else 0)
         tip = (base[0] + math.cos(angle) * length, base[1] + math.sin(angle) * length)
-        nx, ny = -math.sin(angle) * 2.6, math.cos(angle) * 2.6
-        polygon(ctx, [(base[0] + nx, base[1] + ny), tip, (base[0] - nx, base[1] - ny)])
-        fill_and_outline(ctx, linear(*base, *tip, (0, SCALE_DARK), (0.45, SCALE_MID), (0.8, SCALE_LIGHT), (1, BONE)), SCALE_DARK, 0.6)
-    # A web of skin between the spikes, darker than the spikes themselves.
+        bone_spur(ctx, base, tip, 5.2)
     ctx.move_to(*base)
     for k in range(-6, 7):
-        angle = math.radians(-90 + k * 12.5)
-        r = (64 - abs(k) * 3.8) * 0.5
+        angle = math.radians(-90 + k * 12.5 + 3)
+        r = (64 - abs(k) * 3.6) * 0.45
         ctx.line_to(base[0] + math.cos(angle) * r, base[1] + math.sin(angle) * r)
     ctx.close_path()
-    set_paint(ctx, (*MEMBRANE_DARK, 0.6))
+    set_paint(ctx, (*MEMBRANE_DARK, 0.65))
     ctx.fill()
-    for side in (-1, 1):
-        root_in, root_out = side_point(side, 12, 72), side_point(side, 22, 84)
+    # The horns: the left one seen full length, the right one a little shorter, turned away.
+    for side, root_in, root_out, c1, c2, tip in ((-1, (132, 61), (122, 73), (106, 46), (88, 30), (82, 3)),
+                                                   (1, (162, 59), (172, 71), (186, 44), (200, 30), (207, 6))):
         ctx.move_to(*root_in)
-        ctx.curve_to(*side_point(side, 30, 56), *side_point(side, 50, 40), *side_point(side, 58, 4))
-        ctx.curve_to(*side_point(side, 54, 42), *side_point(side, 40, 64), *root_out)
+        ctx.curve_to(*c1, *c2, *tip)
+        ctx.curve_to(c2[0] + side * 8, c2[1] + 10, c1[0] + side * 8, c1[1] + 14, *root_out)
         ctx.close_path()
-        fill_and_outline(ctx, linear(*side_point(side, 14, 80), *side_point(side, 58, 4), (0, BONE_DARK), (0.35, BONE_SHADE), (0.7, BONE), (1, rgb("#fffaf0"))), SCALE_DARK, 0.9)
-        for t in range(3):
-            p = side_point(side, 22 + t * 9, 66 - t * 14)
-            ctx.move_to(p[0] - 3, p[1] - 2 * side)
-            ctx.line_to(p[0] + 3, p[1] + 2 * side)
-            stroke(ctx, (*BONE_DARK, 0.6), 0.7)
+        fill_and_outline(ctx, linear(root_out[0], root_out[1], *tip, (0, BONE_DARK), (0.3, BONE_SHADE), (0.7, BONE), (1, rgb("#fffaf0"))),
+                         SCALE_DARK, 1.0)
+        for t in (0.2, 0.38, 0.56):
+            x = root_in[0] + (tip[0] - root_in[0]) * t
+            y = root_in[1] + (tip[1] - root_in[1]) * t
+            ctx.move_to(x - 4, y + side * 1.5)
+            ctx.line_to(x + 4, y - side * 1.5 + 2)
+            stroke(ctx, (*BONE_DARK, 0.6), 0.8)
 
 
 def head(ctx):
-    """The head seen from the front, jaws open with pale fangs and fire glowing inside."""
-    cx = CENTRE_X
-    # Cheek frills: short spikes fanning out and down from the jaw hinges.
-    for side in (-1, 1):
+    """The head seen from the front, turned a little to its left (the viewer's right): a wedge
+    of a skull under a heavy brow, eyes burning in it, a long muzzle coming toward the viewer
+    with smoking nostrils, and the jaws wide open on pale fangs and the fire inside."""
+    cx, cy = HEAD
+    snout = cx + 5  # the muzzle's middle, turned toward the fire
+    # Cheek frills: spikes fanning out and down from the jaw hinges, longer on the near side.
+    for side, reach in ((-1, 17), (1, 12)):
         for k in range(4):
-            base = side_point(side, 24, 92 + k * 3)
-            tip = (base[0] + side * (14 - k * 2), base[1] + 6 + k * 4)
-            polygon(ctx, [(base[0], base[1] - 3), tip, (base[0], base[1] + 3)])
-            fill_and_outline(ctx, linear(*base, *tip, (0, SCALE), (1, BONE_SHADE)), SCALE_DARK, 0.5)
-    # Skull and brow.
-    smooth_path(ctx, [(cx - 28, 72), (cx, 62), (cx + 28, 72), (cx + 25, 90), (cx + 15, 106), (cx - 15, 106), (cx - 25, 90)])
-    fill_and_outline(ctx, radial(cx + 6, 68, 44, (0, SCALE_LIGHT), (0.45, SCALE_MID), (1, SCALE_DARK)), SCALE_DARK, 1.2)
-    # Lower jaw, hanging open.
-    smooth_path(ctx, [(cx - 17, 106), (cx + 17, 106), (cx + 13, 130), (cx, 138), (cx - 13, 130)])
-    fill_and_outline(ctx, linear(cx - 17, 106, cx + 17, 138, (0, SCALE_DARK), (0.6, SCALE), (1, SCALE_MID)), SCALE_DARK, 1.0)
-    # The open mouth, lit by the fire inside, with a tongue.
-    smooth_path(ctx, [(cx - 14, 104), (cx + 14, 104), (cx + 10, 122), (cx, 128), (cx - 10, 122)])
-    set_paint(ctx, radial(cx, 118, 16, (0, rgb("#ffb040")), (0.35, MOUTH_GLOW), (1, MOUTH)))
+            base = (cx + side * 25, cy + 4 + k * 5)
+            tip = (base[0] + side * (reach - k * 2), base[1] + 6 + k * 4)
+            bone_spur(ctx, base, tip, 5)
+    skull = [(cx - 32, cy - 10), (cx - 14, cy - 22), (cx + 2, cy - 25), (cx + 18, cy - 22), (cx + 30, cy - 12), (cx + 29, cy + 4),
+             (cx + 21, cy + 17), (cx + 14, cy + 25), (cx - 16, cy + 25), (cx - 25, cy + 15), (cx - 32, cy + 2)]
+    draw = form(ctx, skull, mid=SCALE_MID, fire=0.6)
+    swell(ctx, draw, cx + 10, cy - 16, 16, 7, 0, SCALE_SHINE, 0.5)
+    for side in (-1, 1):  # the cheekbones
+        swell(ctx, draw, cx + side * 22 + 3, cy + 6, 7, 9, side * 0.4, SCALE_LIGHT, 0.5 if side > 0 else 0.25)
+    # The lower jaw, hanging wide open.
+    jaw = [(snout - 23, cy + 20), (snout + 20, cy + 19), (snout + 16, cy + 46), (snout, cy + 60), (snout - 17, cy + 47)]
+    form(ctx, jaw, fire=0.7)
+    # The mouth, lit by the fire inside, with a tongue.
+    mouth = [(snout - 19, cy + 22), (snout + 17, cy + 21), (snout + 13, cy + 43), (snout, cy + 53), (snout - 14, cy + 43)]
+    smooth_path(ctx, mouth)
+    set_paint(ctx, radial(snout, cy + 40, 22, (0, rgb("#ffc050")), (0.3, MOUTH_GLOW), (1, MOUTH)))
     ctx.fill()
-    smooth_path(ctx, [(cx - 5, 120), (cx + 5, 120), (cx + 3, 127), (cx - 3, 127)])
+    smooth_path(ctx, [(snout - 6, cy + 42), (snout + 7, cy + 42), (snout + 4, cy + 51), (snout - 4, cy + 51)])
     set_paint(ctx, rgb("#8a1a14"))
     ctx.fill()
-    # Fangs: long canines at the corners, smaller teeth between; lower fangs point up.
-    for x, length in ((-12, 12), (-7, 7), (-3, 5), (3, 5), (7, 7), (12, 12)):
-        polygon(ctx, [(cx + x - 1.8, 104), (cx + x + 1.8, 104), (cx + x * 0.9, 104 + length)])
-        fill_and_outline(ctx, linear(cx + x - 2, 0, cx + x + 2, 0, (0, BONE_SHADE), (0.6, BONE), (1, BONE_SHADE)), SCALE_DARK, 0.4)
-    for x, length in ((-9, 10), (-4, 5), (4, 5), (9, 10)):
-        polygon(ctx, [(cx + x - 1.6, 126), (cx + x + 1.6, 126), (cx + x * 0.95, 126 - length)])
-        fill_and_outline(ctx, BONE, SCALE_DARK, 0.4)
-    # Upper snout between the eyes and the mouth, nostrils smoking at its end.
-    smooth_path(ctx, [(cx - 15, 84), (cx + 15, 84), (cx + 16, 100), (cx, 106), (cx - 16, 100)])
-    fill_and_outline(ctx, linear(cx - 16, 84, cx + 16, 106, (0, SCALE), (0.5, SCALE_MID), (1, SCALE_LIGHT)), SCALE_DARK, 0.9)
-    ctx.move_to(cx, 86)
-    ctx.line_to(cx, 100)
-    stroke(ctx, (*SCALE_DARK, 0.5), 0.8)
+    # Fangs: long canines at the corners, smaller teeth between; the lower ones point up.
+    for x, length in ((-15, 15), (-10, 8), (-5, 6), (0, 5), (5, 6), (10, 8), (14, 14)):
+        polygon(ctx, [(snout + x - 2, cy + 22), (snout + x + 2, cy + 22), (snout + x * 0.93, cy + 22 + length)])
+        fill_and_outline(ctx, linear(snout + x - 2, 0, snout + x + 2, 0, (0, BONE_SHADE), (0.6, BONE), (1, BONE_SHADE)), SCALE_DARK, 0.5)
+    for x, length in ((-12, 12), (-6, 6), (5, 6), (11, 11)):
+        polygon(ctx, [(snout + x - 1.8, cy + 50 - abs(x) * 0.35), (snout + x + 1.8, cy + 50 - abs(x) * 0.35),
+                      (snout + x * 0.95, cy + 50 - abs(x) * 0.35 - length)])
+        fill_and_outline(ctx, BONE, SCALE_DARK, 0.5)
+    # The muzzle, coming toward the viewer and narrowing to the nostrils.
+    muzzle = [(snout - 15, cy - 2), (snout + 14, cy - 3), (snout + 13, cy + 14), (snout + 9, cy + 24), (snout - 10, cy + 25),
+              (snout - 14, cy + 15)]
+    draw_muzzle = form(ctx, muzzle, mid=SCALE_MID, fire=0.6)
+    swell(ctx, draw_muzzle, snout + 5, cy + 4, 8, 9, 0, SCALE_SHINE, 0.45)
+    crease(ctx, [(snout - 1, cy + 1), (snout, cy + 10), (snout - 1, cy + 18)], 0.45, 0.9)
     for x in (-6, 6):
         ctx.save()
-        ctx.translate(cx + x, 99)
-        ctx.scale(1.4, 0.9)
-        ctx.arc(0, 0, 1.6, 0, 2 * math.pi)
+        ctx.translate(snout + x, cy + 19)
+        ctx.rotate(-x * 0.06)
+        ctx.scale(2.0, 1.0)
+        ctx.arc(0, 0, 1.5, 0, 2 * math.pi)
         ctx.restore()
         set_paint(ctx, SCALE_DARK)
         ctx.fill()
-        glow(ctx, cx + x * 1.3, 94, 6, rgb("#6a5048"), 0.35)
-    # Glowing slanted eyes with slit pupils under a heavy brow.
-    for side in (-1, 1):
-        glow(ctx, *side_point(side, 14, 80), 11, EYE_HOT, 0.55)
-        polygon(ctx, [side_point(side, 7, 81), side_point(side, 22, 75), side_point(side, 19, 82)])
-        fill_and_outline(ctx, linear(*side_point(side, 7, 81), *side_point(side, 22, 75), (0, EYE_HOT), (1, EYE)), SCALE_DARK, 0.6)
-        ctx.move_to(*side_point(side, 14, 78))
-        ctx.line_to(*side_point(side, 14.5, 81.5))
-        stroke(ctx, SCALE_DARK, 1.0)
-        ctx.move_to(*side_point(side, 4, 77))
-        ctx.curve_to(*side_point(side, 10, 74), *side_point(side, 18, 71), *side_point(side, 27, 70))
-        stroke(ctx, SCALE_DARK, 2.4)
-        ctx.move_to(*side_point(side, 6, 75.5))
-        ctx.curve_to(*side_point(side, 12, 72.5), *side_point(side, 18, 70), *side_point(side, 26, 68.5))
-        stroke(ctx, (*SCALE_SHINE, 0.7), 0.8)
+        glow(ctx, snout + x * 1.5, cy + 12, 6, rgb("#6a5048"), 0.35)
+    # Burning slanted eyes with slit pupils under a heavy brow; the far one a little narrower.
+    for side, width in ((-1, 1.0), (1, 0.82)):
+        ex = cx + 3 + side * 17
+        ey = cy - 7
+        glow(ctx, ex, ey, 12, EYE_HOT, 0.6)
+        polygon(ctx, [(ex - side * 8 * width, ey + 1), (ex + side * 8 * width, ey - 5), (ex + side * 5 * width, ey + 3)])
+        fill_and_outline(ctx, linear(ex - side * 8, ey, ex + side * 8, ey - 5, (0, EYE_HOT), (1, EYE)), SCALE_DARK, 0.7)
+        ctx.move_to(ex, ey - 3)
+        ctx.line_to(ex + side * 0.5, ey + 1)
+        stroke(ctx, SCALE_DARK, 1.1)
+        # The brow ridge, heavy and angled down toward the muzzle.
+        ridge = [(ex - side * 13 * width, ey - 2), (ex - side * 2, ey - 9), (ex + side * 14 * width, ey - 14),
+                 (ex + side * 14 * width, ey - 10), (ex - side * 2, ey - 5), (ex - side * 12 * width, ey + 1)]
+        form(ctx, ridge, dark=SCALE_DARK, mid=SCALE, light=SCALE_LIGHT, fire=0.0, outline=0.8)
+        ctx.move_to(ex - side * 11 * width, ey - 3.5)
+        ctx.curve_to(ex - side * 4, ey - 8, ex + side * 6, ey - 12, ex + side * 13 * width, ey - 13.5)
+        stroke(ctx, (*SCALE_SHINE, 0.75), 0.9)
+
+
+def light_over_dragon(ctx):
+    """The scene's light over the dragon alone: its left side, away from the sun and the fire,
+    falls into shadow, its feet are in the dark of the ground, and the fire warms its lower
+    right."""
+    ctx.set_operator(cairo.OPERATOR_ATOP)
+    set_paint(ctx, linear(40, 0, 170, 0, (0, (0, 0, 0, 0.55)), (1, (0, 0, 0, 0))))
+    ctx.paint()
+    set_paint(ctx, linear(0, 262, 0, 320, (0, (0, 0, 0, 0)), (1, (0, 0, 0, 0.25))))
+    ctx.paint()
+    set_paint(ctx, radial(*FIRE_AT, 170, (0, (*FIRE_ORANGE, 0.45)), (0.5, (*FIRE_ORANGE, 0.15)), (1, (*FIRE_ORANGE, 0))))
+    ctx.paint()
+    ctx.set_operator(cairo.OPERATOR_OVER)
+
+
+def fire_light(ctx):
+    """The fire's glow over everything near it, and its warm light on the right of the scene."""
+    glow(ctx, *FIRE_AT, 150, FIRE_ORANGE, 0.16)
+    glow(ctx, 238, 250, 60, FIRE_YELLOW, 0.08)
 
 
 def atmosphere(ctx):
-    """Haze over the whole scene: warm light from the fire, dark corners, smoke at the feet."""
-    glow(ctx, 250, 300, 130, FIRE_ORANGE, 0.18)
-    set_paint(ctx, radial(WIDTH / 2, HEIGHT / 2, 220, (0, (0, 0, 0, 0)), (0.6, (0, 0, 0, 0)), (1, (0, 0, 0, 0.55))))
+    """Haze over the whole scene: dark corners, smoke at the feet."""
+    set_paint(ctx, radial(WIDTH / 2, HEIGHT / 2, 230, (0, (0, 0, 0, 0)), (0.62, (0, 0, 0, 0)), (1, (0, 0, 0, 0.5))))
     ctx.rectangle(0, 0, WIDTH, HEIGHT)
     ctx.fill()
-    set_paint(ctx, linear(0, 290, 0, HEIGHT, (0, (*SMOKE_DARK, 0)), (1, (*SMOKE_DARK, 0.5))))
-    ctx.rectangle(0, 290, WIDTH, HEIGHT - 290)
+    set_paint(ctx, linear(0, 300, 0, HEIGHT, (0, (*SMOKE_DARK, 0)), (1, (*SMOKE_DARK, 0.3))))
+    ctx.rectangle(0, 296, WIDTH, HEIGHT - 296)
     ctx.fill()
+
+
+LEAN = (-0.06, (140, 238))  # the upper body leans a little to its right, away from the fire, about the hips
+
+
+def leaning(ctx, paint):
+    """Paint with the upper body's lean."""
+    angle, (px, py) = LEAN
+    ctx.save()
+    ctx.translate(px, py)
+    ctx.rotate(angle)
+    ctx.translate(-px, -py)
+    paint()
+    ctx.restore()
 
 
 def draw():
@@ -579,23 +797,32 @@ def draw():
     sun(ctx)
     far_range(ctx, rnd)
     rock_slope(ctx, rnd)
-    for side in (-1, 1):
-        wing(ctx, side)
-    fire(ctx, rnd)
+    leaning(ctx, lambda: [wing(ctx, rnd, side) for side in (-1, 1)])
+    ground(ctx, rnd)
     fire_smoke(ctx, rnd)
-    body(ctx, rnd)
+    fire(ctx, rnd)
+    # The dragon is painted as one group, so the light of the scene can fall over it whole.
+    ctx.push_group()
+    tail(ctx)
+
+    def upper():
+        neck(ctx)
+        body(ctx)
+
+    leaning(ctx, upper)
     for side in (-1, 1):
         hind_leg(ctx, side)
-    for side in (-1, 1):
-        foreleg(ctx, side)
-    # The head turns a little toward the fire, tilting on the neck.
-    ctx.save()
-    ctx.translate(CENTRE_X, 150)
-    ctx.rotate(0.08)
-    ctx.translate(-CENTRE_X + 3, -150)
-    neck(ctx)
-    crown(ctx)
-    head(ctx)
-    ctx.restore()
+
+    def front():
+        for side in (-1, 1):
+            foreleg(ctx, side)
+        crown(ctx)
+        head(ctx)
+
+    leaning(ctx, front)
+    light_over_dragon(ctx)
+    ctx.pop_group_to_source()
+    ctx.paint()
+    fire_light(ctx)
     atmosphere(ctx)
     return finish(surface, WIDTH, HEIGHT)

@@ -1,441 +1,501 @@
-"""The six item pictures of the enchant screen, drawn as pixel sprites at their own size.
-
-One set: light from the top left, a 1-pixel dark outline, a few shades per material with the
-shadows cooler and the lights warmer. Shapes are carried by light against dark so that the
-JPEG coding, which halves the colour resolution, keeps them.
-"""
+"""The six item pictures of the enchant screen, pixel sprites drawn by the set's rules (pixels.py)."""
 
 import math
 
-from pixels import OUTLINE, Sprite, ground_gradient, hexrgb, mix, ramp, raster
+from pixels import BASE, GLINT, HIGHLIGHT, LIT, SHADOW, Sprite, hexrgb, mix, path, polygon, radial_ground, ramp, smoothstep
+from pixels import raster, shade_index, tilted
 
 ITEM = 48
 
-# Materials, dark to light.
-STEEL = ramp("#262a3a", "#4b5266", "#7d869c", "#b4bccb", "#eceee6")
-STEEL_PALE = ramp("#4a5266", "#7e889c", "#aab2c2", "#d2d8e0", "#f6f6ee")
-BLACK_STEEL = ramp("#0e1016", "#20242e", "#383f4c", "#687282", "#d2d8de")
-BRONZE = ramp("#2c120c", "#62301a", "#9c5624", "#d48c34", "#ffe49a")
-LEATHER = ramp("#1a1424", "#2a2236", "#40344c", "#5e4e6a", "#98869e")
-BONE = ramp("#5c3e30", "#9c7a5a", "#cdb48a", "#ece0c0", "#fffbea")
-RED = ramp("#3a0812", "#6e1018", "#a8201c", "#dc4228", "#ff8a50")
-CLOTH = ramp("#2c0610", "#5a0c16", "#8e1a1c", "#c2362a")
-WRAP = ramp("#2a0c10", "#5a1a14", "#8c3418", "#c0622a")
-GLOW = ramp("#b83a10", "#f07420", "#ffb040", "#ffe08a", "#fffbe0")
-HOT_STEEL = ramp("#5a1c16", "#a83a1c", "#e8702c", "#ffb060", "#fff0c0")
-
-WHITE = hexrgb("#fffff4")
-
-
-def along(ox, oy, angle):
-    """A transform for drawing along an axis: u from (ox, oy) at angle (radians), v across it."""
-
-    def apply(ctx):
-        ctx.translate(ox, oy)
-        ctx.rotate(angle)
-
-    return apply
+# Materials, each shadow, base, light, highlight (pixels.ramp).
+STEEL = ramp("#464c66", "#8c95ab", "#c6ccd8", "#f2f3ee")
+BLACK_STEEL = ramp("#101218", "#272c38", "#4a5262", "#a9b1bd")
+BRONZE = ramp("#4e2410", "#8e4c1c", "#c98a34", "#f6cf78")
+BONE = ramp("#6e4e3a", "#b08e68", "#e2cc9e", "#fbf3da")
+RED = ramp("#4a0a10", "#8e1818", "#c8361e", "#f47a46")
+GRIP = ramp("#2a1a22", "#5a3a34", "#8e6450", "#c49a74")
+WRAP = ramp("#2a0c0e", "#5a1e16", "#8c3c1e", "#c0702e")
+LEATHER = ramp("#1c1418", "#3a2a28", "#5e4638", "#8c6c52")
+# Glows, four steps each too: light, not a surface. A glow turns the steps of the steel it falls
+# on into its own, index for index.
+HOT = ramp("#6e140e", "#c0321a", "#f06c1c", "#ffb45a")  # steel glowing red-orange
+WARM = ramp("#4e4660", "#9a8690", "#e6a47e", "#ffe2b0")  # steel in that glow's light
+AMBER = ramp("#b0400e", "#f07a1a", "#ffbe46", "#fff2b8")
 
 
-def poly(points, frame=None):
-    def draw(ctx):
-        if frame:
-            frame(ctx)
-        ctx.move_to(*points[0])
-        for p in points[1:]:
-            ctx.line_to(*p)
-        ctx.close_path()
-
-    return draw
+def diagonal(x, y, shift=0):
+    """Coordinates along the frame's rising diagonal: s grows toward the top right, d toward the
+    bottom right; both in half-diagonal steps, so a pixel step changes each by one. `shift`
+    moves the origin that far toward the top right."""
+    return x - y - shift, x + y - (ITEM - 1)
 
 
-def curve(points, frame=None):
-    """A closed path of straight lines and cubic curves: items are points or (c1, c2, p) triples."""
+def knob(cx, cy, r, material):
+    """A round knob: its pixels, material and shading as a dome, for Sprite.add."""
+    mask = {(x, y) for y in range(ITEM) for x in range(ITEM) if (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r * r}
 
-    def draw(ctx):
-        if frame:
-            frame(ctx)
-        ctx.move_to(*points[0])
-        for p in points[1:]:
-            if len(p) == 3 and isinstance(p[0], tuple):
-                ctx.curve_to(*p[0], *p[1], *p[2])
-            else:
-                ctx.line_to(*p)
-        ctx.close_path()
+    def shade(x, y):
+        u, v = (x + 0.5 - cx) / r, (y + 0.5 - cy) / r
+        return shade_index(tilted(u, v, min(1.0, math.hypot(u, v)) * 0.85), metal=True)
 
-    return draw
+    return mask, material, shade
 
 
-def ellipse(cx, cy, rx, ry):
-    def draw(ctx):
-        ctx.save()
-        ctx.translate(cx, cy)
-        ctx.scale(rx, ry)
-        ctx.arc(0, 0, 1, 0, 2 * math.pi)
-        ctx.restore()
+def dome(cx, cy, rx, ry, reach=0.9, metal=True):
+    """Shading of a dome or a rounded plate centred at (cx, cy)."""
 
-    return draw
+    def shade(x, y):
+        u, v = (x + 0.5 - cx) / rx, (y + 0.5 - cy) / ry
+        return shade_index(tilted(u, v, min(1.0, math.hypot(u, v)) * reach), metal)
+
+    return shade
+
+
+def ellipsoid(ox, oy, rx, ry, metal=True, flat=3.0):
+    """Shading of a shell centred at (ox, oy) with radii rx and ry: broad and nearly flat in
+    the middle, rolling over at its rim (the more so the higher `flat`), so the light gathers
+    in a crescent along the rim that faces it."""
+
+    def shade(x, y):
+        u, v = (x + 0.5 - ox) / rx, (y + 0.5 - oy) / ry
+        r = math.hypot(u, v)
+        return shade_index(tilted(u, v, min(1.0, r) ** flat), metal)
+
+    return shade
+
+
+def across(d, centre, half, roundness=0.8):
+    """The step of a rounded bar lying along the diagonal, at row d of it."""
+    return shade_index(tilted(1, 1, (d - centre) / half * roundness))
+
+
+def bezier(p0, p1, p2, p3, steps=64):
+    """Points along a cubic curve, with the unit normal on its left."""
+    out = []
+    for i in range(steps + 1):
+        t = i / steps
+        u = 1 - t
+        x = u**3 * p0[0] + 3 * u * u * t * p1[0] + 3 * u * t * t * p2[0] + t**3 * p3[0]
+        y = u**3 * p0[1] + 3 * u * u * t * p1[1] + 3 * u * t * t * p2[1] + t**3 * p3[1]
+        dx = 3 * u * u * (p1[0] - p0[0]) + 6 * u * t * (p2[0] - p1[0]) + 3 * t * t * (p3[0] - p2[0])
+        dy = 3 * u * u * (p1[1] - p0[1]) + 6 * u * t * (p2[1] - p1[1]) + 3 * t * t * (p3[1] - p2[1])
+        n = math.hypot(dx, dy)
+        out.append(((x, y), (dy / n, -dx / n)))
+    return out
+
+
+def rod(points, half):
+    """A bar of varying width along a centre line: its pixels, and for each the fraction along
+    the line and the normal its surface has there. half(t) is the half width at fraction t."""
+    cells = {}
+    n = len(points) - 1
+    for y in range(ITEM):
+        for x in range(ITEM):
+            px, py = x + 0.5, y + 0.5
+            best = None
+            for i, ((cx, cy), normal) in enumerate(points):
+                dist = (px - cx) ** 2 + (py - cy) ** 2
+                if best is None or dist < best[0]:
+                    best = (dist, i, cx, cy, normal)
+            dist, i, cx, cy, (nx, ny) = best
+            w = half(i / n)
+            if dist <= w * w:
+                offset = ((px - cx) * nx + (py - cy) * ny) / max(w, 0.5)
+                cells[(x, y)] = (i / n, tilted(nx, ny, max(-1.0, min(1.0, offset)) * 0.85))
+    return cells
 
 
 def sword():
-    """The weapon being enchanted: a pale forked sword lying from bottom left to top right."""
-    ground = ground_gradient(ITEM, ITEM, hexrgb("#7a1c14"), hexrgb("#160406"), toward=(1.0, 0.0))
+    """The weapon being enchanted: a long pale sword lying from the bottom-left corner to the
+    top-right one, its point forked into two even tines, a curved guard across it."""
+    ground = radial_ground(ITEM, ITEM, hexrgb("#5e1712"), hexrgb("#180507"), centre=(1.0, 0.0), reach=1.05)
     s = Sprite(ITEM, ITEM, ground)
-    axis = along(5, 43, -math.pi / 4)
-    line_dark = hexrgb("#1a0c10")
-    # Grip, bound with cord, and a round pommel at the bottom-left end.
-    s.part(poly([(3, -2.1), (19, -2.1), (19, 2.1), (3, 2.1)], axis), STEEL, radius=1.6, contrast=1.2,
-           grain=lambda x, y: -0.4 if (x + y) % 3 == 0 else 0.0)
-    s.part(ellipse(5, 43, 3.4, 3.4), STEEL, radius=2.5, contrast=1.3, line=line_dark)
-    # The blade: broad, with a bevel down its middle (the half toward the light bright, the other
-    # darker), ending in a deliberate fork: two even, pointed tines either side of a deep V.
-    length = 53
-    ca, sa = math.cos(-math.pi / 4), math.sin(-math.pi / 4)
+    hilt = -20  # s where the blade leaves the guard
+    fuller = 18  # s where the groove down the blade's middle ends
+    # How far along each row of the blade reaches, by d: a straight blade seven rows wide
+    # whose point is cut into two even tines with a V-shaped notch between them; each tine
+    # flares out by a row and comes to a point on its middle row.
+    ends = {-4: 39, -3: 40, -2: 39, -1: 30, 0: 27, 1: 30, 2: 39, 3: 40, 4: 39}
+    starts = {-4: 31, 4: 31}
+    fork = ends[1]  # beyond it the blade is two tines
+    blade = {(x, y) for y in range(ITEM) for x in range(ITEM)
+             if diagonal(x, y)[1] in ends and starts.get(diagonal(x, y)[1], hilt) <= diagonal(x, y)[0] <= ends[diagonal(x, y)[1]]}
 
-    def bevel(x, y):
-        v = -(x + 0.5 - 5) * sa + (y + 0.5 - 43) * ca
-        return 0.3 if v < -0.3 else -0.25
+    def blade_shade(x, y):
+        # Two flat bevels meeting in a ridge along the centre, each edge turned further away:
+        # the edge toward the light is the brightest line of the blade. Each tine is a small
+        # blade of its own, lit on its upper-left face.
+        sv, d = diagonal(x, y)
+        if d == 0 and sv <= fuller:
+            return SHADOW  # the groove
+        if sv > fork:
+            turn = {-1: 0.45, 0: 0.12, 1: -0.45}[d + 3 if d < 0 else d - 3]
+        else:
+            turn = {-4: 0.45, -3: 0.45, -2: 0.25, -1: 0.25, 0: 0.0, 1: -0.25, 2: -0.25, 3: -0.45, 4: -0.45}[d]
+        return shade_index(tilted(-1, -1, turn))
 
-    s.part(poly([(19, -4.0), (length - 15, -4.0), (length, -4.4), (length - 13, 0), (length, 4.4), (length - 15, 4.0), (19, 4.0)], axis),
-           STEEL_PALE, radius=1.5, contrast=0.8, tilt=0.2, grain=bevel)
-    # The curved crosspiece across the middle, sweeping from upper left to lower right and
-    # bowing toward the tip: a heavy bar with knobbed ends.
-    s.part(curve([(16, -14.5), ((23, -7), (23, 7), (16, 14.5)), (20.5, 15.5), ((27.5, 7), (27.5, -7), (20.5, -15.5))], axis), STEEL,
-           radius=2.2, contrast=1.3, tilt=0.3, line=line_dark)
-    for v in (-15, 15):
-        s.part(ellipse(5 + 18 * ca - v * sa, 43 + 18 * sa + v * ca, 2.2, 2.2), STEEL, radius=1.5, bias=0.1, line=line_dark)
-    img = s.render()
-    px = img.load()
-    # Hand-placed glints where the light meets the blade's upper edge and the tips of the fork.
-    for u, v in ((length - 0.8, -3.4), (length - 0.8, 3.4)):
-        px[math.floor(5 + u * ca - v * sa), math.floor(43 + u * sa + v * ca)] = WHITE
-    return img
+    # The grip, wrapped in leather: each turn of the wrap a band lit on its upper side.
+    grip = {(x, y) for y in range(ITEM) for x in range(ITEM)
+            if abs(diagonal(x, y)[1]) <= 1 and -37 <= diagonal(x, y)[0] < hilt}
 
+    def grip_shade(x, y):
+        sv, d = diagonal(x, y)
+        return (LIT if (sv + d) % 4 in (0, 1) else BASE) - (1 if d == 1 else 0)
 
-def _bezier(p0, p1, p2, p3):
-    """Point and unit tangent of a cubic curve at t."""
+    s.add(grip, GRIP, grip_shade)
+    s.add(*knob(4.0 + 0.5, 43.0 + 0.5, 2.7, STEEL))  # the pommel
+    s.add(blade, STEEL, blade_shade)
+    # The guard: a crescent across the blade at its foot, centred on it and curving toward the
+    # point, round across its bar, so the outer rim of its upper arm catches the light.
+    radius, width = 19.0, 2.3
+    centre_s = hilt - 2.5 + radius
+    guard = set()
+    for y in range(ITEM):
+        for x in range(ITEM):
+            sv, d = diagonal(x, y)
+            r = math.hypot(sv - centre_s, d)
+            if abs(r - radius) <= width and abs(d) <= 12 and sv < centre_s:
+                guard.add((x, y))
 
-    def at(t):
-        s = 1 - t
-        x = s**3 * p0[0] + 3 * s * s * t * p1[0] + 3 * s * t * t * p2[0] + t**3 * p3[0]
-        y = s**3 * p0[1] + 3 * s * s * t * p1[1] + 3 * s * t * t * p2[1] + t**3 * p3[1]
-        dx = 3 * s * s * (p1[0] - p0[0]) + 6 * s * t * (p2[0] - p1[0]) + 3 * t * t * (p3[0] - p2[0])
-        dy = 3 * s * s * (p1[1] - p0[1]) + 6 * s * t * (p2[1] - p1[1]) + 3 * t * t * (p3[1] - p2[1])
-        n = math.hypot(dx, dy)
-        return (x, y), (dx / n, dy / n)
+    def guard_shade(x, y):
+        sv, d = diagonal(x, y)
+        r = math.hypot(sv - centre_s, d)
+        rs, rd = (sv - centre_s) / r, d / r
+        dx, dy = (rs + rd) / 2, (rd - rs) / 2  # the radial direction back in x and y
+        return shade_index(tilted(dx, dy, (r - radius) / width * 0.7), metal=True)
 
-    return at
+    s.add(guard, STEEL, guard_shade)
+    # A knob at each end of the guard.
+    for d in (-12, 12):
+        sv = centre_s - math.sqrt(radius * radius - d * d)
+        s.add(*knob((sv + d + 47) / 2 + 0.5, (d + 47 - sv) / 2 + 0.5, 1.8, STEEL), seam=False)
+    # Glints where the light strikes the pommel and the blade's lit edge.
+    s.set([(3, 42), (26, 18), (27, 17)], GLINT)
+    return s.render()
 
 
 def bow():
-    """The bow that takes the sword's place, drawn at full pull: pale recurved limbs down the left,
-    their tips flicking forward, a wrapped grip with the amber glow on it, and the string pulled
-    back into the right half, where the arrow's red-and-white fletching sits; the arrow's head
-    shows past the grip at the left."""
-    # Darker than the bone of the limbs by far, so the bow's shape is carried by value.
-    ground = ground_gradient(ITEM, ITEM, hexrgb("#3e0a0c"), hexrgb("#160305"), centre=(0.4, 0.5), reach=0.85)
+    """The bow that takes the sword's place, drawn at full pull: ornate bone-white limbs banded
+    in red arcing down the left side, recurved at their red-capped tips; a wrapped grip with an
+    amber stone glowing left of the centre; the string drawn back to a point at the right, where
+    the arrow's jagged red-and-white fletching fills the right half; the arrow's head past the
+    grip."""
+    ground = radial_ground(ITEM, ITEM, hexrgb("#420a0d"), hexrgb("#170305"), centre=(0.4, 0.5), reach=0.75)
     s = Sprite(ITEM, ITEM, ground)
-    dark = hexrgb("#140406")
-    pull = (44, 24)  # where the string is drawn back to, on the arrow's row
-    nock = (25, 5)  # the upper limb's nock; the string runs from it at 45 degrees, clean pixel steps
+    pull = (43, 24)  # where the string is drawn back to, on the arrow's row
+    nock = (26, 6)
 
     def mirror(p):
-        return (p[0], 49 - p[1])  # about the middle of row 24, the arrow's row
+        return (p[0], 48 - p[1])  # about the middle of row 24, the arrow's row
 
-    # The string: one pixel of bright bone on each side of the pull; its outline keeps the ground
-    # dark beside it, so the line survives the coding's halved colour by value alone.
-    reach = pull[0] - nock[0]
-    string = {(pull[0] - k, pull[1] + d * k) for k in range(reach + 1) for d in (-1, 1)}
-    s.mask_part(string, BONE, shader=lambda x, y: 3)
-    # The arrow's shaft, behind the grip, from the head to the string.
-    s.mask_part({(x, 24) for x in range(5, pull[0])}, BONE, shader=lambda x, y: 2)
-    # Fletching near the string: two jagged vanes, red with bone-white tips on their teeth.
+    # The string: a line of light two rows wide from each nock to the pull, with no outline.
+    string = set()
+    for sign in (1, -1):
+        for k in range(pull[0] - nock[0] + 1):
+            string |= {(pull[0] - k, pull[1] - sign * k), (pull[0] - k, pull[1] - sign * (k - 1))}
+    s.add({p for p in string if p[1] != pull[1] or p[0] == pull[0]}, BONE,
+          lambda x, y: HIGHLIGHT if (y < pull[1]) == ((x + y) % 2 == 0) else LIT, outlined=False, seam=False)
+    # The shaft of the arrow, from its head to the string.
+    s.add({(x, 24) for x in range(6, pull[0] + 1)}, BONE, lambda x, y: LIT)
+    # The fletching: two red feathered vanes rising toward the string, their edges torn into
+    # jagged white-tipped teeth.
+    teeth = {26: 1, 27: 2, 28: 3, 29: 4, 30: 2, 31: 4, 32: 5, 33: 6, 34: 3, 35: 5, 36: 6, 37: 7, 38: 4, 39: 6, 40: 7, 41: 8}
     for flip in (False, True):
-        f = mirror if flip else (lambda p: p)
-        vane = raster(ITEM, ITEM, poly([f(p) for p in ((41, 24), (39, 18.8), (37.6, 22.2), (35.2, 18.4), (33.8, 22.2), (31.4, 18.8),
-                                                        (29, 24))]))
-        vane = {p for p in vane if p[1] != 24}
-        # The outermost pixel of each tooth is bone-white.
-        tips = {(x, y) for x, y in vane if (x, y - 1 if not flip else y + 1) not in vane and abs(y - 24) >= 4}
-        s.mask_part(vane, RED[:4] + [BONE[4]], shader=lambda x, y, tips=tips, flip=flip: 4 if (x, y) in tips else (3 if not flip else 2))
-    # Each limb runs from the grip up and out to its nock, then flicks forward past it (the
-    # recurve), its tip capped in red.
-    main = _bezier((10.5, 21), (10.2, 13), (15, 6.5), nock)
-    flick = _bezier(nock, (27, 4), (25, 1.6), (21.5, 1.8))
+        vane = {(x, 24 - h if not flip else 24 + h): h for x, top in teeth.items() for h in range(1, top + 1)}
+        white = {p for p, h in vane.items() if h == teeth[p[0]] and h >= 3 or h == teeth[p[0]] - 1 and h >= 4 and p[0] % 2}
+        s.add(set(vane) - white, RED, lambda x, y: LIT if abs(y - 24) <= 2 else BASE if y < 24 else SHADOW)
+        s.add(white, BONE, lambda x, y: HIGHLIGHT if y < 24 else LIT, seam=False)
+    # The limbs: thick at the grip, thinning to the nock, then flicking forward to a red tip.
+    main = bezier((10.5, 20), (10, 12.5), (15, 6.5), nock, 48)
+    flick = bezier(nock, (29, 5.5), (28.5, 2.5), (24, 3), 16)
+    upper = main + flick[1:]
+    glow_centre = (10.5, 24.5)
+    limbs = {}
     for flip in (False, True):
-        def at(t, flip=flip):
-            (x, y), (tx, ty) = main(t / 0.8) if t < 0.8 else flick((t - 0.8) / 0.2)
-            return (mirror((x, y)), (tx, -ty)) if flip else ((x, y), (tx, ty))
+        pts = upper if not flip else [(mirror(p), (nx, -ny)) for p, (nx, ny) in upper]
+        limbs.update(rod(pts, lambda t: 2.4 - 1.2 * t))
+    bands = {p for p, (t, _) in limbs.items() if 0.3 <= t <= 0.36 or 0.55 <= t <= 0.6 or t >= 0.9}
+    s.add(set(limbs) - bands, BONE, lambda x, y: shade_index(limbs[(x, y)][1]))
+    s.add(bands, RED, lambda x, y: shade_index(limbs[(x, y)][1]), seam=False)  # inlaid, one piece with the limb
+    # The arrow's head past the grip: a broad barbed blade, pointing left.
+    head = raster(ITEM, ITEM, polygon([(1.5, 24.5), (6.5, 20.5), (5.5, 23.5), (8, 23.5), (8, 25.5), (5.5, 25.5), (6.5, 28.5)]))
+    s.add(head, STEEL, lambda x, y: HIGHLIGHT if y < 24 and x < 5 else LIT if y <= 24 else BASE)
+    # The grip, wrapped in leather, with the amber stone set in it.
+    grip = {(x, y) for y in range(19, 31) for x in range(8, 14) if not (y in (19, 30) and x in (8, 13))}
+    s.add(grip, WRAP, lambda x, y: max(SHADOW, shade_index(tilted(1, 0, (x - 10.5) / 3 * 0.8)) - (1 if y % 2 else 0)))
+    stone = {(x, y) for y in range(23, 27) for x in range(9, 13) if not (y in (23, 26) and x in (9, 12))}
+    s.add(stone, AMBER, lambda x, y: HIGHLIGHT if (x, y) in ((10, 24), (10, 23)) else LIT if x + y < 36 else BASE)
 
-        steps = 32
-        left, right = [], []
-        for i in range(steps + 1):
-            t = i / steps
-            (x, y), (tx, ty) = at(t)
-            half = 2.3 - 1.1 * t
-            left.append((x + ty * half, y - tx * half))
-            right.append((x - ty * half, y + tx * half))
-        s.part(poly(left + right[::-1]), BONE, radius=1.6, contrast=0.9, tilt=0.2, bias=0.25, line=dark)
-        # The flicked tip capped in red.
-        cap = [p for p in s.parts[-1].mask if (p[0] - 22) ** 2 + (p[1] + 0.5 - (2.2 if not flip else 46.8)) ** 2 < 6.5]
-        s.mask_part(cap, RED, shader=lambda x, y: 3 if y < 24 else 2)
-    # The arrow's head past the grip: a broad barbed blade, bone-white, pointing left.
-    s.part(poly([(0.6, 24.5), (6.5, 20.4), (5.4, 23.4), (8, 23.4), (8, 25.6), (5.4, 25.6), (6.5, 28.6)]), STEEL_PALE, radius=1.0,
-           contrast=0.9, bias=0.15, line=dark)
-    # The wrapped grip, with the amber glow on it.
-    s.part(curve([(8, 19.5), (14, 19.5), (14, 29.5), (8, 29.5)]), WRAP, radius=1.5, contrast=1.2,
-           grain=lambda x, y: -0.4 if y % 2 == 0 else 0.0, line=dark)
-    img = s.render()
-    px = img.load()
-    # The amber glow sits on the grip itself, brightest at its heart, and warms the ground a little.
-    for y in range(12, 38):
-        for x in range(0, 22):
-            d = math.hypot(x - 10.5, (y - 24.5) * 0.7)
-            if (x, y) in s.covered and px[x, y] != OUTLINE:
-                if d < 5.0 and 7 <= x <= 14 and 19 <= y <= 30:
-                    # In three flat rings: a smooth blend on the object would only blur it.
-                    px[x, y] = mix(px[x, y], GLOW[3], math.ceil((1 - d / 5.0) * 3) / 3 * 0.85)
-            elif (x, y) not in s.covered and d < 10:
-                px[x, y] = mix(px[x, y], GLOW[0], (1 - d / 10) * 0.3)
-    for p in ((10, 24), (11, 24), (10, 25)):
-        px[p] = GLOW[4]
-    return img
+    def glow(x, y, part, step):
+        # The stone's light warms the bone near it, a step at a time.
+        d = math.hypot(x + 0.5 - glow_centre[0], y + 0.5 - glow_centre[1])
+        if part.material is BONE and d < 9:
+            return AMBER[min(HIGHLIGHT, step + 1)] if d < 6 else mix(BONE[step], AMBER[step], 0.5)
+        return None
+
+    base = s.ground
+
+    def ground(x, y):
+        d = math.hypot(x + 0.5 - glow_centre[0], y + 0.5 - glow_centre[1])
+        return mix(base(x, y), AMBER[0], 0.45 * (1 - smoothstep(d / 13)))
+
+    s.ground = ground
+    return s.render(glow)
 
 
 def armour():
-    """The body armour of the light set, seen from the front, filling most of the frame."""
+    """The body armour of the light set, seen from the front and filling most of the frame:
+    domed shoulder pieces over three lames each, a gorget, a breastplate curving out at the chest
+    with a ridge down its middle, a belt, and a skirt of lames reaching the bottom edge; black
+    and dark grey with pale highlights, small dark-red accents, a red cloth at the lower right."""
     size = 96
-    ground = ground_gradient(size, size, hexrgb("#4e823e"), hexrgb("#0e2610"), toward=(1.0, 0.0))
+    ground = radial_ground(size, size, hexrgb("#4c8a3c"), hexrgb("#0d2410"), centre=(1.0, 0.0), reach=1.25)
     s = Sprite(size, size, ground)
-    seam = hexrgb("#0a0a10")
-    # Plated skirt: curved lames overlapping downward, the lowest drawn first; its hem, outline
-    # and all, is the bottom row, so the armour reaches the edge without being cut by it.
+    cx = 48
+
+    def bands(rows):
+        return {(x, y) for y, (a, b) in rows.items() for x in range(a, b + 1)}
+
+    # The skirt: five lames, each a band round the body seen a little from above, so its edges
+    # sag in the middle; the lowest, widest one is drawn first and runs off the bottom edge.
     for k in range(4, -1, -1):
-        top = 60 + k * 5.4
-        half = 24 + k * 1.6
-        s.part(curve([(48 - half, top), ((40 - half / 2, top + 7), (56 + half / 2, top + 7), (48 + half, top)),
-                      (48 + half + 1.6, top + 9), ((56 + half / 2, top + 14), (40 - half / 2, top + 14), (48 - half - 1.6, top + 9))]),
-               BLACK_STEEL, radius=3, contrast=1.6, tilt=0.35, line=seam)
-    # The red cloth panel hanging from the belt at the lower right, in front of the skirt.
-    s.part(curve([(60, 64), (78, 62), ((80, 72), (81.5, 82), (83, 91)), (75, 89), (71, 93.5), (66, 89), ((64, 80), (62, 72), (60, 64))]),
-           CLOTH, radius=4, contrast=1.2, line=seam, grain=lambda x, y: -0.3 if x % 5 == 0 else 0.0)  # straight folds down the cloth
-    # Breastplate: broad at the chest, narrowing to the waist; its two halves meet in a ridge
-    # down the centre, the one on the lit side brighter.
-    for side, bias in ((-1, 0.06), (1, -0.16)):
-        s.part(curve([(48, 17), ((48 + side * 16, 16), (48 + side * 26, 19), (48 + side * 27, 28)),
-                      ((48 + side * 27, 42), (48 + side * 22, 54), (48 + side * 18, 64)),
-                      ((48 + side * 12, 67), (48 + side * 4, 68), (48, 68))]),
-               BLACK_STEEL, radius=5, contrast=1.4, tilt=0.45, bias=bias)
-    # Belt across the waist with a buckle.
-    s.part(curve([(29, 60), ((40, 64), (56, 64), (67, 60)), (66, 65), ((56, 69), (40, 69), (30, 65))]), LEATHER, radius=1.5, line=seam)
-    s.part(poly([(44, 61.5), (52, 61.5), (52, 68), (44, 68)]), BRONZE, radius=1.2, line=seam)
-    # Gorget at the neck.
-    s.part(curve([(36, 13), ((42, 9), (54, 9), (60, 13)), (58, 20), ((52, 23), (44, 23), (38, 20))]), BLACK_STEEL, radius=3,
-           contrast=1.5, line=seam)
-    # Shoulder plates: a domed cap over three lames a side, each lame lower and further out,
-    # the lowest drawn first so each one above overlaps it.
+        top = 63 + 6 * k
+        half = 24 + 2 * k
+        height = 9 if k < 4 else 14
+
+        def sag(x, half=half):
+            return round(2.5 * (1 - ((x + 0.5 - cx) / half) ** 2))
+
+        mask = {(x, y) for x in range(cx - half, cx + half) for y in range(top + sag(x), min(size, top + sag(x) + height))}
+
+        def lame(x, y, top=top, half=half, sag=sag):
+            # Round across the body and, from top to bottom, turning from up to down: the
+            # part of each lame that shows under the one above faces up, into the light.
+            u = (x + 0.5 - cx) / half
+            v = (y - top - sag(x) - 5) / 5
+            return shade_index((math.sin(u * 1.3), max(-1.0, min(1.0, v)) * 0.8, math.cos(u * 1.3)), metal=True)
+
+        s.add(mask, BLACK_STEEL, lame)
+    # The red cloth hanging from the belt at the lower right, in front of the skirt, in folds.
+    cloth = raster(size, size, path([(60, 64), (77, 63), ((79, 74), (80, 84), (82, 94)), (75, 92), (70, 95), (65, 92),
+                                     ((63, 82), (62, 72), (60, 64))]))
+    s.add(cloth, RED, lambda x, y: (LIT, BASE, SHADOW, BASE, LIT, LIT)[(x - 60) // 3 % 6] - (1 if y > 88 and x > 72 else 0))
+    # The breastplate: a rounded shell, broad at the chest and narrowing to the waist, with a
+    # ridge down its middle that parts a lit left half from a darker right one.
+    shell = raster(size, size, path([(cx, 17), ((cx + 17, 16), (cx + 26, 20), (cx + 26, 30)), ((cx + 26, 44), (cx + 21, 56), (cx + 18, 66)),
+                                     (cx - 18, 66), ((cx - 21, 56), (cx - 26, 44), (cx - 26, 30)), ((cx - 26, 20), (cx - 17, 16), (cx, 17))]))
+
+    def chest(x, y):
+        # Round across like a barrel, the two halves turned apart at the ridge, and curving
+        # back a little above and below the chest.
+        u, v = (x + 0.5 - cx) / 27, (y + 0.5 - 36) / 30
+        turn = u * 1.5 + (-0.15 if x < cx else 0.15)
+        return shade_index((math.sin(turn), v * 0.5, math.cos(turn)), metal=True)
+
+    s.add(shell, BLACK_STEEL, chest)
+    # The belt with its buckle.
+    belt = {(x, y) for y in range(61, 66) for x in range(cx - 20, cx + 20)}
+    s.add(belt, LEATHER, lambda x, y: LIT if y == 61 else BASE if y < 65 else SHADOW)
+    s.add({(x, y) for y in range(60, 67) for x in range(cx - 4, cx + 4)}, BRONZE,
+          lambda x, y: HIGHLIGHT if (x, y) == (cx - 3, 61) else LIT if y < 63 else BASE if y < 66 else SHADOW)
+    # The gorget round the neck, edged in dark red.
+    gorget = raster(size, size, path([(cx - 13, 12), ((cx - 6, 8), (cx + 6, 8), (cx + 13, 12)), (cx + 11, 20), ((cx + 5, 23), (cx - 5, 23), (cx - 11, 20))]))
+    s.add(gorget, BLACK_STEEL, ellipsoid(cx, 17, 15, 10))
+    # The shoulder pieces: a domed cap over three lames a side, each lame lower and further out.
     for side in (-1, 1):
         def flip(p, side=side):
-            return (48 + side * (p[0] - 48), p[1])
+            return (cx + side * (p[0] - cx), p[1])
 
-        def m(points):
-            """The right shoulder's path, mirrored for the left one; curve items are triples."""
+        def mirrored(points):
             return [tuple(flip(q) for q in c) if isinstance(c[0], tuple) else flip(c) for c in points]
 
         for k in (3, 2, 1):
-            dx, dy = 1.2 * k, 5.5 * k
-            s.part(curve(m([(57 + dx, 18 + dy), ((72, 11 + dy), (88 + dx, 14 + dy), (90 + dx, 28 + dy)), (87 + dx, 32 + dy),
-                            ((82, 25 + dy), (70, 22 + dy), (58 + dx, 27 + dy))])),
-                   BLACK_STEEL, radius=2.4, contrast=1.6, tilt=0.3, bias=-0.04 * k, line=seam)
-        s.part(curve(m([(55, 16), ((68, 6), (88, 7), (91, 25)), (88, 30), ((82, 22), (70, 20), (57, 25))])), BLACK_STEEL,
-               radius=5, contrast=1.6, tilt=0.4, line=seam)
-    img = s.render()
-    px = img.load()
-    accent = hexrgb("#b42a20")
-    # Rivets in dark red: on the shoulders, the chest and each lame.
-    for side in (-1, 1):
-        for x, y in ((48 + side * 33, 16), (48 + side * 12, 52), (48 + side * 20, 40)):
-            px[round(x), y] = accent
-            px[round(x), y + 1] = hexrgb("#5a0c10")
-        for k in range(5):
-            px[48 + side * (21 + k * 2), 66 + round(k * 5.4)] = accent
-    return img
+            dx, dy = 1.5 * k, 6 * k
+            lame_path = mirrored([(57 + dx, 19 + dy), ((71, 12 + dy), (87 + dx, 15 + dy), (89 + dx, 29 + dy)), (86 + dx, 33 + dy),
+                                  ((81, 26 + dy), (70, 23 + dy), (58 + dx, 28 + dy))])
+            ox = cx + side * (73 + dx - cx)
+            s.shape(path(lame_path), BLACK_STEEL, ellipsoid(ox, 21 + dy, 22, 10))
+        cap = mirrored([(55, 16), ((68, 6), (88, 7), (91, 25)), (88, 30), ((82, 22), (70, 20), (57, 25))])
+        ox = cx + side * (74 - cx)
+        s.shape(path(cap), BLACK_STEEL, ellipsoid(ox, 22, 22, 15))
+    # Small dark-red accents: rivets along each shoulder cap's rim, at the chest's upper corners
+    # and at the ends of the lames the cloth leaves bare.
+    rivets = [(cx + side * dx - (1 if side > 0 else 0), y) for side in (-1, 1) for dx, y in ((18, 22), (26, 19), (35, 19), (22, 30))]
+    rivets += [(cx - 22 - 2 * k, 68 + 6 * k) for k in range(5)]
+    for x, y in rivets:
+        x, y = x // 2 * 2, y // 2 * 2  # on the JPEG's 2 x 2 colour grid, so the red stays red
+        s.set([(x, y)], RED[HIGHLIGHT])
+        s.set([(x + 1, y), (x, y + 1)], RED[LIT])
+        s.set([(x + 1, y + 1)], RED[BASE])
+    return s.render()
 
 
 def helmet():
-    """A bronze helmet in side view, facing left: a tall dome, a riveted
-    brow band, a dark eye slit, the visor projecting far to the left as a pointed plate, and a
-    guard of three lames hanging down at the back. Flat shade bands decided pixel by pixel."""
-    ground = ground_gradient(ITEM, ITEM, hexrgb("#2a625a"), hexrgb("#0c2624"), centre=(0.5, 0.4), reach=0.8)
+    """A bronze helmet in side view, facing left: a tall rounded crown on a riveted brow band,
+    a long pointed visor reaching out to the left under a dark eye slit, and a guard of three
+    lames hanging at the back, apart from the visor."""
+    ground = radial_ground(ITEM, ITEM, hexrgb("#23574f"), hexrgb("#0b2624"), centre=(0.45, 0.4), reach=0.8)
     s = Sprite(ITEM, ITEM, ground)
-    line_dark = hexrgb("#1a0c06")
-    cx, cy, rx, ry = 24.5, 25.5, 15.5, 19.5
+    cx, cy, rx, ry = 25.0, 26.0, 15.5, 19.5
+    # The guard at the back: three lames, each lower one reaching further out and lapped by the
+    # one above; each is lit along its upper lip and darkens toward the back, away from the light.
+    for top, left, right in ((36, 34, 46), (32, 33, 44), (28, 32, 42)):
+        mask = {(x, y) for y in range(top, top + 4) for x in range(left, right) if x <= right - 1 - (top + 3 - y) // 2}
 
-    def in_dome(x, y, grow=0.0):
-        u, v = (x + 0.5 - cx) / (rx + grow), (y + 0.5 - cy) / (ry + grow)
-        return u * u + v * v <= 1.0
+        def lame(x, y, top=top, right=right):
+            step = LIT if y == top else BASE if y < top + 3 else SHADOW
+            return step - (1 if x >= right - 4 and step > SHADOW else 0)
 
-    def dome_shade(x, y):
-        # A sphere lit from the top left, cut into four flat bands.
-        u, v = (x + 0.5 - cx) / rx, (y + 0.5 - cy) / ry
-        nz = math.sqrt(max(0.0, 1 - u * u - v * v))
-        lit = -0.55 * u - 0.75 * v + 0.37 * nz
-        if u * u + v * v > 0.8 and u > 0.5:
-            return 2  # light thrown back onto the shadowed rim, which makes it read as metal
-        return 4 if lit > 0.86 else 3 if lit > 0.6 else 2 if lit > 0.25 else 1
+        s.add(mask, BRONZE, lame)
+    # The crown.
+    crown = {(x, y) for y in range(ITEM) for x in range(ITEM)
+             if y < 25 and ((x + 0.5 - cx) / rx) ** 2 + ((y + 0.5 - cy) / ry) ** 2 <= 1}
+    s.add(crown, BRONZE, dome(cx, cy - 4, rx, ry - 4, 1.0))
+    # The brow band, standing proud of the crown all round: lit on its upper edge, in shadow
+    # below, and turning away from the light toward the back.
+    band = {(x, y) for y in range(23, 28) for x in range(9, 42) if not (x in (9, 41) and y in (23, 27))}
 
-    # The guard at the back: three lames, each flaring further out, the upper one lapping over
-    # the next; each has a lit upper lip and a shadowed lower edge.
-    lames = ((38, 44, 47), (33, 39, 44.5), (27, 34, 42))
-    for top, bottom, reach in lames:
-        mask = {(x, y) for y in range(top, bottom) for x in range(28, ITEM - 1)
-                if x <= reach - (bottom - 1 - y) * 0.5}
-        s.mask_part(mask, BRONZE, line=line_dark,
-                    shader=lambda x, y, t=top, b=bottom: 3 if y == t else (1 if y == b - 1 or x > 40 else 2))
-    # The dome, tall and round.
-    dome = {(x, y) for y in range(ITEM) for x in range(ITEM) if y < 25 and in_dome(x, y)}
-    s.mask_part(dome, BRONZE, line=line_dark, shader=dome_shade)
-    # The brow band, standing a pixel proud of the dome all round, riveted.
-    band = {(x, y) for y in range(23, 28) for x in range(7, 42) if not (x == 7 and y in (23, 27))}
-    s.mask_part(band, BRONZE, line=line_dark, shader=lambda x, y: 4 if y == 23 and x < 24 else 3 if y <= 24 else 2 if y <= 26 else 1)
-    # The visor: a plate reaching out to a point at the left, its top edge under the slit lit,
-    # a crease along its middle, its lower half turning away into shadow.
-    visor = raster(ITEM, ITEM, poly([(0.5, 31.5), (6, 30), (31, 30), (32, 34), (29.5, 39.5), (21, 41.5), (12, 40.5), (5, 35)]))
-    s.mask_part(visor, BRONZE, line=line_dark,
-                shader=lambda x, y: 4 if y == 30 and x < 20 else 3 if y <= 33 else 1 if y >= 39 or x > 29 else 2)
-    # The pivot of the visor.
-    s.part(ellipse(27.5, 34.5, 2.2, 2.2), BRONZE, line=line_dark, shader=lambda x, y: 3 if x + y < 62 else 1)
-    img = s.render()
-    px = img.load()
-    slit = hexrgb("#080302")
-    for x in range(4, 30):
-        px[x, 28] = slit  # the eye slit between brow and visor
-        px[x, 29] = slit
-    for x in (11, 19, 27, 35):
-        px[x, 25] = BRONZE[4]  # rivets along the band
-        px[x + 1, 26] = BRONZE[0]
-    px[27, 34] = BRONZE[4]
-    # The specular glint on the dome, up and to the left.
-    for p in ((14, 14), (15, 13), (16, 12), (15, 14), (17, 12), (18, 11)):
-        px[p] = WHITE
-    return img
+    def band_shade(x, y):
+        step = (HIGHLIGHT if y == 23 else LIT if y <= 25 else BASE) - (1 if x > 33 else 0)
+        return max(SHADOW, step - (1 if y == 27 else 0))
+
+    s.add(band, BRONZE, band_shade)
+    # The visor: a plate reaching out to a point at the left, its upper face lit, its lower
+    # edge turning under into shadow.
+    visor = raster(ITEM, ITEM, polygon([(1.5, 31.5), (8, 30), (27, 30), (27, 34), (22, 37.5), (12, 38), (5, 35)]))
+
+    def visor_shade(x, y):
+        if y == 30:
+            return HIGHLIGHT if x < 20 else LIT
+        if y <= 32:
+            return LIT
+        return BASE if y <= 35 and x < 25 else SHADOW
+
+    s.add(visor, BRONZE, visor_shade)
+    # The pivot on which the visor turns.
+    s.add(*knob(26.5, 32.5, 2.2, BRONZE))
+    for x in (13, 20, 27, 34):
+        s.set([(x, 24)], BRONZE[HIGHLIGHT])  # rivets along the band, lit above
+        s.set([(x, 25)], BRONZE[SHADOW])
+    s.set([(15, 12), (16, 11), (17, 11)], GLINT)  # the crown's glint
+    return s.render()
 
 
 def gauntlet():
-    """A pale segmented gauntlet lying from lower left to upper right, its upper end glowing."""
-    ground = ground_gradient(ITEM, ITEM, hexrgb("#3c7c72"), hexrgb("#0a2422"), toward=(1.0, 0.0))
+    """A slender plated gauntlet lying from lower left to upper right: a flared cuff, two wrist
+    lames, the back-of-hand plate and knuckle guard, four jointed fingers lying together and the
+    thumb along them; the fingers glow red-orange, the light strongest at their tips."""
+    ground = radial_ground(ITEM, ITEM, hexrgb("#3f7d72"), hexrgb("#0a2523"), centre=(1.0, 0.0), reach=1.1)
     s = Sprite(ITEM, ITEM, ground)
-    seam = hexrgb("#1c1418")
-    ox, oy, angle = 5.5, 42.5, -math.pi / 4
-    axis = along(ox, oy, angle)
+    shift = 2  # the glove sits a little toward the top right, clear of the corner
 
-    def finger_frame(u, v, turn):
-        def apply(ctx):
-            axis(ctx)
-            ctx.translate(u, v)
-            ctx.rotate(turn)
+    def region(test):
+        return {(x, y) for y in range(ITEM) for x in range(ITEM) if test(*diagonal(x, y, shift))}
 
-        return apply
+    def bead(s0, s1, centre, half):
+        """Shading of one plate of a finger: rounded both along and across, so each plate's
+        ends turn away from the light and the plates read apart."""
+        mid, length = (s0 + s1) / 2, max(1.0, (s1 - s0) / 2 + 0.5)
 
-    # Fingers first, so the back plate overlaps their roots: four jointed fingers fanning a
-    # little, a dark seam at each joint.
-    def joints(u0, v0, turn, marks):
-        ca, sa = math.cos(angle), math.sin(angle)
+        def shade(x, y):
+            sv, d = diagonal(x, y, shift)
+            u, v = (sv - mid) / length, (d - centre) / half
+            nx, ny = (u + v) * 0.7071, (v - u) * 0.7071  # s runs toward the top right, d toward the bottom right
+            return shade_index(tilted(nx, ny, min(1.0, math.hypot(u * 0.8, v)) * 0.95), metal=True)
 
-        def grain(x, y):
-            du, dv = x + 0.5 - ox, y + 0.5 - oy
-            u = du * ca + dv * sa - u0
-            v = -du * sa + dv * ca - v0
-            along_finger = u * math.cos(turn) + v * math.sin(turn)
-            if any(abs(along_finger - m) < 0.6 for m in marks):
-                return -0.6
-            return 0.15 if any(0.6 <= along_finger - m < 1.6 for m in marks) else 0.0  # each plate's lit lip
+        return shade
 
-        return grain
+    # Fingers first, so the back plate laps over their roots. Each is three rows wide and made
+    # of three plates, the seams between plates and between fingers lines of the outline.
+    fingers = ((-6, 27), (-2, 33), (2, 31), (6, 24))  # rows c - 2 to c + 1 of each, and the s of its tip
+    knuckle = -3
+    plates = {}
+    for centre, tip in fingers:
+        length = tip - knuckle
+        joints = (knuckle, knuckle + length * 4 // 10, knuckle + length * 7 // 10, tip + 3)
+        for k in range(3):
+            a, b = joints[k], joints[k + 1] - 3
 
-    for v, turn, length in ((-5.4, -0.3, 13.5), (-1.9, -0.1, 15.5), (1.9, 0.1, 14.5), (5.4, 0.3, 12)):
-        s.part(poly([(0, -1.7), (length - 1, -1.5), (length, 0), (length - 1, 1.5), (0, 1.7)], finger_frame(29, v, turn)), STEEL_PALE,
-               radius=1.0, contrast=1.5, line=seam, grain=joints(29, v, turn, (4.5, 8.5, 12)))
-    # The thumb, reaching out from the side of the hand.
-    s.part(poly([(0, -1.9), (10, -1.6), (11.5, 0), (10, 1.6), (0, 1.9)], finger_frame(22, -5.5, -0.7)), STEEL_PALE, radius=1.3,
-           line=seam, grain=joints(22, -5.5, -0.7, (5,)))
-    # The back-of-hand plate, widening to the knuckles.
-    s.part(curve([(16, -5.3), (29, -7.2), ((32, -6), (32, 6), (29, 7.2)), (16, 5.3)], axis), STEEL_PALE, radius=3.5, contrast=1.3,
-           tilt=0.3, line=seam)
-    # Wrist lames.
-    for u in (12.5, 15.5):
-        s.part(poly([(u, -5.0), (u + 3.8, -5.3), (u + 3.8, 5.3), (u, 5.0)], axis), STEEL_PALE, radius=1.6, contrast=1.2, line=seam)
-    # The flared cuff.
-    s.part(poly([(0, -7.8), (13.5, -4.9), (13.5, 4.9), (0, 7.8)], axis), STEEL_PALE, radius=3, contrast=1.3, line=seam)
-    img = s.render()
-    px = img.load()
-    # The upper end glows red-orange. The plates stay steel: the glow is light falling on them,
-    # warming their highlights, catching their edges and the fingertips, and lighting the ground
-    # around the fingers, while the seams between the plates stay dark.
-    ca, sa = math.cos(angle), math.sin(angle)
-    cx, cy = ox + ca * 41, oy + sa * 41
-    for y in range(ITEM):
-        for x in range(ITEM):
-            c = px[x, y]
-            u = (x + 0.5 - ox) * ca + (y + 0.5 - oy) * sa
-            if (x, y) in s.covered:
-                if c == OUTLINE:
-                    continue
-                t = max(0.0, min(1.0, (u - 28) / 14))
-                lum = 0.3 * c[0] + 0.59 * c[1] + 0.11 * c[2]
-                if lum < 70:
-                    continue  # seams and outlines stay dark
-                rim = any(px[q] == OUTLINE for q in ((x + 1, y), (x, y - 1), (x + 1, y - 1)) if 0 <= q[0] < ITEM and 0 <= q[1] < ITEM)
-                if rim and t > 0.55:
-                    px[x, y] = mix(c, GLOW[2], 0.8)  # the glow catching the far edges
-                elif lum > 170:
-                    px[x, y] = mix(c, GLOW[4], round(t * 2) / 2 * 0.35)  # warmed highlights, in two flat steps
-            else:
-                d = math.hypot(x - cx, y - cy)
-                if d < 14:
-                    k = 1 - d / 14
-                    px[x, y] = mix(c, mix(GLOW[0], GLOW[1], k), min(1.0, k * 1.4) * 0.85)
-    return img
+            def test(sv, d, c=centre, a=a, b=b, last=(k == 2)):
+                # The last plate is a row narrower, so the finger tips stand apart.
+                if last:
+                    return c - 2 <= d <= c and a <= sv <= b - (2 if d != c - 1 else 0)
+                return c - 2 <= d <= c + 1 and a <= sv <= b
+
+            # The fingers lie together: each is told from the next by its own shading, its
+            # lower row in shadow against the lit upper row of the next, not by a line.
+            part = s.add(region(test), STEEL, bead(a, b, centre - 0.5, 2.2), seam=False)
+            plates[part] = k
+    # The thumb, lying along the hand's upper side a little apart from the fingers, in two plates.
+    for k, (a, b) in enumerate(((-15, -5), (-2, 8))):
+        part = s.add(region(lambda sv, d, a=a, b=b: -12 <= d <= -10 and a <= sv <= b - (abs(d + 11) if b == 8 else 0)), STEEL,
+                     bead(a, b, -11, 1.5))
+        plates[part] = k
+    # The back of the hand: a domed plate widening to the knuckles.
+    hand = region(lambda sv, d: -17 <= sv <= knuckle - 4 and -6 - (sv + 17) // 5 <= d <= 5 + (sv + 17) // 5)
+    s.add(hand, STEEL, bead(-17, knuckle - 4, -1, 8.5))
+    # The knuckle guard across the roots of the fingers, a rounded bar.
+    s.add(region(lambda sv, d: knuckle - 3 <= sv <= knuckle + 1 and -9 <= d <= 8), STEEL, bead(knuckle - 3, knuckle + 1, -0.5, 9))
+    # Two wrist lames, each lit along its near lip.
+    for a, b in ((-23, -20), (-29, -26)):
+        band = region(lambda sv, d, a=a, b=b: a <= sv <= b + 1 and abs(d) <= 5)
+        s.add(band, STEEL, lambda x, y, a=a: min(HIGHLIGHT, across(diagonal(x, y, shift)[1], -1, 6) + (1 if diagonal(x, y, shift)[0] >= a + 3 else 0)))
+    # The cuff, flaring toward its open end, which is rolled into a bright rim.
+    cuff = region(lambda sv, d: -39 <= sv <= -30 and abs(d) <= 5 + (-30 - sv) // 4)
+    s.add(cuff, STEEL, lambda x, y: min(HIGHLIGHT, across(diagonal(x, y, shift)[1], -1, 8) + (1 if diagonal(x, y, shift)[0] <= -38 else 0)))
+
+    def glow(x, y, part, step):
+        k = plates.get(part)
+        return None if k is None else (STEEL, WARM, HOT)[k][step]
+
+    # The glow's light on the ground round the finger tips, fading smoothly.
+    tips = (37.0, 9.5)
+    base = s.ground
+
+    def ground(x, y):
+        d = math.hypot(x + 0.5 - tips[0], y + 0.5 - tips[1])
+        return mix(base(x, y), HOT[1], 0.7 * (1 - smoothstep(d / 14)))
+
+    s.ground = ground
+    return s.render(glow)
+
+
+# One boot, row by row from its top: the first and last column it covers, counted from the
+# front of the shaft at its top. The top is cut high in front, over the knee; the calf swells at
+# the back, the ankle is narrow, the heel stands out behind and a long toe reaches forward.
+BOOT = {2: (0, 2), 3: (0, 5), 4: (0, 7), 5: (0, 9), 6: (0, 10), 7: (0, 11), 8: (0, 11), 9: (0, 11), 10: (0, 11),
+        11: (0, 11), 12: (0, 11), 13: (0, 11), 14: (0, 11), 15: (0, 11), 16: (1, 10), 17: (1, 10), 18: (1, 10),
+        19: (1, 10), 20: (1, 9), 21: (1, 9), 22: (1, 9), 23: (1, 9), 24: (1, 9), 25: (1, 8), 26: (1, 8), 27: (1, 8),
+        28: (1, 8), 29: (1, 8), 30: (1, 8), 31: (1, 8), 32: (1, 8), 33: (0, 8), 34: (-1, 9), 35: (-2, 9),
+        36: (-3, 9), 37: (-4, 9), 38: (-5, 9), 39: (-6, 9), 40: (-7, 9), 41: (-7, 9)}
+SOLE = {42: (-7, 9), 43: (-6, 9)}
 
 
 def boots():
-    """A pair of tall slim boots standing upright side by side, toes to the left."""
-    # The ground is lit behind the boots, so their dark leather stands against it down to the soles.
-    ground = ground_gradient(ITEM, ITEM, hexrgb("#3f8a7c"), hexrgb("#16423e"), centre=(0.5, 0.6), reach=0.95)
+    """A pair of tall slim boots standing upright side by side, toes to the left: dark plated
+    shafts cut high at the knee and swelling at the calf, lames over the instep, a long toe; red
+    trim along the tops and the soles, white light on the tops and the toes."""
+    ground = radial_ground(ITEM, ITEM, hexrgb("#357a6e"), hexrgb("#0d2e2a"), centre=(0.5, 0.5), reach=0.85)
     s = Sprite(ITEM, ITEM, ground)
-    edge = hexrgb("#06040a")
-    lefts = (29, 12)  # the far boot first, the near one overlaps it
-    for left in lefts:
-        # Shaft with the calf swelling at the back, a narrow ankle, a heel standing out behind
-        # and a long pointed toe in front, with the arch lifted between them.
-        s.part(curve([(left + 0.5, 5), (left + 11, 5), ((left + 14.5, 12), (left + 14.5, 21), (left + 10.5, 31)),
-                      ((left + 10, 35), (left + 10.5, 38), (left + 12.5, 40)), (left + 12.5, 44.5), (left + 7.5, 44.5),
-                      ((left + 6, 42.5), (left + 3, 42.5), (left + 1, 44.5)), (left - 7, 44.5),
-                      ((left - 11, 44.5), (left - 11, 42), (left - 7, 40.5)), ((left - 2, 39.5), (left + 1.5, 37), (left + 2, 32)),
-                      ((left + 1.5, 24), (left - 0.5, 14), (left + 0.5, 5))]),
-               LEATHER, radius=3.5, contrast=1.6, tilt=0.5, line=edge)
-        # The turned-down cuff in red.
-        s.part(curve([(left - 1, 2), (left + 12.5, 2), (left + 12.5, 7.5), ((left + 8, 8.5), (left + 3, 8.5), (left - 1, 7.5))]), RED,
-               radius=1.8, contrast=1.2, bias=-0.1, line=edge)
-        # Red soles under the toe and the heel, the arch between them left open.
-        s.part(poly([(left - 10, 43.5), (left + 1.5, 43.5), (left + 1, 45.5), (left - 9, 45.5)]), RED, radius=0.6, bias=0.1)
-        s.part(poly([(left + 7.5, 43.5), (left + 12.5, 43.5), (left + 12.5, 45.5), (left + 7.5, 45.5)]), RED, radius=0.6, bias=0.1)
-    img = s.render()
-    px = img.load()
-    # A rim of light from the ground along each boot's shadowed back and sole, so the dark leather
-    # keeps a clean edge against the ground.
-    rim = hexrgb("#a8b4c8")
-    back = [(x, y) for y in range(ITEM) for x in range(1, ITEM - 1)
-            if px[x, y] != OUTLINE and (x, y) in s.covered and px[x + 1, y] == OUTLINE and (x + 2 >= ITEM or (x + 2, y) not in s.covered
-                                                                                             or px[x + 2, y] != OUTLINE)]
-    for p in back:
-        if p[1] > 8:
-            px[p] = mix(px[p], rim, 0.55)
-    for left in lefts:
-        for x in range(left + 1, left + 11):
-            px[x, 3] = WHITE  # the lit top edge of each cuff
-        for p in ((left - 9, 42), (left - 8, 41), (left - 7, 41), (left - 6, 41)):
-            px[p] = WHITE  # the toe catching the light
-        for y in range(11, 27):
-            px[left + 2, y] = mix(px[left + 2, y], WHITE, 0.55)  # light down the shin
-    return img
+    for left in (32, 11):
+        rows = {y: (left + a, left + b) for y, (a, b) in BOOT.items()}
+        body = {(x, y) for y, (a, b) in rows.items() for x in range(a, b + 1)}
+
+        def round_shade(x, y, left=left):
+            # A straight cylinder down the leg, so the light runs down the shin in one line.
+            return shade_index(tilted(1, 0, max(-1.0, min(1.0, (x + 0.5 - (left + 5.5)) / 6)) * 0.9), metal=True)
+
+        # The toe cap: one plate from the instep to the point, domed, lapped by the shaft.
+        cap = {(x, y) for x, y in body if y >= 35 and x <= left + 1 - (41 - y) // 3}
+        crest = {x: min(y for px, y in cap if px == x) for x, _ in cap}
+        s.add(cap, BLACK_STEEL, lambda x, y, crest=crest, left=left: (HIGHLIGHT if x < left - 2 else LIT) if y == crest[x] else BASE if y < 41 else SHADOW)
+        s.add(body - cap, BLACK_STEEL, round_shade)
+        s.add({(x, y) for y, (a, b) in SOLE.items() for x in range(left + a, left + b + 1)}, RED,
+              lambda x, y: LIT if y == 42 else BASE)
+        # The red trim along the top edge, two rows deep.
+        top = {x: min(y for (px, y) in body if px == x) for x in range(left, left + 12)}
+        trim = {(x, y) for x, y in body if x in top and y <= top[x] + 1}
+        s.add(trim, RED, lambda x, y, top=top, left=left: HIGHLIGHT if y == top[x] and x < left + 5 else
+              LIT if y == top[x] else BASE, seam=False)
+        s.set([(left, 2), (left + 1, 2), (left - 6, 39), (left - 5, 39)], GLINT)
+    return s.render()

@@ -1,23 +1,37 @@
-"""Pixel sprites for the item pictures: shapes decided at the picture's own size.
+"""Pixel sprites for the six item pictures, and the rules that make the six one set.
 
-An item is built from parts, front to back order as added. Each part is a mask (a cairo path
-rasterised at 1x, a pixel counts when it is at least half covered) and a material ramp of a few
-hand-picked shades, dark to light. A part is shaded as a rounded form lit from the top left:
-its height rises from its edge over `radius` pixels, and the slope of that height against the
-light picks the shade. A part can draw a dark line where it overlaps the parts behind it, and
-the finished object gets a 1-pixel dark outline against the ground. Single pixels (glints,
-tips, glow) are then set by hand.
+The set's rules; every item follows them, and a new one must too:
+
+- Frame: each item is decided at its own size (48 x 48, the armour 96 x 96) and keeps at least
+  one pixel of ground between its outline and the frame, unless its description has it reach
+  an edge (the armour's plated skirt reaches the bottom).
+- Light: one light, from the top left and a little toward the viewer (LIGHT). A rounded
+  surface is given a normal and shaded by the same thresholds (shade_index), so a blade's edge
+  and a helmet's dome that face the light alike take the same step of their material; rounded
+  metal also takes its highlight where it mirrors the light to the viewer. A small flat piece
+  (a band, a lame, a trim) takes its steps by hand by the same light: lit along the edge that
+  faces up or left, in shadow along the one that faces down or right.
+- Shades: every material is a ramp of exactly four shades, shadow, base, light and highlight,
+  the shadows cooler and the lights warmer. Two colours are shared by the whole set: OUTLINE
+  and GLINT, the near-white of the few specular pixels on polished metal. No pixel is left
+  alone in a step unlike all its neighbours, but the glints and rivets set by hand.
+- Outline: a 1-pixel OUTLINE line runs round every object against its ground, on the
+  four-neighbour ring, so a diagonal edge is a clean single-pixel staircase; the same line
+  parts a piece from the one it lies in front of. Pieces of one surface (the bow's red inlays,
+  the gauntlet's fingers lying together) are told apart by their shades instead. The outline
+  is left out only on a hairline (the bowstring), which is a line of light, and where an
+  object runs off the frame.
+- Ground: flat, or one smooth gradient, as the description says: no dither, texture or noise.
+  A glow is light: it turns the shades of the object it falls on warmer (a glow ramp of four
+  steps, index for index) and tints the ground only in a smooth falloff.
+- Value: shapes are told by light against dark rather than by hue, since the JPEG coding
+  keeps one colour sample for each 2 x 2 pixels.
 """
 
 import math
 
 import cairo
 from PIL import Image
-
-LIGHT = (-0.55, -0.7, 0.45)  # toward the top left and toward the viewer
-_norm = math.sqrt(sum(c * c for c in LIGHT))
-LIGHT = tuple(c / _norm for c in LIGHT)
-OUTLINE = (16, 10, 14)
 
 
 def hexrgb(h):
@@ -26,114 +40,109 @@ def hexrgb(h):
 
 
 def ramp(*hexes):
-    return [hexrgb(h) for h in hexes]
+    """A material: shadow, base, light, highlight."""
+    assert len(hexes) == 4, "every material has four shades"
+    return tuple(hexrgb(h) for h in hexes)
 
 
 def mix(a, b, t):
     return tuple(round(x + (y - x) * t) for x, y in zip(a, b))
 
 
-def raster(width, height, draw, line_width=None):
-    """The pixels a cairo path covers by at least half; draw(ctx) builds the path."""
+def _unit(v):
+    n = math.sqrt(sum(c * c for c in v))
+    return tuple(c / n for c in v)
+
+
+LIGHT = _unit((-1.0, -1.25, 1.6))  # toward the top left, and toward the viewer
+OUTLINE = hexrgb("#140a0c")
+GLINT = hexrgb("#fffdf2")
+SHADOW, BASE, LIT, HIGHLIGHT = range(4)
+# Where the light on a surface (the cosine of its angle to LIGHT) passes from one shade to the
+# next. A surface facing the viewer squarely takes the base shade.
+BANDS = (0.42, 0.74, 0.93)
+# Rounded polished metal also mirrors the light to the viewer where its normal is close to the
+# half-way direction between the two; there it takes its highlight.
+HALFWAY = _unit((LIGHT[0], LIGHT[1], LIGHT[2] + 1))
+MIRROR = 0.95
+
+
+def shade_index(normal, metal=False):
+    """The step of a material that a surface with this normal takes."""
+    n = _unit(normal)
+    lit = sum(a * b for a, b in zip(n, LIGHT))
+    step = sum(lit >= b for b in BANDS)
+    if metal and sum(a * b for a, b in zip(n, HALFWAY)) >= MIRROR:
+        step = HIGHLIGHT
+    return step
+
+
+def tilted(dx, dy, amount):
+    """The normal of a surface turned by `amount` (0 facing the viewer, 1 edge on) toward the
+    direction (dx, dy) of the picture."""
+    d = math.hypot(dx, dy) or 1.0
+    s = max(-1.0, min(1.0, amount))
+    return (dx / d * s, dy / d * s, math.sqrt(max(0.0, 1 - s * s)))
+
+
+def raster(width, height, draw):
+    """The pixels a closed cairo path covers by at least half; draw(ctx) builds the path."""
     surface = cairo.ImageSurface(cairo.FORMAT_A8, width, height)
     ctx = cairo.Context(surface)
-    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
-    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
     draw(ctx)
-    if line_width is None:
-        ctx.fill()
-    else:
-        ctx.set_line_width(line_width)
-        ctx.stroke()
+    ctx.fill()
     surface.flush()
     data, stride = surface.get_data(), surface.get_stride()
     return {(x, y) for y in range(height) for x in range(width) if data[y * stride + x] >= 128}
 
 
-def _distance(mask):
-    """Chamfer distance of each pixel of the mask to the nearest pixel outside it."""
-    big = 1e9
-    dist = {p: (1.0 if any((p[0] + dx, p[1] + dy) not in mask for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))) else big) for p in mask}
-    order = sorted(mask, key=lambda p: (p[1], p[0]))
-    forward = ((-1, 0, 1.0), (0, -1, 1.0), (-1, -1, 1.41), (1, -1, 1.41))
-    for pass_order, steps in ((order, forward), (order[::-1], tuple((-dx, -dy, w) for dx, dy, w in forward))):
-        for p in pass_order:
-            d = dist[p]
-            for dx, dy, w in steps:
-                q = (p[0] + dx, p[1] + dy)
-                if q in dist and dist[q] + w < d:
-                    d = dist[q] + w
-            dist[p] = d
-    return dist
+def polygon(points):
+    def draw(ctx):
+        ctx.move_to(*points[0])
+        for p in points[1:]:
+            ctx.line_to(*p)
+        ctx.close_path()
+
+    return draw
+
+
+def path(points):
+    """A closed path of straight lines and cubic curves: items are points or (c1, c2, end)."""
+
+    def draw(ctx):
+        ctx.move_to(*points[0])
+        for p in points[1:]:
+            if isinstance(p[0], tuple):
+                ctx.curve_to(*p[0], *p[1], *p[2])
+            else:
+                ctx.line_to(*p)
+        ctx.close_path()
+
+    return draw
+
+
+def ring(mask):
+    """The pixels outside the mask that touch it side by side."""
+    out = set()
+    for x, y in mask:
+        for q in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+            if q not in mask:
+                out.add(q)
+    return out
 
 
 class Part:
-    def __init__(self, mask, shades, radius=3.0, contrast=1.0, tilt=0.35, bias=0.0, line=None, grain=None, outlined=True, shader=None):
-        self.mask = mask
-        self.shades = shades
-        self.radius = radius
-        self.contrast = contrast
-        self.tilt = tilt
-        self.bias = bias
-        self.line = line  # colour of the line drawn over what lies behind, or None
-        self.grain = grain  # optional f(x, y) -> shade offset, for bands and seams
-        self.outlined = outlined  # False for thin parts such as a string, which an outline would swallow
-        self.shader = shader  # optional f(x, y) -> shade index, for a part whose flat shading is decided by hand
+    """A piece of an object: its pixels, its material and how each pixel is shaded.
 
-    def shade(self):
-        """Pixel -> colour for this part alone."""
-        if not self.mask:
-            return {}
-        if self.shader:
-            top = len(self.shades) - 1
-            return {p: self.shades[max(0, min(top, self.shader(*p)))] for p in self.mask}
-        dist = _distance(self.mask)
-        r = max(self.radius, 0.5)
+    shade(x, y) gives the step of the material, 0 to 3. A part with `seam` draws the outline
+    colour where it borders the parts laid before it; a hairline has `outlined` False."""
 
-        def raw(p):
-            d = dist.get(p)
-            if d is None:
-                return 0.0
-            t = min(d, r) / r
-            return r * math.sqrt(1 - (1 - t) ** 2)
-
-        # Smoothed over 3 x 3 pixels, so a diagonal edge's stair steps do not flicker in shade.
-        heights = {}
-        for x, y in self.mask:
-            for q in ((x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
-                if q not in heights:
-                    heights[q] = sum(raw((q[0] + i, q[1] + j)) for i in (-1, 0, 1) for j in (-1, 0, 1)) / 9
-
-        def height(p):
-            return heights.get(p, 0.0)
-
-        xs = [p[0] for p in self.mask]
-        ys = [p[1] for p in self.mask]
-        cx, cy = sum(xs) / len(xs), sum(ys) / len(ys)
-        extent = max(max(xs) - min(xs), max(ys) - min(ys), 1) / 2
-        out = {}
-        n = len(self.shades)
-        flat = LIGHT[2]
-        for p in self.mask:
-            x, y = p
-            gx = (height((x + 1, y)) - height((x - 1, y))) / 2
-            gy = (height((x, y + 1)) - height((x, y - 1))) / 2
-            nx, ny, nz = -gx * 1.6, -gy * 1.6, 1.0  # undoes the flattening of the smoothing
-            ln = math.sqrt(nx * nx + ny * ny + nz * nz)
-            lit = (nx * LIGHT[0] + ny * LIGHT[1] + nz * LIGHT[2]) / ln
-            along = ((x - cx) * LIGHT[0] + (y - cy) * LIGHT[1]) / extent  # +1 toward the light
-            v = 0.5 + self.bias + self.contrast * (lit - flat) * 0.9 + self.tilt * along * 0.5
-            if self.grain:
-                v += self.grain(x, y)
-            out[p] = max(0, min(n - 1, int(v * n)))
-        # A lone pixel unlike all its neighbours is noise from the thresholds, not form: flatten it.
-        flat_out = {}
-        for (x, y), i in out.items():
-            near = [out[q] for q in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)) if q in out]
-            if near and all(j != i for j in near):
-                i = max(set(near), key=lambda j: (near.count(j), -abs(j - i), -j))
-            flat_out[(x, y)] = i
-        return {p: self.shades[i] for p, i in flat_out.items()}
+    def __init__(self, mask, material, shade, seam=True, outlined=True):
+        self.mask = set(mask)
+        self.material = material
+        self.shade = shade
+        self.seam = seam
+        self.outlined = outlined
 
 
 class Sprite:
@@ -143,74 +152,86 @@ class Sprite:
         self.parts = []
         self.extra = {}
 
-    def part(self, draw, shades, stroke=None, **kw):
-        mask = raster(self.width, self.height, draw, stroke)
-        p = Part(mask, shades, **kw)
-        self.parts.append(p)
-        return p
+    def inside(self, p):
+        return 0 <= p[0] < self.width and 0 <= p[1] < self.height
 
-    def mask_part(self, mask, shades, **kw):
-        p = Part(set(mask), shades, **kw)
-        self.parts.append(p)
-        return p
+    def add(self, mask, material, shade, **kw):
+        part = Part({p for p in mask if self.inside(p)}, material, shade, **kw)
+        self.parts.append(part)
+        return part
+
+    def shape(self, draw, material, shade, **kw):
+        return self.add(raster(self.width, self.height, draw), material, shade, **kw)
 
     def set(self, pixels, colour):
         for p in pixels:
             self.extra[p] = colour
 
-    def render(self, outline=OUTLINE, rim=None):
-        colour = {}
+    def layout(self):
+        """Pixel -> (part, step) for the object, and the set of outline pixels."""
         owner = {}
-        for i, part in enumerate(self.parts):
-            shaded = part.shade()
-            if part.line is not None:
-                for x, y in part.mask:
-                    for dx in (-1, 0, 1):
-                        for dy in (-1, 0, 1):
-                            q = (x + dx, y + dy)
-                            if q in owner and q not in part.mask:
-                                colour[q] = part.line
-            for p, c in shaded.items():
-                colour[p] = c
-                owner[p] = i
-        # The outline: every ground pixel touching the object side by side.
-        ring = set()
-        for (x, y), i in owner.items():
-            if not self.parts[i].outlined:
-                continue
-            for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-                q = (x + dx, y + dy)
-                if q not in owner and 0 <= q[0] < self.width and 0 <= q[1] < self.height:
-                    ring.add(q)
-        self.covered = set(owner) | ring
+        lines = set()
+        for part in self.parts:
+            if part.seam:
+                for q in ring(part.mask):
+                    if q in owner:
+                        lines.add(q)
+            for p in part.mask:
+                owner[p] = part
+                lines.discard(p)
+        steps = {}
+        for p, part in owner.items():
+            if p not in lines:
+                steps[p] = (part, max(0, min(3, part.shade(*p))))
+        # A lone pixel of a step unlike all eight of its neighbours in the same part is a speck
+        # the thresholds left, not form: it takes its neighbours' step. (A line one pixel wide
+        # keeps its step through its diagonal neighbours.)
+        for (x, y), (part, step) in list(steps.items()):
+            near = [steps[q][1] for q in ((x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1) if dx or dy)
+                    if q in steps and steps[q][0] is part]
+            if len(near) >= 5 and all(n != step for n in near):
+                steps[(x, y)] = (part, max(set(near), key=lambda n: (near.count(n), -abs(n - step), n)))
+        outlined = {p for p, part in owner.items() if part.outlined}
+        for q in ring(outlined):
+            if q not in owner and self.inside(q):
+                lines.add(q)
+        return steps, lines
+
+    def render(self, glow=None):
+        """The picture; glow(x, y, part, step) may return another colour for an object pixel."""
+        steps, lines = self.layout()
+        self.steps, self.lines = steps, lines
         image = Image.new("RGB", (self.width, self.height))
         px = image.load()
         for y in range(self.height):
             for x in range(self.width):
-                if (x, y) in self.extra:
-                    c = self.extra[(x, y)]
-                elif (x, y) in colour:
-                    c = colour[(x, y)]
-                    if rim is not None and (x - 1, y) in ring or rim is not None and (x, y - 1) in ring:
-                        c = mix(c, rim, 0.5)
-                elif (x, y) in ring and outline is not None:
-                    c = outline
+                p = (x, y)
+                if p in self.extra:
+                    c = self.extra[p]
+                elif p in lines:
+                    c = OUTLINE
+                elif p in steps:
+                    part, step = steps[p]
+                    c = part.material[step]
+                    if glow is not None:
+                        c = glow(x, y, part, step) or c
                 else:
                     c = self.ground(x, y)
                 px[x, y] = c
         return image
 
 
-def ground_gradient(width, height, near, far, centre=(0.5, 0.5), reach=0.75, toward=None, lit=None):
-    """A gently graded ground: `near` at the centre (or at the corner `toward`), `far` away from it."""
+def smoothstep(t):
+    t = max(0.0, min(1.0, t))
+    return t * t * (3 - 2 * t)
+
+
+def radial_ground(width, height, near, far, centre, reach):
+    """A ground graded smoothly from `near` at `centre` (in fractions of the frame) to `far` at
+    `reach` (a fraction of the frame's width) and beyond."""
 
     def f(x, y):
-        u, v = (x + 0.5) / width, (y + 0.5) / height
-        if toward is not None:
-            t = ((u - toward[0]) ** 2 + (v - toward[1]) ** 2) ** 0.5 / 1.4
-        else:
-            t = ((u - centre[0]) ** 2 + (v - centre[1]) ** 2) ** 0.5 / reach
-        t = min(1.0, t)
-        return mix(near, far, t * t * (3 - 2 * t))
+        u, v = (x + 0.5) / width - centre[0], (y + 0.5) / height - centre[1]
+        return mix(near, far, smoothstep(math.hypot(u, v) / reach))
 
     return f
