@@ -6,7 +6,7 @@
 #   run          building and running the game (make run, make install)
 #   test         run, plus everything the tests use (make test, make soak)
 #   format       clang-format (make format)
-#   tidy         run, plus clang-tidy (make tidy)
+#   tidy         run, plus clang-tidy and the benchmark's X client headers (make tidy)
 #   package      run, plus the Debian packaging tools (make package)
 #   screenshots  run, plus the X session and the screenshot tools (make screenshots)
 #   bench        run, plus the X session, the benchmark's X client headers and valgrind
@@ -52,7 +52,7 @@ case ${1:-} in
 run) PACKAGES=("${RUN[@]}") ;;
 test) PACKAGES=("${TEST[@]}") ;;
 format) PACKAGES=(clang-format) ;;
-tidy) PACKAGES=("${RUN[@]}" clang-tidy) ;;
+tidy) PACKAGES=("${RUN[@]}" clang-tidy libxcb-damage0-dev) ;;
 package) PACKAGES=("${RUN[@]}" "${PACKAGE[@]}") ;;
 screenshots) PACKAGES=("${SCREENSHOTS[@]}") ;;
 bench) PACKAGES=("${BENCH[@]}") ;;

@@ -39,9 +39,9 @@ QList<const Label *> labelsAround(const Label *label, bool above)
 
 // Laid into host from above, as a counter into the run of spaces of its line: inside the
 // host's box and on its top line.
-bool laidInto(const Label *label, const Label *host)
+bool laidInto(const Label *inner, const Label *host)
 {
-    return host->geometry().contains(label->geometry()) && label->y() == host->y();
+    return host->geometry().contains(inner->geometry()) && inner->y() == host->y();
 }
 
 // Whether an opaque control above the label covers its whole box.

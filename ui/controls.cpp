@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <utility>
 
 namespace ui {
 
@@ -59,9 +60,9 @@ Button::Button(const QString &caption, QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-Picture::Picture(const QString &resource, QWidget *parent)
+Picture::Picture(QString resource, QWidget *parent)
     : QLabel(parent)
-    , m_resource(resource)
+    , m_resource(std::move(resource))
 {
     setFocusPolicy(Qt::NoFocus);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -58,7 +58,7 @@ class Picture : public QLabel
     Q_OBJECT
 
 public:
-    Picture(const QString &resource, QWidget *parent);
+    Picture(QString resource, QWidget *parent);
 
     // Decodes the picture if that has not happened yet; until then pixmap() is empty.
     void load();
