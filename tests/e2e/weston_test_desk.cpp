@@ -21,8 +21,8 @@ extern "C" {
 // libweston 10 exports these to its back ends without declaring them in its public headers.
 void weston_seat_init(weston_seat *seat, weston_compositor *compositor, const char *name);
 int weston_seat_init_keyboard(weston_seat *seat, struct xkb_keymap *keymap);
-void notify_key(weston_seat *seat, const timespec *time, uint32_t key, wl_keyboard_key_state state,
-    weston_key_state_update update);
+void notify_key(
+    weston_seat *seat, const timespec *time, uint32_t key, wl_keyboard_key_state state, weston_key_state_update update);
 }
 
 namespace {
