@@ -41,6 +41,8 @@ TEST=(
     weston libweston-10-dev
     # the face the private font configurations of tst_fonts rename
     fonts-dejavu-core
+    # tst_palette reads the colour schemes that qt6ct ships
+    qt6ct
 )
 # import(1) photographs the windows; qt6ct gives the dark-palette screenshots their colour scheme.
 SCREENSHOTS=("${RUN[@]}" "${XSESSION[@]}" imagemagick qt6ct)

@@ -4,13 +4,19 @@
 #include "enchant/enchant_layout.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPalette>
+#include <QSettings>
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <span>
+#include <vector>
 
 // Its own namespace: the in-process tests are compiled in batches of several files.
 namespace palette_test {
@@ -18,8 +24,12 @@ namespace palette_test {
 // The coloured captions and the bars on the desktop's palette, read back from the rendered
 // pixels. Each screen is built from its layout table and shown before the palette changes,
 // as when a desktop switches its colour scheme while the game runs. On the light default
-// every colour is drawn as designed; on dark and high-contrast palettes every coloured caption
-// reaches a contrast of 4.5:1 with the window and every bar 3:1 (WCAG 2).
+// every colour is drawn as designed. On every palette, greys from black to white and Debian's
+// qt6ct schemes among them: each coloured caption reaches what WCAG 2 asks of its text
+// against the window, each bar what the caption laid on it asks against the bar; each keeps
+// its hue, neither near-black nor near-white; each bar stands 3:1 apart from the window
+// wherever a red of a lightness that is still seen as red could do that as well; and a
+// designed colour that meets all of that is drawn exactly.
 class TestPalette : public QObject
 {
     Q_OBJECT
@@ -59,6 +69,27 @@ QPalette scheme(QColor window, QColor text)
     return palette;
 }
 
+// A qt6ct colour scheme file: per colour group, its colours in the order of QPalette's roles.
+QPalette qt6ctScheme(const QString &path)
+{
+    QSettings file(path, QSettings::IniFormat);
+    QPalette palette;
+    const std::pair<QPalette::ColorGroup, const char *> groups[] = { { QPalette::Active, "active_colors" },
+        { QPalette::Inactive, "inactive_colors" }, { QPalette::Disabled, "disabled_colors" } };
+    for (const auto &[group, key] : groups) {
+        const QStringList colours = file.value(QStringLiteral("ColorScheme/%1").arg(key)).toStringList();
+        for (int role = 0; role < colours.size() && role < QPalette::NColorRoles; ++role) {
+            palette.setColor(group, static_cast<QPalette::ColorRole>(role), QColor(colours[role].trimmed()));
+        }
+    }
+    return palette;
+}
+
+QString qt6ctColours()
+{
+    return QStringLiteral("/usr/share/qt6ct/colors");
+}
+
 QRgb mostCommon(const QImage &image, QRect box, QRgb except)
 {
     std::map<QRgb, int> counts;
@@ -75,10 +106,41 @@ QRgb mostCommon(const QImage &image, QRect box, QRgb except)
     return most == counts.end() ? except : most->first;
 }
 
+// The ink of a caption laid on a bar: of the pixels where both lie, the one that stands out
+// most from the bar. Anti-aliased edges lie between the two; the letters' stems are the ink.
+QColor inkOn(const QImage &image, QRect box, const QColor &bar)
+{
+    QColor ink = bar;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (contrast(pixel, bar) > contrast(ink, bar)) {
+                ink = pixel;
+            }
+        }
+    }
+    return ink;
+}
+
+// WCAG 2: 3:1 for text of 14 pt bold or 18 pt and larger, 4.5:1 for smaller text.
+double neededBy(const ui::FontSpec &font)
+{
+    const double points = font.pixelSize * 0.75;
+    return points >= 18 || (font.bold && points >= 14) ? 3.0 : 4.5;
+}
+
+QColor atLightness(const QColor &designed, int lightness)
+{
+    const QColor hsl = QColor::fromHsl(designed.hslHue(), designed.hslSaturation(), lightness);
+    return { hsl.red(), hsl.green(), hsl.blue() };
+}
+
 void TestPalette::initTestCase()
 {
     m_light = QApplication::palette();
     QCOMPARE(m_light.color(QPalette::Window), QColor(239, 239, 239));
+    QVERIFY2(!QDir(qt6ctColours()).entryList({ "*.conf" }).isEmpty(),
+        "qt6ct's colour schemes are missing (scripts/setup-deps.sh test installs them)");
 }
 
 void TestPalette::cleanup()
@@ -93,28 +155,49 @@ void TestPalette::colouredControlsAreReadable_data()
     QTest::addColumn<bool>("enchant"); // else the battle screen
     QTest::addColumn<QString>("name");
     QTest::addColumn<QColor>("designed");
-    QTest::addColumn<double>("minimum"); // contrast with the window colour, off the light default
+    QTest::addColumn<double>("needed"); // a caption's contrast with the window; a bar's with its caption
+    QTest::addColumn<QString>("caption"); // laid on a bar
 
-    const std::map<const char *, std::pair<QPalette, bool>> palettes {
-        { "light", { QPalette(), true } },
+    std::vector<std::pair<QString, QPalette>> palettes {
+        { "light", m_light },
         // KDE's Breeze Dark and GNOME's Adwaita-dark window and text colours.
-        { "breeze-dark", { scheme(QColor(42, 46, 50), QColor(252, 252, 252)), false } },
-        { "adwaita-dark", { scheme(QColor(53, 53, 53), QColor(238, 238, 236)), false } },
+        { "breeze-dark", scheme(QColor(42, 46, 50), QColor(252, 252, 252)) },
+        { "adwaita-dark", scheme(QColor(53, 53, 53), QColor(238, 238, 236)) },
         // GNOME's HighContrast theme: black on white.
-        { "high-contrast", { scheme(Qt::white, Qt::black), false } },
+        { "high-contrast", scheme(Qt::white, Qt::black) },
     };
-    for (const auto &[paletteName, entry] : palettes) {
+    // Every grey from black to white in steps of 17, with whichever of black and white text
+    // reads better on it, as a desktop scheme would pair them.
+    for (int grey = 0; grey <= 255; grey += 17) {
+        const QColor window(grey, grey, grey);
+        const QColor text = contrast(window, Qt::black) > contrast(window, Qt::white) ? Qt::black : Qt::white;
+        palettes.emplace_back(QStringLiteral("grey %1").arg(window.name()), scheme(window, text));
+    }
+    for (const QFileInfo &file : QDir(qt6ctColours()).entryInfoList({ "*.conf" }, QDir::Files, QDir::Name)) {
+        palettes.emplace_back(QStringLiteral("qt6ct %1").arg(file.baseName()), qt6ctScheme(file.filePath()));
+    }
+    // The captions laid on the bars.
+    const std::map<QString, const char *> captionOf { { "Line1", "Label6" }, { "Line2", "Label5" } };
+    for (const auto &[paletteName, palette] : palettes) {
         for (const bool enchant : { true, false }) {
-            for (const ui::ControlSpec &spec : enchant ? std::span<const ui::ControlSpec>(enchant::controls)
-                                                       : std::span<const ui::ControlSpec>(battle::controls)) {
+            const auto table = enchant ? std::span<const ui::ControlSpec>(enchant::controls)
+                                       : std::span<const ui::ControlSpec>(battle::controls);
+            for (const ui::ControlSpec &spec : table) {
                 if (spec.colour == ui::noColour) {
                     continue;
                 }
                 const QColor designed(spec.colour & 0xFF, (spec.colour >> 8) & 0xFF, (spec.colour >> 16) & 0xFF);
-                const double minimum = spec.kind == ui::Kind::Line ? 3.0 : 4.5;
-                QTest::addRow("%s %s.%s", paletteName, enchant ? "Form1" : "Form2", spec.name)
-                    << (entry.second ? m_light : entry.first) << entry.second << enchant << QString(spec.name)
-                    << designed << minimum;
+                QString caption;
+                double needed = neededBy(spec.font);
+                if (spec.kind == ui::Kind::Line) {
+                    caption = captionOf.at(spec.name);
+                    const auto row = std::find_if(table.begin(), table.end(),
+                        [&caption](const ui::ControlSpec &other) { return caption == other.name; });
+                    needed = neededBy(row->font);
+                }
+                QTest::addRow("%s %s.%s", qPrintable(paletteName), enchant ? "Form1" : "Form2", spec.name)
+                    << palette << (paletteName == "light") << enchant << QString(spec.name) << designed << needed
+                    << caption;
             }
         }
     }
@@ -127,7 +210,8 @@ void TestPalette::colouredControlsAreReadable()
     QFETCH(bool, enchant);
     QFETCH(QString, name);
     QFETCH(QColor, designed);
-    QFETCH(double, minimum);
+    QFETCH(double, needed);
+    QFETCH(QString, caption);
 
     QWidget window;
     if (enchant) {
@@ -137,9 +221,10 @@ void TestPalette::colouredControlsAreReadable()
     }
     auto *control = window.findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
     QVERIFY(control != nullptr);
-    // The control alone on its window, so that nothing else lies over or under it.
+    // The control alone on its window, with the caption laid on it, so that nothing else lies
+    // over or under it.
     for (QWidget *other : window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        other->setVisible(other == control);
+        other->setVisible(other == control || other->objectName() == caption);
     }
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -150,17 +235,45 @@ void TestPalette::colouredControlsAreReadable()
     const QColor background = QColor::fromRgb(mostCommon(image, image.rect(), 0));
     QCOMPARE(background, palette.color(QPalette::Window));
     const QColor drawn = QColor::fromRgb(mostCommon(image, control->geometry(), background.rgb()));
-    const double ratio = contrast(drawn, background);
-    qInfo("%s on %s: %.2f:1", qPrintable(drawn.name()), qPrintable(background.name()), ratio);
-    if (light || contrast(designed, background) >= 3.0) {
+    if (light) {
         QCOMPARE(drawn, designed);
-    } else {
-        // Lighter or darker in the same hue, just far enough.
-        QVERIFY(std::abs(drawn.hslHue() - designed.hslHue()) <= 2);
-        QVERIFY(ratio < 5.0);
     }
-    // The designed green is 4.47:1 on the light default, enough for large text as designed.
-    QVERIFY(light || ratio >= minimum);
+
+    // What must stand out from the drawn colour, by `needed`.
+    QColor beside = background;
+    if (!caption.isEmpty()) {
+        const QRect on = control->geometry() & window.findChild<QWidget *>(caption)->geometry();
+        beside = inkOn(image, on, drawn);
+        QCOMPARE(beside, palette.color(QPalette::WindowText));
+    }
+    const double ratio = contrast(drawn, beside);
+    const double apart = contrast(drawn, background);
+    qInfo("%s: %s, %.2f:1 against %s%s, %.2f:1 against the window %s", qPrintable(name), qPrintable(drawn.name()),
+        ratio, caption.isEmpty() ? "the window " : "its caption ", qPrintable(beside.name()), apart,
+        qPrintable(background.name()));
+    QVERIFY2(ratio >= needed, "unreadable");
+
+    // The same hue, neither near-black nor near-white (nor grey, which has no hue).
+    QVERIFY(std::abs(drawn.hslHue() - designed.hslHue()) <= 2);
+    QVERIFY(drawn.hslSaturation() >= designed.hslSaturation() - 3);
+    QVERIFY(drawn.lightnessF() >= 0.15 && drawn.lightnessF() <= 0.9);
+
+    const bool bar = !caption.isEmpty();
+    const auto meetsAll = [&](const QColor &colour) {
+        return contrast(colour, beside) >= needed && (!bar || contrast(colour, background) >= 3.0);
+    };
+    if (meetsAll(designed)) {
+        QCOMPARE(drawn, designed);
+    }
+    if (bar) {
+        // Apart from the window wherever a red of a lightness plainly seen as red (a quarter to
+        // four fifths) could be, with the caption still readable.
+        bool possible = false;
+        for (int lightness = 64; lightness <= 204; ++lightness) {
+            possible = possible || meetsAll(atLightness(designed, lightness));
+        }
+        QVERIFY2(!possible || apart >= 3.0, "the bar could stand apart from the window");
+    }
 }
 
 } // namespace palette_test

@@ -51,12 +51,24 @@ protected:
 
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     friend void speakPendingResult();
 
+    // The free area of the screen the window stands on.
+    QRect screenArea() const;
+    // Places the window again once it has its frame.
+    void placeInFrame();
+
     QString m_pictureResource;
     QPixmap m_picture;
+    // Where the window stood when last shown, and where it was placed on the screen then;
+    // until the window manager has framed it, both are kept to place it again.
+    QRect m_stored;
+    QRect m_placed;
+    bool m_framePending = false;
 };
 
 // A screen that exists at most once. The first touch (instance()) creates it hidden and runs

@@ -10,6 +10,7 @@
 #include <QSpacerItem>
 #include <QStyle>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <utility>
@@ -48,13 +49,23 @@ namespace {
 // Window managers cut a title that does not fit between the title bar's icon and buttons, and
 // the box is only as wide as its text and button. A spacer as wide as the title in a bold face
 // of the application's size, with room for an icon and three buttons, keeps it whole.
+// On Wayland, where Qt draws the title bar itself unless the compositor does, Qt 6.4 centres
+// the title over the whole width, in the application's face at 14 pixels, and cuts it where its
+// three buttons begin, 76 pixels from the right edge: the same room is kept on the left.
 void reserveTitleWidth(QMessageBox &box)
 {
     QFont titleFont = QApplication::font();
     titleFont.setBold(true);
     const QFontMetrics metrics(titleFont);
     constexpr int titleBarElements = 6;
-    const int width = metrics.horizontalAdvance(box.windowTitle()) + titleBarElements * metrics.height();
+    int width = metrics.horizontalAdvance(box.windowTitle()) + titleBarElements * metrics.height();
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        QFont drawnByQt = QApplication::font();
+        constexpr int qtTitlePixels = 14;
+        drawnByQt.setPixelSize(qtTitlePixels);
+        constexpr int qtButtons = 76;
+        width = std::max(width, QFontMetrics(drawnByQt).horizontalAdvance(box.windowTitle()) + 2 * qtButtons);
+    }
     auto *grid = qobject_cast<QGridLayout *>(box.layout());
     if (grid != nullptr) {
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
