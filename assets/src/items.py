@@ -381,82 +381,100 @@ def helmet():
     return s.render()
 
 
+class Frame:
+    """A local frame for an object lying at an angle: u runs along its axis from `origin`, v
+    across it toward the axis's left (up, for an axis pointing right)."""
+
+    def __init__(self, origin, angle):
+        self.ox, self.oy = origin
+        a = math.radians(angle)
+        self.a = (math.cos(a), -math.sin(a))
+        self.n = (-math.sin(a), -math.cos(a))
+
+    def px(self, u, v):
+        return (self.ox + u * self.a[0] + v * self.n[0], self.oy + u * self.a[1] + v * self.n[1])
+
+    def local(self, x, y):
+        dx, dy = x + 0.5 - self.ox, y + 0.5 - self.oy
+        return (dx * self.a[0] + dy * self.a[1], dx * self.n[0] + dy * self.n[1])
+
+    def poly(self, points):
+        return polygon([self.px(u, v) for u, v in points])
+
+    def normal(self, du, dv):
+        """The picture direction of a local one."""
+        return (du * self.a[0] + dv * self.n[0], du * self.a[1] + dv * self.n[1])
+
+
+def plate(frame, u0, u1, v0, half, metal=True, along=0.55, reach=0.9):
+    """Shading of a plate between u0 and u1 centred on v0, rounded across (half its half width)
+    and a little along, so its ends turn from the light and plates in a row read apart."""
+    mid, length = (u0 + u1) / 2, max(1.0, (u1 - u0) / 2)
+
+    def shade(x, y):
+        u, v = frame.local(x, y)
+        p, q = (u - mid) / length * along, (v - v0) / half
+        nx, ny = frame.normal(p, q)
+        return shade_index(tilted(nx, ny, min(1.0, math.hypot(p, q)) * reach), metal)
+
+    return shade
+
+
 def gauntlet():
-    """A slender plated gauntlet lying from lower left to upper right: a flared cuff, two wrist
-    lames, the back-of-hand plate and knuckle guard, four jointed fingers lying together and the
-    thumb along them; the fingers glow red-orange, the light strongest at their tips."""
+    """A slender plated gauntlet lying from lower left to upper right, seen from the back of the
+    hand: a flared cuff with a rolled rim, a wrist lame, the back-of-hand plate and knuckle
+    guard, four jointed fingers spread a little apart and the thumb standing out toward the top
+    left; the fingers glow red-orange, the light strongest at their tips."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#3f7d72"), hexrgb("#0a2523"), centre=(1.0, 0.0), reach=1.1)
     s = Sprite(ITEM, ITEM, ground)
-    shift = 2  # the glove sits a little toward the top right, clear of the corner
-
-    def region(test):
-        return {(x, y) for y in range(ITEM) for x in range(ITEM) if test(*diagonal(x, y, shift))}
-
-    def bead(s0, s1, centre, half):
-        """Shading of one plate of a finger: rounded both along and across, so each plate's
-        ends turn away from the light and the plates read apart."""
-        mid, length = (s0 + s1) / 2, max(1.0, (s1 - s0) / 2 + 0.5)
-
-        def shade(x, y):
-            sv, d = diagonal(x, y, shift)
-            u, v = (sv - mid) / length, (d - centre) / half
-            nx, ny = (u + v) * 0.7071, (v - u) * 0.7071  # s runs toward the top right, d toward the bottom right
-            return shade_index(tilted(nx, ny, min(1.0, math.hypot(u * 0.8, v)) * 0.95), metal=True)
-
-        return shade
-
-    # Fingers first, so the back plate laps over their roots. Each is three rows wide and made
-    # of three plates, the seams between plates and between fingers lines of the outline.
-    fingers = ((-6, 27), (-2, 33), (2, 31), (6, 24))  # rows c - 2 to c + 1 of each, and the s of its tip
-    knuckle = -3
-    plates = {}
-    for centre, tip in fingers:
-        length = tip - knuckle
-        joints = (knuckle, knuckle + length * 4 // 10, knuckle + length * 7 // 10, tip + 3)
+    f = Frame((8.6, 40.6), 47)
+    warm, hot = [], []
+    # The cuff, flaring toward its open end, and its rolled rim.
+    s.shape(f.poly([(0, 7.6), (11.5, 5.6), (11.5, -5.6), (0, -7.6)]), STEEL, plate(f, -2, 11.5, 1.0, 8.5, along=0.2))
+    s.shape(f.poly([(-1.2, 8.2), (1.6, 7.9), (1.6, -7.9), (-1.2, -8.2)]), STEEL, plate(f, -1.2, 1.6, 1.0, 9, along=0.9))
+    # The wrist lame.
+    s.shape(f.poly([(11, 5.8), (15.2, 5.6), (15.2, -5.6), (11, -5.8)]), STEEL, plate(f, 11, 15.2, 1.0, 7, along=0.7))
+    # The thumb, two plates standing out from the side of the hand toward the top left; drawn
+    # before the hand so the hand laps its root.
+    t = Frame(f.px(15.5, 3.5), 47 + 32)
+    for k, (a, b, w) in enumerate(((0, 10.5, 2.7), (10, 15.5, 2.1))):
+        tip = 0.9 if k == 1 else w
+        part = s.shape(t.poly([(a, w), (b, tip), (b + (1.2 if k else 0), 0), (b, -tip), (a, -w)]), STEEL, plate(t, a, b, 0.3, w + 0.6))
+        (warm if k == 0 else hot).append(part)
+    # The fingers, spread a little, each of three plates, the first lapped by the knuckle guard.
+    fingers = ((5.3, 7.5, 17.5), (1.8, 2.5, 20.5), (-1.8, -2.5, 19.5), (-5.3, -8.0, 15.5))
+    for v0, spread, length in fingers:
+        g = Frame(f.px(30, v0), 47 + spread)
+        joints = (0, length * 0.42, length * 0.72, length)
         for k in range(3):
-            a, b = joints[k], joints[k + 1] - 3
-
-            def test(sv, d, c=centre, a=a, b=b, last=(k == 2)):
-                # The last plate is a row narrower, so the finger tips stand apart.
-                if last:
-                    return c - 2 <= d <= c and a <= sv <= b - (2 if d != c - 1 else 0)
-                return c - 2 <= d <= c + 1 and a <= sv <= b
-
-            # The fingers lie together: each is told from the next by its own shading, its
-            # lower row in shadow against the lit upper row of the next, not by a line.
-            part = s.add(region(test), STEEL, bead(a, b, centre - 0.5, 2.2), seam=False)
-            plates[part] = k
-    # The thumb, lying along the hand's upper side a little apart from the fingers, in two plates.
-    for k, (a, b) in enumerate(((-15, -5), (-2, 8))):
-        part = s.add(region(lambda sv, d, a=a, b=b: -12 <= d <= -10 and a <= sv <= b - (abs(d + 11) if b == 8 else 0)), STEEL,
-                     bead(a, b, -11, 1.5))
-        plates[part] = k
-    # The back of the hand: a domed plate widening to the knuckles.
-    hand = region(lambda sv, d: -17 <= sv <= knuckle - 4 and -6 - (sv + 17) // 5 <= d <= 5 + (sv + 17) // 5)
-    s.add(hand, STEEL, bead(-17, knuckle - 4, -1, 8.5))
-    # The knuckle guard across the roots of the fingers, a rounded bar.
-    s.add(region(lambda sv, d: knuckle - 3 <= sv <= knuckle + 1 and -9 <= d <= 8), STEEL, bead(knuckle - 3, knuckle + 1, -0.5, 9))
-    # Two wrist lames, each lit along its near lip.
-    for a, b in ((-23, -20), (-29, -26)):
-        band = region(lambda sv, d, a=a, b=b: a <= sv <= b + 1 and abs(d) <= 5)
-        s.add(band, STEEL, lambda x, y, a=a: min(HIGHLIGHT, across(diagonal(x, y, shift)[1], -1, 6) + (1 if diagonal(x, y, shift)[0] >= a + 3 else 0)))
-    # The cuff, flaring toward its open end, which is rolled into a bright rim.
-    cuff = region(lambda sv, d: -39 <= sv <= -30 and abs(d) <= 5 + (-30 - sv) // 4)
-    s.add(cuff, STEEL, lambda x, y: min(HIGHLIGHT, across(diagonal(x, y, shift)[1], -1, 8) + (1 if diagonal(x, y, shift)[0] <= -38 else 0)))
+            a, b = joints[k], joints[k + 1]
+            w0, w1 = 1.75 - 0.1 * k, 1.7 - 0.15 * k
+            pts = [(a, w0), (b, w1), (b, -w1), (a, -w0)] if k < 2 else [(a, w0), (b - 1.4, w1), (b, 0), (b - 1.4, -w1), (a, -w0)]
+            part = s.shape(g.poly(pts), STEEL, plate(g, a, b, 0.2, 2.3, along=0.8))
+            if k == 1:
+                warm.append(part)
+            elif k == 2:
+                hot.append(part)
+    # The back of the hand: a domed plate widening from the wrist to the knuckles.
+    s.shape(f.poly([(14.5, 6.2), (30, 8.0), (30, -7.6), (14.5, -5.8)]), STEEL, plate(f, 14, 31, 0.8, 9, along=0.35))
+    # The knuckle guard, a rounded bar across the roots of the fingers.
+    s.shape(f.poly([(28.8, 8.6), (32.6, 8.4), (32.6, -8.0), (28.8, -8.2)]), STEEL, plate(f, 28.8, 32.6, 0.3, 9.5, along=0.9))
 
     def glow(x, y, part, step):
-        k = plates.get(part)
-        return None if k is None else (STEEL, WARM, HOT)[k][step]
+        if part in hot:
+            return HOT[step]
+        if part in warm:
+            return WARM[step]
+        return None
 
-    # The glow's light on the ground round the finger tips, fading smoothly.
-    tips = (37.0, 9.5)
+    tips = f.px(50, 0)
     base = s.ground
 
-    def ground(x, y):
+    def lit_ground(x, y):
         d = math.hypot(x + 0.5 - tips[0], y + 0.5 - tips[1])
-        return mix(base(x, y), HOT[1], 0.7 * (1 - smoothstep(d / 14)))
+        return mix(base(x, y), HOT[1], 0.3 * (1 - smoothstep(d / 11)))
 
-    s.ground = ground
+    s.ground = lit_ground
     return s.render(glow)
 
 
