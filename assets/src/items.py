@@ -331,53 +331,58 @@ def armour():
 
 
 def helmet():
-    """A bronze helmet in side view, facing left: a tall rounded crown on a riveted brow band,
-    a long pointed visor reaching out to the left under a dark eye slit, and a guard of three
-    lames hanging at the back, apart from the visor."""
+    """A bronze helmet in side view, facing left: a rounded crown on a riveted brow band, a
+    visor growing out of the band's front and reaching out to a point at the left, and a guard
+    of three curved lames hanging from the back of the crown, each lapped by the one above."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#23574f"), hexrgb("#0b2624"), centre=(0.45, 0.4), reach=0.8)
     s = Sprite(ITEM, ITEM, ground)
-    cx, cy, rx, ry = 25.0, 26.0, 15.5, 19.5
-    # The guard at the back: three lames, each lower one reaching further out and lapped by the
-    # one above; each is lit along its upper lip and darkens toward the back, away from the light.
-    for top, left, right in ((36, 34, 46), (32, 33, 44), (28, 32, 42)):
-        mask = {(x, y) for y in range(top, top + 4) for x in range(left, right) if x <= right - 1 - (top + 3 - y) // 2}
+    cx, cy, rx, ry = 24.5, 27.0, 16.0, 19.0
+    # The guard: three lames hanging from the back of the crown, flaring out as they go down,
+    # the lowest first so each is lapped by the one above. Each lame bows down at its lower
+    # edge and is round both ways: lit along its upper lip and at the front, darker toward the
+    # back and in shadow along its lower edge.
+    for k in (2, 1, 0):
+        top, left, right = 26.5 + 4.6 * k, 29.5 - 0.6 * k, 42.5 + 1.6 * k
 
-        def lame(x, y, top=top, right=right):
-            step = LIT if y == top else BASE if y < top + 3 else SHADOW
-            return step - (1 if x >= right - 4 and step > SHADOW else 0)
+        def lame(x, y, top=top, left=left, right=right):
+            u = (x + 0.5 - (left + right) / 2) / ((right - left) / 2)
+            v = (y + 0.5 - top - 2.6) / 3.2
+            return shade_index((u * 0.75, max(-1.0, min(1.0, v)) * 0.8, 0.9), metal=True)
 
-        s.add(mask, BRONZE, lame)
-    # The crown.
+        s.shape(path([(left, top), (right - 2.5, top), ((right - 0.5, top + 0.3), (right, top + 2), (right, top + 5)),
+                      ((right - 4, top + 6.8), (left + 5, top + 6.8), (left, top + 5.4))]), BRONZE, lame)
+    # The crown, cut level at the brow.
     crown = {(x, y) for y in range(ITEM) for x in range(ITEM)
-             if y < 25 and ((x + 0.5 - cx) / rx) ** 2 + ((y + 0.5 - cy) / ry) ** 2 <= 1}
-    s.add(crown, BRONZE, dome(cx, cy - 4, rx, ry - 4, 1.0))
+             if y < 26 and ((x + 0.5 - cx) / rx) ** 2 + ((y + 0.5 - cy) / ry) ** 2 <= 1}
+
+    def crown_shade(x, y):
+        u, v = (x + 0.5 - cx) / rx, (y + 0.5 - cy) / ry
+        # The highlight: a crisp crescent following the dome's upper-left curve.
+        a, b = (x + 0.5 - (cx - 1.5)) / (rx - 4), (y + 0.5 - (cy - 1)) / (ry - 4)
+        c, d = (x + 0.5 - (cx + 1.5)) / (rx - 4.5), (y + 0.5 - (cy + 2.5)) / (ry - 4.5)
+        if a * a + b * b <= 1 and c * c + d * d > 1 and x < cx + 3 and y < cy - 6:
+            return HIGHLIGHT
+        return min(LIT, shade_index(tilted(u, v, min(1.0, math.hypot(u, v)) ** 1.5 * 0.95)))
+
+    s.add(crown, BRONZE, crown_shade)
+    # The visor, one piece with the brow band: its upper face sweeps down from the band to a
+    # point at the left, its underside turns back under into shadow.
+    s.shape(path([(12, 25), ((7, 27), (4, 29), (1.5, 32.5)), ((6, 34.5), (13, 35), (20, 33.5)), (24, 30), (24, 25)]),
+            BRONZE, lambda x, y: LIT if y <= 29 - (x < 8) else BASE if y <= 32 else SHADOW)
     # The brow band, standing proud of the crown all round: lit on its upper edge, in shadow
     # below, and turning away from the light toward the back.
-    band = {(x, y) for y in range(23, 28) for x in range(9, 42) if not (x in (9, 41) and y in (23, 27))}
+    band = {(x, y) for y in range(24, 29) for x in range(8, 42) if not (x in (8, 41) and y in (24, 28))}
 
     def band_shade(x, y):
-        step = (HIGHLIGHT if y == 23 else LIT if y <= 25 else BASE) - (1 if x > 33 else 0)
-        return max(SHADOW, step - (1 if y == 27 else 0))
+        step = (HIGHLIGHT if y == 24 else LIT if y <= 26 else BASE) - (1 if x > 34 else 0)
+        return max(SHADOW, step - (1 if y == 28 else 0))
 
-    s.add(band, BRONZE, band_shade)
-    # The visor: a plate reaching out to a point at the left, its upper face lit, its lower
-    # edge turning under into shadow.
-    visor = raster(ITEM, ITEM, polygon([(1.5, 31.5), (8, 30), (27, 30), (27, 34), (22, 37.5), (12, 38), (5, 35)]))
-
-    def visor_shade(x, y):
-        if y == 30:
-            return HIGHLIGHT if x < 20 else LIT
-        if y <= 32:
-            return LIT
-        return BASE if y <= 35 and x < 25 else SHADOW
-
-    s.add(visor, BRONZE, visor_shade)
-    # The pivot on which the visor turns.
-    s.add(*knob(26.5, 32.5, 2.2, BRONZE))
-    for x in (13, 20, 27, 34):
-        s.set([(x, 24)], BRONZE[HIGHLIGHT])  # rivets along the band, lit above
-        s.set([(x, 25)], BRONZE[SHADOW])
-    s.set([(15, 12), (16, 11), (17, 11)], GLINT)  # the crown's glint
+    s.add(band, BRONZE, band_shade, seam=False)
+    s.add({(x, 29) for x in range(10, 24)}, BRONZE, lambda x, y: BASE, seam=False)  # the visor's root under the band
+    for x in (14, 21, 28, 35):
+        s.set([(x, 25)], BRONZE[HIGHLIGHT])  # rivets along the band, lit above
+        s.set([(x, 26)], BRONZE[SHADOW])
+    s.set([(13, 14), (14, 13)], GLINT)  # the crown's glint
     return s.render()
 
 
