@@ -13,7 +13,7 @@ BLACK_STEEL = ramp("#101218", "#272c38", "#4a5262", "#a9b1bd")
 BRONZE = ramp("#4e2410", "#8e4c1c", "#c98a34", "#f6cf78")
 BONE = ramp("#6e4e3a", "#b08e68", "#e2cc9e", "#fbf3da")
 RED = ramp("#4a0a10", "#8e1818", "#c8361e", "#f47a46")
-GRIP = ramp("#2a1a22", "#5a3a34", "#8e6450", "#c49a74")
+GRIP = ramp("#4a2a1c", "#8a5432", "#bc8350", "#e8b878")
 WRAP = ramp("#2a0c0e", "#5a1e16", "#8c3c1e", "#c0702e")
 LEATHER = ramp("#1c1418", "#3a2a28", "#5e4638", "#8c6c52")
 # Glows, four steps each too: light, not a surface. A glow turns the steps of the steel it falls
@@ -108,42 +108,51 @@ def rod(points, half):
 def sword():
     """The weapon being enchanted: a long pale sword lying from the bottom-left corner to the
     top-right one, its point forked into two even tines, a curved guard across it."""
-    ground = radial_ground(ITEM, ITEM, hexrgb("#5e1712"), hexrgb("#180507"), centre=(1.0, 0.0), reach=1.05)
+    ground = radial_ground(ITEM, ITEM, hexrgb("#6a1a14"), hexrgb("#250709"), centre=(1.0, 0.0), reach=1.05)
     s = Sprite(ITEM, ITEM, ground)
     hilt = -20  # s where the blade leaves the guard
     fuller = 18  # s where the groove down the blade's middle ends
     # How far along each row of the blade reaches, by d: a straight blade seven rows wide
     # whose point is cut into two even tines with a V-shaped notch between them; each tine
     # flares out by a row and comes to a point on its middle row.
-    ends = {-4: 39, -3: 40, -2: 39, -1: 30, 0: 27, 1: 30, 2: 39, 3: 40, 4: 39}
+    ends = {-4: 38, -3: 40, -2: 38, -1: 29, 0: 26, 1: 29, 2: 38, 3: 40, 4: 38}
+    # The blade tapers: its two outer rows stop short of the fork and come back only as the
+    # tines flare out.
     starts = {-4: 31, 4: 31}
+    wide = {-4: -8, 4: -8}  # where the outer rows of the blade's broad foot end
     fork = ends[1]  # beyond it the blade is two tines
-    blade = {(x, y) for y in range(ITEM) for x in range(ITEM)
-             if diagonal(x, y)[1] in ends and starts.get(diagonal(x, y)[1], hilt) <= diagonal(x, y)[0] <= ends[diagonal(x, y)[1]]}
+
+    def in_blade(x, y):
+        sv, d = diagonal(x, y)
+        if d not in ends or sv < hilt or sv > ends[d]:
+            return False
+        return d not in starts or sv >= starts[d] or sv <= wide[d]
+
+    blade = {(x, y) for y in range(ITEM) for x in range(ITEM) if in_blade(x, y)}
 
     def blade_shade(x, y):
-        # Two flat bevels meeting in a ridge along the centre, each edge turned further away:
-        # the edge toward the light is the brightest line of the blade. Each tine is a small
-        # blade of its own, lit on its upper-left face.
+        # Two flat bevels meeting in a ridge along the centre: the upper one, toward the light,
+        # is lit and its edge the brightest line of the blade; the lower one is a step darker
+        # and its edge a step darker again. Each tine is a small blade lit on its upper face.
         sv, d = diagonal(x, y)
         if d == 0 and sv <= fuller:
             return SHADOW  # the groove
         if sv > fork:
-            turn = {-1: 0.45, 0: 0.12, 1: -0.45}[d + 3 if d < 0 else d - 3]
-        else:
-            turn = {-4: 0.45, -3: 0.45, -2: 0.25, -1: 0.25, 0: 0.0, 1: -0.25, 2: -0.25, 3: -0.45, 4: -0.45}[d]
-        return shade_index(tilted(-1, -1, turn))
+            return (HIGHLIGHT, LIT, BASE)[(d + 4) if d < 0 else (d - 2)]
+        return {-4: HIGHLIGHT, -3: HIGHLIGHT, -2: LIT, -1: LIT, 0: LIT, 1: BASE, 2: BASE, 3: BASE, 4: SHADOW}[d] - (
+            1 if d == 3 and sv <= -8 else 0)
 
-    # The grip, wrapped in leather: each turn of the wrap a band lit on its upper side.
+    # The grip, wrapped in pale leather: each turn of the wrap a band lit on its upper side.
     grip = {(x, y) for y in range(ITEM) for x in range(ITEM)
-            if abs(diagonal(x, y)[1]) <= 1 and -37 <= diagonal(x, y)[0] < hilt}
+            if abs(diagonal(x, y)[1]) <= 2 and -36 <= diagonal(x, y)[0] < hilt}
 
     def grip_shade(x, y):
         sv, d = diagonal(x, y)
-        return (LIT if (sv + d) % 4 in (0, 1) else BASE) - (1 if d == 1 else 0)
+        turn = (sv + d) % 5
+        return max(SHADOW, (HIGHLIGHT if turn == 0 else LIT if turn in (1, 2) else BASE) - (1 if d >= 1 else 0) - (1 if d == 2 else 0))
 
     s.add(grip, GRIP, grip_shade)
-    s.add(*knob(4.0 + 0.5, 43.0 + 0.5, 2.7, STEEL))  # the pommel
+    s.add(*knob(4.0 + 0.5, 43.0 + 0.5, 3.0, STEEL))  # the pommel
     s.add(blade, STEEL, blade_shade)
     # The guard: a crescent across the blade at its foot, centred on it and curving toward the
     # point, round across its bar, so the outer rim of its upper arm catches the light.
