@@ -494,40 +494,48 @@ def gauntlet():
 
 # One boot, row by row from its top: the first and last column it covers, counted from the
 # front of the shaft at its top. The top is cut high in front, over the knee; the calf swells at
-# the back, the ankle is narrow, the heel stands out behind and a long toe reaches forward.
-BOOT = {2: (0, 2), 3: (0, 5), 4: (0, 7), 5: (0, 9), 6: (0, 10), 7: (0, 11), 8: (0, 11), 9: (0, 11), 10: (0, 11),
-        11: (0, 11), 12: (0, 11), 13: (0, 11), 14: (0, 11), 15: (0, 11), 16: (1, 10), 17: (1, 10), 18: (1, 10),
-        19: (1, 10), 20: (1, 9), 21: (1, 9), 22: (1, 9), 23: (1, 9), 24: (1, 9), 25: (1, 8), 26: (1, 8), 27: (1, 8),
-        28: (1, 8), 29: (1, 8), 30: (1, 8), 31: (1, 8), 32: (1, 8), 33: (0, 8), 34: (-1, 9), 35: (-2, 9),
-        36: (-3, 9), 37: (-4, 9), 38: (-5, 9), 39: (-6, 9), 40: (-7, 9), 41: (-7, 9)}
-SOLE = {42: (-7, 9), 43: (-6, 9)}
+# the back and the shin curves in, the ankle is narrow, the heel stands out behind and a long
+# toe reaches forward.
+BOOT = {2: (0, 3), 3: (0, 6), 4: (0, 8), 5: (0, 10), 6: (0, 10), 7: (0, 11), 8: (0, 11), 9: (0, 12), 10: (0, 12),
+        11: (0, 12), 12: (0, 12), 13: (0, 12), 14: (1, 12), 15: (1, 11), 16: (1, 11), 17: (1, 10), 18: (1, 10),
+        19: (1, 10), 20: (2, 9), 21: (2, 9), 22: (2, 9), 23: (2, 8), 24: (2, 8), 25: (2, 8), 26: (2, 8), 27: (2, 8),
+        28: (2, 8), 29: (2, 8), 30: (2, 8), 31: (2, 9), 32: (1, 9), 33: (0, 10), 34: (-1, 10), 35: (-2, 10),
+        36: (-4, 10), 37: (-5, 10), 38: (-7, 10), 39: (-8, 10), 40: (-9, 10), 41: (-9, 10)}
+SOLE = {42: (-9, 10), 43: (-8, 10)}
 
 
 def boots():
-    """A pair of tall slim boots standing upright side by side, toes to the left: dark plated
-    shafts cut high at the knee and swelling at the calf, lames over the instep, a long toe; red
-    trim along the tops and the soles, white light on the tops and the toes."""
+    """A pair of tall slim boots standing upright side by side, toes to the left, the far one
+    set a little back and higher: dark plated shafts cut high at the knee, swelling at the calf
+    and narrow at the ankle, a strap round the ankle, a heel and a long domed toe cap; red trim
+    along the tops, the straps and the soles, white light on the tops and the toes."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#357a6e"), hexrgb("#0d2e2a"), centre=(0.5, 0.5), reach=0.85)
     s = Sprite(ITEM, ITEM, ground)
-    for left in (32, 11):
-        rows = {y: (left + a, left + b) for y, (a, b) in BOOT.items()}
+    for left, dy in ((33, -1), (14, 2)):  # the far boot first, so the near one laps its toe
+        rows = {y + dy: (left + a, left + b) for y, (a, b) in BOOT.items()}
         body = {(x, y) for y, (a, b) in rows.items() for x in range(a, b + 1)}
 
-        def round_shade(x, y, left=left):
-            # A straight cylinder down the leg, so the light runs down the shin in one line.
-            return shade_index(tilted(1, 0, max(-1.0, min(1.0, (x + 0.5 - (left + 5.5)) / 6)) * 0.9), metal=True)
+        def round_shade(x, y, rows=rows):
+            # Round across the leg, following its swell: the light runs down the shin.
+            a, b = rows[y]
+            u = (x + 0.5 - (a + b + 1) / 2) / ((b - a + 1) / 2)
+            return shade_index(tilted(1, 0, max(-1.0, min(1.0, u + 0.25)) * 0.9), metal=True)
 
         # The toe cap: one plate from the instep to the point, domed, lapped by the shaft.
-        cap = {(x, y) for x, y in body if y >= 35 and x <= left + 1 - (41 - y) // 3}
+        cap = {(x, y) for x, y in body if y >= 34 + dy and x <= left + 1 - (41 + dy - y) // 3}
         crest = {x: min(y for px, y in cap if px == x) for x, _ in cap}
-        s.add(cap, BLACK_STEEL, lambda x, y, crest=crest, left=left: (HIGHLIGHT if x < left - 2 else LIT) if y == crest[x] else BASE if y < 41 else SHADOW)
+        s.add(cap, BLACK_STEEL, lambda x, y, crest=crest, left=left: (HIGHLIGHT if x < left - 4 else LIT) if y == crest[x]
+              else LIT if y == crest[x] + 1 and x < left - 5 else BASE if y < 41 + dy else SHADOW)
         s.add(body - cap, BLACK_STEEL, round_shade)
-        s.add({(x, y) for y, (a, b) in SOLE.items() for x in range(left + a, left + b + 1)}, RED,
-              lambda x, y: LIT if y == 42 else BASE)
+        s.add({(x, y + dy) for y, (a, b) in SOLE.items() for x in range(left + a, left + b + 1)}, RED,
+              lambda x, y, dy=dy: LIT if y == 42 + dy else BASE)
+        # The strap round the ankle.
+        s.add({(x, y) for x, y in body if 29 + dy <= y <= 30 + dy}, RED, lambda x, y, left=left, dy=dy:
+              (LIT if y == 29 + dy else BASE) - (1 if x >= left + 6 else 0))
         # The red trim along the top edge, two rows deep.
-        top = {x: min(y for (px, y) in body if px == x) for x in range(left, left + 12)}
+        top = {x: min(y for (px, y) in body if px == x) for x in range(left, left + 13)}
         trim = {(x, y) for x, y in body if x in top and y <= top[x] + 1}
         s.add(trim, RED, lambda x, y, top=top, left=left: HIGHLIGHT if y == top[x] and x < left + 5 else
               LIT if y == top[x] else BASE, seam=False)
-        s.set([(left, 2), (left + 1, 2), (left - 6, 39), (left - 5, 39)], GLINT)
+        s.set([(left, 2 + dy), (left + 1, 2 + dy), (left - 8, 39 + dy), (left - 7, 39 + dy), (left - 6, 38 + dy)], GLINT)
     return s.render()
