@@ -191,28 +191,25 @@ def bow():
     grip."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#420a0d"), hexrgb("#170305"), centre=(0.4, 0.5), reach=0.75)
     s = Sprite(ITEM, ITEM, ground)
-    pull = (43, 24)  # where the string is drawn back to, on the arrow's row
+    pull = (44, 24)  # where the string is drawn back to: the arrow's nock, on its row
     nock = (26, 6)
 
     def mirror(p):
         return (p[0], 48 - p[1])  # about the middle of row 24, the arrow's row
 
-    # The string: a line of light two rows wide from each nock to the pull, with no outline.
-    string = set()
-    for sign in (1, -1):
-        for k in range(pull[0] - nock[0] + 1):
-            string |= {(pull[0] - k, pull[1] - sign * k), (pull[0] - k, pull[1] - sign * (k - 1))}
-    s.add({p for p in string if p[1] != pull[1] or p[0] == pull[0]}, BONE,
-          lambda x, y: HIGHLIGHT if (y < pull[1]) == ((x + y) % 2 == 0) else LIT, outlined=False, seam=False)
-    # The shaft of the arrow, from its head to the string.
-    s.add({(x, 24) for x in range(6, pull[0] + 1)}, BONE, lambda x, y: LIT)
-    # The fletching: two red feathered vanes rising toward the string, their edges torn into
-    # jagged white-tipped teeth.
-    teeth = {26: 1, 27: 2, 28: 3, 29: 4, 30: 2, 31: 4, 32: 5, 33: 6, 34: 3, 35: 5, 36: 6, 37: 7, 38: 4, 39: 6, 40: 7, 41: 8}
+    # The string: a hairline of light from each limb's nock straight to the arrow's nock.
+    string = {(pull[0] - k, pull[1] + sign * k) for sign in (1, -1) for k in range(1, pull[0] - nock[0] + 1)}
+    s.add(string, BONE, lambda x, y: HIGHLIGHT if y < pull[1] else LIT, outlined=False, seam=False)
+    # The shaft of the arrow, from its head to the nock, which stands out a little at its end.
+    s.add({(x, 24) for x in range(6, pull[0])}, BONE, lambda x, y: LIT)
+    s.add({(pull[0], 23), (pull[0], 24), (pull[0], 25)}, RED, lambda x, y: LIT if y < 25 else BASE)
+    # The fletching: two red vanes before the nock, their outer edges cut into three
+    # white-tipped teeth that rise toward the nock.
+    teeth = {28: 1, 29: 2, 30: 3, 31: 2, 32: 3, 33: 4, 34: 2, 35: 3, 36: 4, 37: 5, 38: 2}
     for flip in (False, True):
         vane = {(x, 24 - h if not flip else 24 + h): h for x, top in teeth.items() for h in range(1, top + 1)}
-        white = {p for p, h in vane.items() if h == teeth[p[0]] and h >= 3 or h == teeth[p[0]] - 1 and h >= 4 and p[0] % 2}
-        s.add(set(vane) - white, RED, lambda x, y: LIT if abs(y - 24) <= 2 else BASE if y < 24 else SHADOW)
+        white = {p for p, h in vane.items() if h == teeth[p[0]] and h >= 3}
+        s.add(set(vane) - white, RED, lambda x, y: LIT if y < 24 else BASE)
         s.add(white, BONE, lambda x, y: HIGHLIGHT if y < 24 else LIT, seam=False)
     # The limbs: thick at the grip, thinning to the nock, then flicking forward to a red tip.
     main = bezier((10.5, 20), (10, 12.5), (15, 6.5), nock, 48)
@@ -223,7 +220,7 @@ def bow():
     for flip in (False, True):
         pts = upper if not flip else [(mirror(p), (nx, -ny)) for p, (nx, ny) in upper]
         limbs.update(rod(pts, lambda t: 2.4 - 1.2 * t))
-    bands = {p for p, (t, _) in limbs.items() if 0.3 <= t <= 0.36 or 0.55 <= t <= 0.6 or t >= 0.9}
+    bands = {p for p, (t, _) in limbs.items() if 0.5 <= t <= 0.56 or t >= 0.9}
     s.add(set(limbs) - bands, BONE, lambda x, y: shade_index(limbs[(x, y)][1]))
     s.add(bands, RED, lambda x, y: shade_index(limbs[(x, y)][1]), seam=False)  # inlaid, one piece with the limb
     # The arrow's head past the grip: a broad barbed blade, pointing left.
@@ -238,15 +235,15 @@ def bow():
     def glow(x, y, part, step):
         # The stone's light warms the bone near it, a step at a time.
         d = math.hypot(x + 0.5 - glow_centre[0], y + 0.5 - glow_centre[1])
-        if part.material is BONE and d < 9:
-            return AMBER[min(HIGHLIGHT, step + 1)] if d < 6 else mix(BONE[step], AMBER[step], 0.5)
+        if part.material is BONE and d < 7 and y != 24:
+            return mix(BONE[step], AMBER[step], 0.5)
         return None
 
     base = s.ground
 
     def ground(x, y):
         d = math.hypot(x + 0.5 - glow_centre[0], y + 0.5 - glow_centre[1])
-        return mix(base(x, y), AMBER[0], 0.45 * (1 - smoothstep(d / 13)))
+        return mix(base(x, y), AMBER[0], 0.4 * (1 - smoothstep(d / 10)))
 
     s.ground = ground
     return s.render(glow)
