@@ -285,7 +285,17 @@ def armour():
     # The red cloth hanging from the belt at the lower right, in front of the skirt, in folds.
     cloth = raster(size, size, path([(60, 64), (77, 63), ((79, 74), (80, 84), (82, 94)), (75, 92), (70, 95), (65, 92),
                                      ((63, 82), (62, 72), (60, 64))]))
-    s.add(cloth, RED, lambda x, y: (LIT, BASE, SHADOW, BASE, LIT, LIT)[(x - 60) // 3 % 6] - (1 if y > 88 and x > 72 else 0))
+    def cloth_shade(x, y):
+        # Folds gathered under the belt and spreading toward the hem: each a ridge lit on its
+        # left face and in shadow on its right one; the cloth darkens toward the back.
+        spread = (x + 0.5 - 61) / (1 + (y - 63) / 45)
+        c = math.cos(spread / 5.5 * 2 * math.pi + 0.6)
+        step = LIT if c > 0.35 else BASE if c > -0.45 else SHADOW
+        if c > 0.85 and y < 80:
+            step = HIGHLIGHT
+        return step - (1 if y > 89 and step > SHADOW else 0)
+
+    s.add(cloth, RED, cloth_shade)
     # The breastplate: a rounded shell, broad at the chest and narrowing to the waist, with a
     # ridge down its middle that parts a lit left half from a darker right one.
     shell = raster(size, size, path([(cx, 17), ((cx + 17, 16), (cx + 26, 20), (cx + 26, 30)), ((cx + 26, 44), (cx + 21, 56), (cx + 18, 66)),
@@ -296,7 +306,13 @@ def armour():
         # back a little above and below the chest.
         u, v = (x + 0.5 - cx) / 27, (y + 0.5 - 36) / 30
         turn = u * 1.5 + (-0.15 if x < cx else 0.15)
-        return shade_index((math.sin(turn), v * 0.5, math.cos(turn)), metal=True)
+        # A clean streak of light follows the chest's curve on its lit side.
+        edge = cx - 15 + ((y + 0.5 - 38) / 16) ** 2 * 7
+        if 23 <= y <= 52 and 0 <= x - edge < 2.2 - abs(y - 37) / 12:
+            return HIGHLIGHT
+        if 21 <= y <= 55 and -1.5 <= x - edge < 6 - abs(y - 37) / 5:
+            return LIT
+        return min(BASE, shade_index((math.sin(turn), v * 0.5, math.cos(turn))))
 
     s.add(shell, BLACK_STEEL, chest)
     # The belt with its buckle.
@@ -310,7 +326,8 @@ def armour():
     # The shoulder pieces: a domed cap over three lames a side, each lame lower and further out.
     for side in (-1, 1):
         def flip(p, side=side):
-            return (cx + side * (p[0] - cx), p[1])
+            # Drawn large and drawn in toward the neck, so the shoulders stay in proportion.
+            return (cx + side * (p[0] - cx) * 0.84, 10 + (p[1] - 10) * 0.86)
 
         def mirrored(points):
             return [tuple(flip(q) for q in c) if isinstance(c[0], tuple) else flip(c) for c in points]
@@ -319,14 +336,14 @@ def armour():
             dx, dy = 1.5 * k, 6 * k
             lame_path = mirrored([(57 + dx, 19 + dy), ((71, 12 + dy), (87 + dx, 15 + dy), (89 + dx, 29 + dy)), (86 + dx, 33 + dy),
                                   ((81, 26 + dy), (70, 23 + dy), (58 + dx, 28 + dy))])
-            ox = cx + side * (73 + dx - cx)
-            s.shape(path(lame_path), BLACK_STEEL, ellipsoid(ox, 21 + dy, 22, 10))
+            ox = cx + side * (73 + dx - cx) * 0.84
+            s.shape(path(lame_path), BLACK_STEEL, ellipsoid(ox, 10 + (11 + dy) * 0.86, 19, 9))
         cap = mirrored([(55, 16), ((68, 6), (88, 7), (91, 25)), (88, 30), ((82, 22), (70, 20), (57, 25))])
-        ox = cx + side * (74 - cx)
-        s.shape(path(cap), BLACK_STEEL, ellipsoid(ox, 22, 22, 15))
+        ox = cx + side * (74 - cx) * 0.84
+        s.shape(path(cap), BLACK_STEEL, ellipsoid(ox, 20, 19, 13))
     # Small dark-red accents: rivets along each shoulder cap's rim, at the chest's upper corners
     # and at the ends of the lames the cloth leaves bare.
-    rivets = [(cx + side * dx - (1 if side > 0 else 0), y) for side in (-1, 1) for dx, y in ((18, 22), (26, 19), (35, 19), (22, 30))]
+    rivets = [(cx + side * dx - (1 if side > 0 else 0), y) for side in (-1, 1) for dx, y in ((16, 20), (23, 17), (30, 17), (19, 27))]
     rivets += [(cx - 22 - 2 * k, 68 + 6 * k) for k in range(5)]
     for x, y in rivets:
         x, y = x // 2 * 2, y // 2 * 2  # on the JPEG's 2 x 2 colour grid, so the red stays red
