@@ -455,7 +455,7 @@ def gauntlet():
     left; the fingers glow red-orange, the light strongest at their tips."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#3f7d72"), hexrgb("#0a2523"), centre=(1.0, 0.0), reach=1.1)
     s = Sprite(ITEM, ITEM, ground)
-    f = Frame((8.6, 40.6), 47)
+    f = Frame((8.9, 39.9), 47)
     warm, hot = [], []
     # The cuff, flaring toward its open end, and its rolled rim.
     s.shape(f.poly([(0, 7.6), (11.5, 5.6), (11.5, -5.6), (0, -7.6)]), STEEL, plate(f, -2, 11.5, 1.0, 8.5, along=0.2))
@@ -470,7 +470,7 @@ def gauntlet():
         part = s.shape(t.poly([(a, w), (b, tip), (b + (1.2 if k else 0), 0), (b, -tip), (a, -w)]), STEEL, plate(t, a, b, 0.3, w + 0.6))
         (warm if k == 0 else hot).append(part)
     # The fingers, spread a little, each of three plates, the first lapped by the knuckle guard.
-    fingers = ((5.3, 7.5, 17.5), (1.8, 2.5, 20.5), (-1.8, -2.5, 19.5), (-5.3, -8.0, 15.5))
+    fingers = ((5.3, 6.5, 15.6), (1.8, 2.5, 19.6), (-1.8, -2.5, 19.0), (-5.3, -8.0, 15.5))
     for v0, spread, length in fingers:
         g = Frame(f.px(30, v0), 47 + spread)
         joints = (0, length * 0.42, length * 0.72, length)
@@ -525,7 +525,7 @@ def boots():
     along the tops, the straps and the soles, white light on the tops and the toes."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#357a6e"), hexrgb("#0d2e2a"), centre=(0.5, 0.5), reach=0.85)
     s = Sprite(ITEM, ITEM, ground)
-    for left, dy in ((33, -1), (14, 2)):  # the far boot first, so the near one laps its toe
+    for left, dy in ((33, 0), (14, 2)):  # the far boot first, so the near one laps its toe
         rows = {y + dy: (left + a, left + b) for y, (a, b) in BOOT.items()}
         body = {(x, y) for y, (a, b) in rows.items() for x in range(a, b + 1)}
 
