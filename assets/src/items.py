@@ -13,7 +13,7 @@ BLACK_STEEL = ramp("#101218", "#272c38", "#4a5262", "#a9b1bd")
 BRONZE = ramp("#4e2410", "#8e4c1c", "#c98a34", "#f6cf78")
 BONE = ramp("#6e4e3a", "#b08e68", "#e2cc9e", "#fbf3da")
 RED = ramp("#4a0a10", "#8e1818", "#c8361e", "#f47a46")
-GRIP = ramp("#2a1a22", "#5a3a34", "#8e6450", "#c49a74")
+GRIP = ramp("#4a2a1c", "#8a5432", "#bc8350", "#e8b878")
 WRAP = ramp("#2a0c0e", "#5a1e16", "#8c3c1e", "#c0702e")
 LEATHER = ramp("#1c1418", "#3a2a28", "#5e4638", "#8c6c52")
 # Glows, four steps each too: light, not a surface. A glow turns the steps of the steel it falls
@@ -108,42 +108,51 @@ def rod(points, half):
 def sword():
     """The weapon being enchanted: a long pale sword lying from the bottom-left corner to the
     top-right one, its point forked into two even tines, a curved guard across it."""
-    ground = radial_ground(ITEM, ITEM, hexrgb("#5e1712"), hexrgb("#180507"), centre=(1.0, 0.0), reach=1.05)
+    ground = radial_ground(ITEM, ITEM, hexrgb("#6a1a14"), hexrgb("#250709"), centre=(1.0, 0.0), reach=1.05)
     s = Sprite(ITEM, ITEM, ground)
     hilt = -20  # s where the blade leaves the guard
     fuller = 18  # s where the groove down the blade's middle ends
     # How far along each row of the blade reaches, by d: a straight blade seven rows wide
     # whose point is cut into two even tines with a V-shaped notch between them; each tine
     # flares out by a row and comes to a point on its middle row.
-    ends = {-4: 39, -3: 40, -2: 39, -1: 30, 0: 27, 1: 30, 2: 39, 3: 40, 4: 39}
+    ends = {-4: 38, -3: 40, -2: 38, -1: 29, 0: 26, 1: 29, 2: 38, 3: 40, 4: 38}
+    # The blade tapers: its two outer rows stop short of the fork and come back only as the
+    # tines flare out.
     starts = {-4: 31, 4: 31}
+    wide = {-4: -8, 4: -8}  # where the outer rows of the blade's broad foot end
     fork = ends[1]  # beyond it the blade is two tines
-    blade = {(x, y) for y in range(ITEM) for x in range(ITEM)
-             if diagonal(x, y)[1] in ends and starts.get(diagonal(x, y)[1], hilt) <= diagonal(x, y)[0] <= ends[diagonal(x, y)[1]]}
+
+    def in_blade(x, y):
+        sv, d = diagonal(x, y)
+        if d not in ends or sv < hilt or sv > ends[d]:
+            return False
+        return d not in starts or sv >= starts[d] or sv <= wide[d]
+
+    blade = {(x, y) for y in range(ITEM) for x in range(ITEM) if in_blade(x, y)}
 
     def blade_shade(x, y):
-        # Two flat bevels meeting in a ridge along the centre, each edge turned further away:
-        # the edge toward the light is the brightest line of the blade. Each tine is a small
-        # blade of its own, lit on its upper-left face.
+        # Two flat bevels meeting in a ridge along the centre: the upper one, toward the light,
+        # is lit and its edge the brightest line of the blade; the lower one is a step darker
+        # and its edge a step darker again. Each tine is a small blade lit on its upper face.
         sv, d = diagonal(x, y)
         if d == 0 and sv <= fuller:
             return SHADOW  # the groove
         if sv > fork:
-            turn = {-1: 0.45, 0: 0.12, 1: -0.45}[d + 3 if d < 0 else d - 3]
-        else:
-            turn = {-4: 0.45, -3: 0.45, -2: 0.25, -1: 0.25, 0: 0.0, 1: -0.25, 2: -0.25, 3: -0.45, 4: -0.45}[d]
-        return shade_index(tilted(-1, -1, turn))
+            return (HIGHLIGHT, LIT, BASE)[(d + 4) if d < 0 else (d - 2)]
+        return {-4: HIGHLIGHT, -3: HIGHLIGHT, -2: LIT, -1: LIT, 0: LIT, 1: BASE, 2: BASE, 3: BASE, 4: SHADOW}[d] - (
+            1 if d == 3 and sv <= -8 else 0)
 
-    # The grip, wrapped in leather: each turn of the wrap a band lit on its upper side.
+    # The grip, wrapped in pale leather: each turn of the wrap a band lit on its upper side.
     grip = {(x, y) for y in range(ITEM) for x in range(ITEM)
-            if abs(diagonal(x, y)[1]) <= 1 and -37 <= diagonal(x, y)[0] < hilt}
+            if abs(diagonal(x, y)[1]) <= 2 and -36 <= diagonal(x, y)[0] < hilt}
 
     def grip_shade(x, y):
         sv, d = diagonal(x, y)
-        return (LIT if (sv + d) % 4 in (0, 1) else BASE) - (1 if d == 1 else 0)
+        turn = (sv + d) % 5
+        return max(SHADOW, (HIGHLIGHT if turn == 0 else LIT if turn in (1, 2) else BASE) - (1 if d >= 1 else 0) - (1 if d == 2 else 0))
 
     s.add(grip, GRIP, grip_shade)
-    s.add(*knob(4.0 + 0.5, 43.0 + 0.5, 2.7, STEEL))  # the pommel
+    s.add(*knob(4.0 + 0.5, 43.0 + 0.5, 3.0, STEEL))  # the pommel
     s.add(blade, STEEL, blade_shade)
     # The guard: a crescent across the blade at its foot, centred on it and curving toward the
     # point, round across its bar, so the outer rim of its upper arm catches the light.
@@ -182,28 +191,25 @@ def bow():
     grip."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#420a0d"), hexrgb("#170305"), centre=(0.4, 0.5), reach=0.75)
     s = Sprite(ITEM, ITEM, ground)
-    pull = (43, 24)  # where the string is drawn back to, on the arrow's row
+    pull = (44, 24)  # where the string is drawn back to: the arrow's nock, on its row
     nock = (26, 6)
 
     def mirror(p):
         return (p[0], 48 - p[1])  # about the middle of row 24, the arrow's row
 
-    # The string: a line of light two rows wide from each nock to the pull, with no outline.
-    string = set()
-    for sign in (1, -1):
-        for k in range(pull[0] - nock[0] + 1):
-            string |= {(pull[0] - k, pull[1] - sign * k), (pull[0] - k, pull[1] - sign * (k - 1))}
-    s.add({p for p in string if p[1] != pull[1] or p[0] == pull[0]}, BONE,
-          lambda x, y: HIGHLIGHT if (y < pull[1]) == ((x + y) % 2 == 0) else LIT, outlined=False, seam=False)
-    # The shaft of the arrow, from its head to the string.
-    s.add({(x, 24) for x in range(6, pull[0] + 1)}, BONE, lambda x, y: LIT)
-    # The fletching: two red feathered vanes rising toward the string, their edges torn into
-    # jagged white-tipped teeth.
-    teeth = {26: 1, 27: 2, 28: 3, 29: 4, 30: 2, 31: 4, 32: 5, 33: 6, 34: 3, 35: 5, 36: 6, 37: 7, 38: 4, 39: 6, 40: 7, 41: 8}
+    # The string: a hairline of light from each limb's nock straight to the arrow's nock.
+    string = {(pull[0] - k, pull[1] + sign * k) for sign in (1, -1) for k in range(1, pull[0] - nock[0] + 1)}
+    s.add(string, BONE, lambda x, y: HIGHLIGHT if y < pull[1] else LIT, outlined=False, seam=False)
+    # The shaft of the arrow, from its head to the nock, which stands out a little at its end.
+    s.add({(x, 24) for x in range(6, pull[0])}, BONE, lambda x, y: LIT)
+    s.add({(pull[0], 23), (pull[0], 24), (pull[0], 25)}, RED, lambda x, y: LIT if y < 25 else BASE)
+    # The fletching: two red vanes before the nock, their outer edges cut into three
+    # white-tipped teeth that rise toward the nock.
+    teeth = {28: 1, 29: 2, 30: 3, 31: 2, 32: 3, 33: 4, 34: 2, 35: 3, 36: 4, 37: 5, 38: 2}
     for flip in (False, True):
         vane = {(x, 24 - h if not flip else 24 + h): h for x, top in teeth.items() for h in range(1, top + 1)}
-        white = {p for p, h in vane.items() if h == teeth[p[0]] and h >= 3 or h == teeth[p[0]] - 1 and h >= 4 and p[0] % 2}
-        s.add(set(vane) - white, RED, lambda x, y: LIT if abs(y - 24) <= 2 else BASE if y < 24 else SHADOW)
+        white = {p for p, h in vane.items() if h == teeth[p[0]] and h >= 3}
+        s.add(set(vane) - white, RED, lambda x, y: LIT if y < 24 else BASE)
         s.add(white, BONE, lambda x, y: HIGHLIGHT if y < 24 else LIT, seam=False)
     # The limbs: thick at the grip, thinning to the nock, then flicking forward to a red tip.
     main = bezier((10.5, 20), (10, 12.5), (15, 6.5), nock, 48)
@@ -214,7 +220,7 @@ def bow():
     for flip in (False, True):
         pts = upper if not flip else [(mirror(p), (nx, -ny)) for p, (nx, ny) in upper]
         limbs.update(rod(pts, lambda t: 2.4 - 1.2 * t))
-    bands = {p for p, (t, _) in limbs.items() if 0.3 <= t <= 0.36 or 0.55 <= t <= 0.6 or t >= 0.9}
+    bands = {p for p, (t, _) in limbs.items() if 0.5 <= t <= 0.56 or t >= 0.9}
     s.add(set(limbs) - bands, BONE, lambda x, y: shade_index(limbs[(x, y)][1]))
     s.add(bands, RED, lambda x, y: shade_index(limbs[(x, y)][1]), seam=False)  # inlaid, one piece with the limb
     # The arrow's head past the grip: a broad barbed blade, pointing left.
@@ -229,15 +235,15 @@ def bow():
     def glow(x, y, part, step):
         # The stone's light warms the bone near it, a step at a time.
         d = math.hypot(x + 0.5 - glow_centre[0], y + 0.5 - glow_centre[1])
-        if part.material is BONE and d < 9:
-            return AMBER[min(HIGHLIGHT, step + 1)] if d < 6 else mix(BONE[step], AMBER[step], 0.5)
+        if part.material is BONE and d < 7 and y != 24:
+            return mix(BONE[step], AMBER[step], 0.5)
         return None
 
     base = s.ground
 
     def ground(x, y):
         d = math.hypot(x + 0.5 - glow_centre[0], y + 0.5 - glow_centre[1])
-        return mix(base(x, y), AMBER[0], 0.45 * (1 - smoothstep(d / 13)))
+        return mix(base(x, y), AMBER[0], 0.4 * (1 - smoothstep(d / 10)))
 
     s.ground = ground
     return s.render(glow)
@@ -279,7 +285,17 @@ def armour():
     # The red cloth hanging from the belt at the lower right, in front of the skirt, in folds.
     cloth = raster(size, size, path([(60, 64), (77, 63), ((79, 74), (80, 84), (82, 94)), (75, 92), (70, 95), (65, 92),
                                      ((63, 82), (62, 72), (60, 64))]))
-    s.add(cloth, RED, lambda x, y: (LIT, BASE, SHADOW, BASE, LIT, LIT)[(x - 60) // 3 % 6] - (1 if y > 88 and x > 72 else 0))
+    def cloth_shade(x, y):
+        # Folds gathered under the belt and spreading toward the hem: each a ridge lit on its
+        # left face and in shadow on its right one; the cloth darkens toward the back.
+        spread = (x + 0.5 - 61) / (1 + (y - 63) / 45)
+        c = math.cos(spread / 5.5 * 2 * math.pi + 0.6)
+        step = LIT if c > 0.35 else BASE if c > -0.45 else SHADOW
+        if c > 0.85 and y < 80:
+            step = HIGHLIGHT
+        return step - (1 if y > 89 and step > SHADOW else 0)
+
+    s.add(cloth, RED, cloth_shade)
     # The breastplate: a rounded shell, broad at the chest and narrowing to the waist, with a
     # ridge down its middle that parts a lit left half from a darker right one.
     shell = raster(size, size, path([(cx, 17), ((cx + 17, 16), (cx + 26, 20), (cx + 26, 30)), ((cx + 26, 44), (cx + 21, 56), (cx + 18, 66)),
@@ -290,7 +306,13 @@ def armour():
         # back a little above and below the chest.
         u, v = (x + 0.5 - cx) / 27, (y + 0.5 - 36) / 30
         turn = u * 1.5 + (-0.15 if x < cx else 0.15)
-        return shade_index((math.sin(turn), v * 0.5, math.cos(turn)), metal=True)
+        # A clean streak of light follows the chest's curve on its lit side.
+        edge = cx - 15 + ((y + 0.5 - 38) / 16) ** 2 * 7
+        if 23 <= y <= 52 and 0 <= x - edge < 2.2 - abs(y - 37) / 12:
+            return HIGHLIGHT
+        if 21 <= y <= 55 and -1.5 <= x - edge < 6 - abs(y - 37) / 5:
+            return LIT
+        return min(BASE, shade_index((math.sin(turn), v * 0.5, math.cos(turn))))
 
     s.add(shell, BLACK_STEEL, chest)
     # The belt with its buckle.
@@ -304,7 +326,8 @@ def armour():
     # The shoulder pieces: a domed cap over three lames a side, each lame lower and further out.
     for side in (-1, 1):
         def flip(p, side=side):
-            return (cx + side * (p[0] - cx), p[1])
+            # Drawn large and drawn in toward the neck, so the shoulders stay in proportion.
+            return (cx + side * (p[0] - cx) * 0.84, 10 + (p[1] - 10) * 0.86)
 
         def mirrored(points):
             return [tuple(flip(q) for q in c) if isinstance(c[0], tuple) else flip(c) for c in points]
@@ -313,14 +336,14 @@ def armour():
             dx, dy = 1.5 * k, 6 * k
             lame_path = mirrored([(57 + dx, 19 + dy), ((71, 12 + dy), (87 + dx, 15 + dy), (89 + dx, 29 + dy)), (86 + dx, 33 + dy),
                                   ((81, 26 + dy), (70, 23 + dy), (58 + dx, 28 + dy))])
-            ox = cx + side * (73 + dx - cx)
-            s.shape(path(lame_path), BLACK_STEEL, ellipsoid(ox, 21 + dy, 22, 10))
+            ox = cx + side * (73 + dx - cx) * 0.84
+            s.shape(path(lame_path), BLACK_STEEL, ellipsoid(ox, 10 + (11 + dy) * 0.86, 19, 9))
         cap = mirrored([(55, 16), ((68, 6), (88, 7), (91, 25)), (88, 30), ((82, 22), (70, 20), (57, 25))])
-        ox = cx + side * (74 - cx)
-        s.shape(path(cap), BLACK_STEEL, ellipsoid(ox, 22, 22, 15))
+        ox = cx + side * (74 - cx) * 0.84
+        s.shape(path(cap), BLACK_STEEL, ellipsoid(ox, 20, 19, 13))
     # Small dark-red accents: rivets along each shoulder cap's rim, at the chest's upper corners
     # and at the ends of the lames the cloth leaves bare.
-    rivets = [(cx + side * dx - (1 if side > 0 else 0), y) for side in (-1, 1) for dx, y in ((18, 22), (26, 19), (35, 19), (22, 30))]
+    rivets = [(cx + side * dx - (1 if side > 0 else 0), y) for side in (-1, 1) for dx, y in ((16, 20), (23, 17), (30, 17), (19, 27))]
     rivets += [(cx - 22 - 2 * k, 68 + 6 * k) for k in range(5)]
     for x, y in rivets:
         x, y = x // 2 * 2, y // 2 * 2  # on the JPEG's 2 x 2 colour grid, so the red stays red
@@ -331,171 +354,202 @@ def armour():
 
 
 def helmet():
-    """A bronze helmet in side view, facing left: a tall rounded crown on a riveted brow band,
-    a long pointed visor reaching out to the left under a dark eye slit, and a guard of three
-    lames hanging at the back, apart from the visor."""
+    """A bronze helmet in side view, facing left: a rounded crown on a riveted brow band, a
+    visor growing out of the band's front and reaching out to a point at the left, and a guard
+    of three curved lames hanging from the back of the crown, each lapped by the one above."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#23574f"), hexrgb("#0b2624"), centre=(0.45, 0.4), reach=0.8)
     s = Sprite(ITEM, ITEM, ground)
-    cx, cy, rx, ry = 25.0, 26.0, 15.5, 19.5
-    # The guard at the back: three lames, each lower one reaching further out and lapped by the
-    # one above; each is lit along its upper lip and darkens toward the back, away from the light.
-    for top, left, right in ((36, 34, 46), (32, 33, 44), (28, 32, 42)):
-        mask = {(x, y) for y in range(top, top + 4) for x in range(left, right) if x <= right - 1 - (top + 3 - y) // 2}
+    cx, cy, rx, ry = 24.5, 27.0, 16.0, 19.0
+    # The guard: three lames hanging from the back of the crown, flaring out as they go down,
+    # the lowest first so each is lapped by the one above. Each lame bows down at its lower
+    # edge and is round both ways: lit along its upper lip and at the front, darker toward the
+    # back and in shadow along its lower edge.
+    for k in (2, 1, 0):
+        top, left, right = 26.5 + 4.6 * k, 29.5 - 0.6 * k, 42.5 + 1.6 * k
 
-        def lame(x, y, top=top, right=right):
-            step = LIT if y == top else BASE if y < top + 3 else SHADOW
-            return step - (1 if x >= right - 4 and step > SHADOW else 0)
+        def lame(x, y, top=top, left=left, right=right):
+            u = (x + 0.5 - (left + right) / 2) / ((right - left) / 2)
+            v = (y + 0.5 - top - 2.6) / 3.2
+            return shade_index((u * 0.75, max(-1.0, min(1.0, v)) * 0.8, 0.9), metal=True)
 
-        s.add(mask, BRONZE, lame)
-    # The crown.
+        s.shape(path([(left, top), (right - 2.5, top), ((right - 0.5, top + 0.3), (right, top + 2), (right, top + 5)),
+                      ((right - 4, top + 6.8), (left + 5, top + 6.8), (left, top + 5.4))]), BRONZE, lame)
+    # The crown, cut level at the brow.
     crown = {(x, y) for y in range(ITEM) for x in range(ITEM)
-             if y < 25 and ((x + 0.5 - cx) / rx) ** 2 + ((y + 0.5 - cy) / ry) ** 2 <= 1}
-    s.add(crown, BRONZE, dome(cx, cy - 4, rx, ry - 4, 1.0))
+             if y < 26 and ((x + 0.5 - cx) / rx) ** 2 + ((y + 0.5 - cy) / ry) ** 2 <= 1}
+
+    def crown_shade(x, y):
+        u, v = (x + 0.5 - cx) / rx, (y + 0.5 - cy) / ry
+        # The highlight: a crisp crescent following the dome's upper-left curve.
+        a, b = (x + 0.5 - (cx - 1.5)) / (rx - 4), (y + 0.5 - (cy - 1)) / (ry - 4)
+        c, d = (x + 0.5 - (cx + 1.5)) / (rx - 4.5), (y + 0.5 - (cy + 2.5)) / (ry - 4.5)
+        if a * a + b * b <= 1 and c * c + d * d > 1 and x < cx + 3 and y < cy - 6:
+            return HIGHLIGHT
+        return min(LIT, shade_index(tilted(u, v, min(1.0, math.hypot(u, v)) ** 1.5 * 0.95)))
+
+    s.add(crown, BRONZE, crown_shade)
+    # The visor, one piece with the brow band: its upper face sweeps down from the band to a
+    # point at the left, its underside turns back under into shadow.
+    s.shape(path([(12, 25), ((7, 27), (4, 29), (1.5, 32.5)), ((6, 34.5), (13, 35), (20, 33.5)), (24, 30), (24, 25)]),
+            BRONZE, lambda x, y: LIT if y <= 29 - (x < 8) else BASE if y <= 32 else SHADOW)
     # The brow band, standing proud of the crown all round: lit on its upper edge, in shadow
     # below, and turning away from the light toward the back.
-    band = {(x, y) for y in range(23, 28) for x in range(9, 42) if not (x in (9, 41) and y in (23, 27))}
+    band = {(x, y) for y in range(24, 29) for x in range(8, 42) if not (x in (8, 41) and y in (24, 28))}
 
     def band_shade(x, y):
-        step = (HIGHLIGHT if y == 23 else LIT if y <= 25 else BASE) - (1 if x > 33 else 0)
-        return max(SHADOW, step - (1 if y == 27 else 0))
+        step = (HIGHLIGHT if y == 24 else LIT if y <= 26 else BASE) - (1 if x > 34 else 0)
+        return max(SHADOW, step - (1 if y == 28 else 0))
 
-    s.add(band, BRONZE, band_shade)
-    # The visor: a plate reaching out to a point at the left, its upper face lit, its lower
-    # edge turning under into shadow.
-    visor = raster(ITEM, ITEM, polygon([(1.5, 31.5), (8, 30), (27, 30), (27, 34), (22, 37.5), (12, 38), (5, 35)]))
-
-    def visor_shade(x, y):
-        if y == 30:
-            return HIGHLIGHT if x < 20 else LIT
-        if y <= 32:
-            return LIT
-        return BASE if y <= 35 and x < 25 else SHADOW
-
-    s.add(visor, BRONZE, visor_shade)
-    # The pivot on which the visor turns.
-    s.add(*knob(26.5, 32.5, 2.2, BRONZE))
-    for x in (13, 20, 27, 34):
-        s.set([(x, 24)], BRONZE[HIGHLIGHT])  # rivets along the band, lit above
-        s.set([(x, 25)], BRONZE[SHADOW])
-    s.set([(15, 12), (16, 11), (17, 11)], GLINT)  # the crown's glint
+    s.add(band, BRONZE, band_shade, seam=False)
+    s.add({(x, 29) for x in range(10, 24)}, BRONZE, lambda x, y: BASE, seam=False)  # the visor's root under the band
+    for x in (14, 21, 28, 35):
+        s.set([(x, 25)], BRONZE[HIGHLIGHT])  # rivets along the band, lit above
+        s.set([(x, 26)], BRONZE[SHADOW])
+    s.set([(13, 14), (14, 13)], GLINT)  # the crown's glint
     return s.render()
 
 
+class Frame:
+    """A local frame for an object lying at an angle: u runs along its axis from `origin`, v
+    across it toward the axis's left (up, for an axis pointing right)."""
+
+    def __init__(self, origin, angle):
+        self.ox, self.oy = origin
+        a = math.radians(angle)
+        self.a = (math.cos(a), -math.sin(a))
+        self.n = (-math.sin(a), -math.cos(a))
+
+    def px(self, u, v):
+        return (self.ox + u * self.a[0] + v * self.n[0], self.oy + u * self.a[1] + v * self.n[1])
+
+    def local(self, x, y):
+        dx, dy = x + 0.5 - self.ox, y + 0.5 - self.oy
+        return (dx * self.a[0] + dy * self.a[1], dx * self.n[0] + dy * self.n[1])
+
+    def poly(self, points):
+        return polygon([self.px(u, v) for u, v in points])
+
+    def normal(self, du, dv):
+        """The picture direction of a local one."""
+        return (du * self.a[0] + dv * self.n[0], du * self.a[1] + dv * self.n[1])
+
+
+def plate(frame, u0, u1, v0, half, metal=True, along=0.55, reach=0.9):
+    """Shading of a plate between u0 and u1 centred on v0, rounded across (half its half width)
+    and a little along, so its ends turn from the light and plates in a row read apart."""
+    mid, length = (u0 + u1) / 2, max(1.0, (u1 - u0) / 2)
+
+    def shade(x, y):
+        u, v = frame.local(x, y)
+        p, q = (u - mid) / length * along, (v - v0) / half
+        nx, ny = frame.normal(p, q)
+        return shade_index(tilted(nx, ny, min(1.0, math.hypot(p, q)) * reach), metal)
+
+    return shade
+
+
 def gauntlet():
-    """A slender plated gauntlet lying from lower left to upper right: a flared cuff, two wrist
-    lames, the back-of-hand plate and knuckle guard, four jointed fingers lying together and the
-    thumb along them; the fingers glow red-orange, the light strongest at their tips."""
+    """A slender plated gauntlet lying from lower left to upper right, seen from the back of the
+    hand: a flared cuff with a rolled rim, a wrist lame, the back-of-hand plate and knuckle
+    guard, four jointed fingers spread a little apart and the thumb standing out toward the top
+    left; the fingers glow red-orange, the light strongest at their tips."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#3f7d72"), hexrgb("#0a2523"), centre=(1.0, 0.0), reach=1.1)
     s = Sprite(ITEM, ITEM, ground)
-    shift = 2  # the glove sits a little toward the top right, clear of the corner
-
-    def region(test):
-        return {(x, y) for y in range(ITEM) for x in range(ITEM) if test(*diagonal(x, y, shift))}
-
-    def bead(s0, s1, centre, half):
-        """Shading of one plate of a finger: rounded both along and across, so each plate's
-        ends turn away from the light and the plates read apart."""
-        mid, length = (s0 + s1) / 2, max(1.0, (s1 - s0) / 2 + 0.5)
-
-        def shade(x, y):
-            sv, d = diagonal(x, y, shift)
-            u, v = (sv - mid) / length, (d - centre) / half
-            nx, ny = (u + v) * 0.7071, (v - u) * 0.7071  # s runs toward the top right, d toward the bottom right
-            return shade_index(tilted(nx, ny, min(1.0, math.hypot(u * 0.8, v)) * 0.95), metal=True)
-
-        return shade
-
-    # Fingers first, so the back plate laps over their roots. Each is three rows wide and made
-    # of three plates, the seams between plates and between fingers lines of the outline.
-    fingers = ((-6, 27), (-2, 33), (2, 31), (6, 24))  # rows c - 2 to c + 1 of each, and the s of its tip
-    knuckle = -3
-    plates = {}
-    for centre, tip in fingers:
-        length = tip - knuckle
-        joints = (knuckle, knuckle + length * 4 // 10, knuckle + length * 7 // 10, tip + 3)
+    f = Frame((8.9, 39.9), 47)
+    warm, hot = [], []
+    # The cuff, flaring toward its open end, and its rolled rim.
+    s.shape(f.poly([(0, 7.6), (11.5, 5.6), (11.5, -5.6), (0, -7.6)]), STEEL, plate(f, -2, 11.5, 1.0, 8.5, along=0.2))
+    s.shape(f.poly([(-1.2, 8.2), (1.6, 7.9), (1.6, -7.9), (-1.2, -8.2)]), STEEL, plate(f, -1.2, 1.6, 1.0, 9, along=0.9))
+    # The wrist lame.
+    s.shape(f.poly([(11, 5.8), (15.2, 5.6), (15.2, -5.6), (11, -5.8)]), STEEL, plate(f, 11, 15.2, 1.0, 7, along=0.7))
+    # The thumb, two plates standing out from the side of the hand toward the top left; drawn
+    # before the hand so the hand laps its root.
+    t = Frame(f.px(15.5, 3.5), 47 + 32)
+    for k, (a, b, w) in enumerate(((0, 10.5, 2.7), (10, 15.5, 2.1))):
+        tip = 0.9 if k == 1 else w
+        part = s.shape(t.poly([(a, w), (b, tip), (b + (1.2 if k else 0), 0), (b, -tip), (a, -w)]), STEEL, plate(t, a, b, 0.3, w + 0.6))
+        (warm if k == 0 else hot).append(part)
+    # The fingers, spread a little, each of three plates, the first lapped by the knuckle guard.
+    fingers = ((5.3, 6.5, 15.6), (1.8, 2.5, 19.6), (-1.8, -2.5, 19.0), (-5.3, -8.0, 15.5))
+    for v0, spread, length in fingers:
+        g = Frame(f.px(30, v0), 47 + spread)
+        joints = (0, length * 0.42, length * 0.72, length)
         for k in range(3):
-            a, b = joints[k], joints[k + 1] - 3
-
-            def test(sv, d, c=centre, a=a, b=b, last=(k == 2)):
-                # The last plate is a row narrower, so the finger tips stand apart.
-                if last:
-                    return c - 2 <= d <= c and a <= sv <= b - (2 if d != c - 1 else 0)
-                return c - 2 <= d <= c + 1 and a <= sv <= b
-
-            # The fingers lie together: each is told from the next by its own shading, its
-            # lower row in shadow against the lit upper row of the next, not by a line.
-            part = s.add(region(test), STEEL, bead(a, b, centre - 0.5, 2.2), seam=False)
-            plates[part] = k
-    # The thumb, lying along the hand's upper side a little apart from the fingers, in two plates.
-    for k, (a, b) in enumerate(((-15, -5), (-2, 8))):
-        part = s.add(region(lambda sv, d, a=a, b=b: -12 <= d <= -10 and a <= sv <= b - (abs(d + 11) if b == 8 else 0)), STEEL,
-                     bead(a, b, -11, 1.5))
-        plates[part] = k
-    # The back of the hand: a domed plate widening to the knuckles.
-    hand = region(lambda sv, d: -17 <= sv <= knuckle - 4 and -6 - (sv + 17) // 5 <= d <= 5 + (sv + 17) // 5)
-    s.add(hand, STEEL, bead(-17, knuckle - 4, -1, 8.5))
-    # The knuckle guard across the roots of the fingers, a rounded bar.
-    s.add(region(lambda sv, d: knuckle - 3 <= sv <= knuckle + 1 and -9 <= d <= 8), STEEL, bead(knuckle - 3, knuckle + 1, -0.5, 9))
-    # Two wrist lames, each lit along its near lip.
-    for a, b in ((-23, -20), (-29, -26)):
-        band = region(lambda sv, d, a=a, b=b: a <= sv <= b + 1 and abs(d) <= 5)
-        s.add(band, STEEL, lambda x, y, a=a: min(HIGHLIGHT, across(diagonal(x, y, shift)[1], -1, 6) + (1 if diagonal(x, y, shift)[0] >= a + 3 else 0)))
-    # The cuff, flaring toward its open end, which is rolled into a bright rim.
-    cuff = region(lambda sv, d: -39 <= sv <= -30 and abs(d) <= 5 + (-30 - sv) // 4)
-    s.add(cuff, STEEL, lambda x, y: min(HIGHLIGHT, across(diagonal(x, y, shift)[1], -1, 8) + (1 if diagonal(x, y, shift)[0] <= -38 else 0)))
+            a, b = joints[k], joints[k + 1]
+            w0, w1 = 1.75 - 0.1 * k, 1.7 - 0.15 * k
+            pts = [(a, w0), (b, w1), (b, -w1), (a, -w0)] if k < 2 else [(a, w0), (b - 1.4, w1), (b, 0), (b - 1.4, -w1), (a, -w0)]
+            part = s.shape(g.poly(pts), STEEL, plate(g, a, b, 0.2, 2.3, along=0.8))
+            if k == 1:
+                warm.append(part)
+            elif k == 2:
+                hot.append(part)
+    # The back of the hand: a domed plate widening from the wrist to the knuckles.
+    s.shape(f.poly([(14.5, 6.2), (30, 8.0), (30, -7.6), (14.5, -5.8)]), STEEL, plate(f, 14, 31, 0.8, 9, along=0.35))
+    # The knuckle guard, a rounded bar across the roots of the fingers.
+    s.shape(f.poly([(28.8, 8.6), (32.6, 8.4), (32.6, -8.0), (28.8, -8.2)]), STEEL, plate(f, 28.8, 32.6, 0.3, 9.5, along=0.9))
 
     def glow(x, y, part, step):
-        k = plates.get(part)
-        return None if k is None else (STEEL, WARM, HOT)[k][step]
+        if part in hot:
+            return HOT[step]
+        if part in warm:
+            return WARM[step]
+        return None
 
-    # The glow's light on the ground round the finger tips, fading smoothly.
-    tips = (37.0, 9.5)
+    tips = f.px(50, 0)
     base = s.ground
 
-    def ground(x, y):
+    def lit_ground(x, y):
         d = math.hypot(x + 0.5 - tips[0], y + 0.5 - tips[1])
-        return mix(base(x, y), HOT[1], 0.7 * (1 - smoothstep(d / 14)))
+        return mix(base(x, y), HOT[1], 0.3 * (1 - smoothstep(d / 11)))
 
-    s.ground = ground
+    s.ground = lit_ground
     return s.render(glow)
 
 
 # One boot, row by row from its top: the first and last column it covers, counted from the
 # front of the shaft at its top. The top is cut high in front, over the knee; the calf swells at
-# the back, the ankle is narrow, the heel stands out behind and a long toe reaches forward.
-BOOT = {2: (0, 2), 3: (0, 5), 4: (0, 7), 5: (0, 9), 6: (0, 10), 7: (0, 11), 8: (0, 11), 9: (0, 11), 10: (0, 11),
-        11: (0, 11), 12: (0, 11), 13: (0, 11), 14: (0, 11), 15: (0, 11), 16: (1, 10), 17: (1, 10), 18: (1, 10),
-        19: (1, 10), 20: (1, 9), 21: (1, 9), 22: (1, 9), 23: (1, 9), 24: (1, 9), 25: (1, 8), 26: (1, 8), 27: (1, 8),
-        28: (1, 8), 29: (1, 8), 30: (1, 8), 31: (1, 8), 32: (1, 8), 33: (0, 8), 34: (-1, 9), 35: (-2, 9),
-        36: (-3, 9), 37: (-4, 9), 38: (-5, 9), 39: (-6, 9), 40: (-7, 9), 41: (-7, 9)}
-SOLE = {42: (-7, 9), 43: (-6, 9)}
+# the back and the shin curves in, the ankle is narrow, the heel stands out behind and a long
+# toe reaches forward.
+BOOT = {2: (0, 3), 3: (0, 6), 4: (0, 8), 5: (0, 10), 6: (0, 10), 7: (0, 11), 8: (0, 11), 9: (0, 12), 10: (0, 12),
+        11: (0, 12), 12: (0, 12), 13: (0, 12), 14: (1, 12), 15: (1, 11), 16: (1, 11), 17: (1, 10), 18: (1, 10),
+        19: (1, 10), 20: (2, 9), 21: (2, 9), 22: (2, 9), 23: (2, 8), 24: (2, 8), 25: (2, 8), 26: (2, 8), 27: (2, 8),
+        28: (2, 8), 29: (2, 8), 30: (2, 8), 31: (2, 9), 32: (1, 9), 33: (0, 10), 34: (-1, 10), 35: (-2, 10),
+        36: (-4, 10), 37: (-5, 10), 38: (-7, 10), 39: (-8, 10), 40: (-9, 10), 41: (-9, 10)}
+SOLE = {42: (-9, 10), 43: (-8, 10)}
 
 
 def boots():
-    """A pair of tall slim boots standing upright side by side, toes to the left: dark plated
-    shafts cut high at the knee and swelling at the calf, lames over the instep, a long toe; red
-    trim along the tops and the soles, white light on the tops and the toes."""
+    """A pair of tall slim boots standing upright side by side, toes to the left, the far one
+    set a little back and higher: dark plated shafts cut high at the knee, swelling at the calf
+    and narrow at the ankle, a strap round the ankle, a heel and a long domed toe cap; red trim
+    along the tops, the straps and the soles, white light on the tops and the toes."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#357a6e"), hexrgb("#0d2e2a"), centre=(0.5, 0.5), reach=0.85)
     s = Sprite(ITEM, ITEM, ground)
-    for left in (32, 11):
-        rows = {y: (left + a, left + b) for y, (a, b) in BOOT.items()}
+    for left, dy in ((33, 0), (14, 2)):  # the far boot first, so the near one laps its toe
+        rows = {y + dy: (left + a, left + b) for y, (a, b) in BOOT.items()}
         body = {(x, y) for y, (a, b) in rows.items() for x in range(a, b + 1)}
 
-        def round_shade(x, y, left=left):
-            # A straight cylinder down the leg, so the light runs down the shin in one line.
-            return shade_index(tilted(1, 0, max(-1.0, min(1.0, (x + 0.5 - (left + 5.5)) / 6)) * 0.9), metal=True)
+        def round_shade(x, y, rows=rows):
+            # Round across the leg, following its swell: the light runs down the shin.
+            a, b = rows[y]
+            u = (x + 0.5 - (a + b + 1) / 2) / ((b - a + 1) / 2)
+            return shade_index(tilted(1, 0, max(-1.0, min(1.0, u + 0.25)) * 0.9), metal=True)
 
         # The toe cap: one plate from the instep to the point, domed, lapped by the shaft.
-        cap = {(x, y) for x, y in body if y >= 35 and x <= left + 1 - (41 - y) // 3}
+        cap = {(x, y) for x, y in body if y >= 34 + dy and x <= left + 1 - (41 + dy - y) // 3}
         crest = {x: min(y for px, y in cap if px == x) for x, _ in cap}
-        s.add(cap, BLACK_STEEL, lambda x, y, crest=crest, left=left: (HIGHLIGHT if x < left - 2 else LIT) if y == crest[x] else BASE if y < 41 else SHADOW)
+        s.add(cap, BLACK_STEEL, lambda x, y, crest=crest, left=left: (HIGHLIGHT if x < left - 4 else LIT) if y == crest[x]
+              else LIT if y == crest[x] + 1 and x < left - 5 else BASE if y < 41 + dy else SHADOW)
         s.add(body - cap, BLACK_STEEL, round_shade)
-        s.add({(x, y) for y, (a, b) in SOLE.items() for x in range(left + a, left + b + 1)}, RED,
-              lambda x, y: LIT if y == 42 else BASE)
+        s.add({(x, y + dy) for y, (a, b) in SOLE.items() for x in range(left + a, left + b + 1)}, RED,
+              lambda x, y, dy=dy: LIT if y == 42 + dy else BASE)
+        # The strap round the ankle.
+        s.add({(x, y) for x, y in body if 29 + dy <= y <= 30 + dy}, RED, lambda x, y, left=left, dy=dy:
+              (LIT if y == 29 + dy else BASE) - (1 if x >= left + 6 else 0))
         # The red trim along the top edge, two rows deep.
-        top = {x: min(y for (px, y) in body if px == x) for x in range(left, left + 12)}
+        top = {x: min(y for (px, y) in body if px == x) for x in range(left, left + 13)}
         trim = {(x, y) for x, y in body if x in top and y <= top[x] + 1}
         s.add(trim, RED, lambda x, y, top=top, left=left: HIGHLIGHT if y == top[x] and x < left + 5 else
               LIT if y == top[x] else BASE, seam=False)
-        s.set([(left, 2), (left + 1, 2), (left - 6, 39), (left - 5, 39)], GLINT)
+        s.set([(left, 2 + dy), (left + 1, 2 + dy), (left - 8, 39 + dy), (left - 7, 39 + dy), (left - 6, 38 + dy)], GLINT)
     return s.render()

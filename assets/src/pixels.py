@@ -18,7 +18,7 @@ The set's rules; every item follows them, and a new one must too:
 - Outline: a 1-pixel OUTLINE line runs round every object against its ground, on the
   four-neighbour ring, so a diagonal edge is a clean single-pixel staircase; the same line
   parts a piece from the one it lies in front of. Pieces of one surface (the bow's red inlays,
-  the gauntlet's fingers lying together) are told apart by their shades instead. The outline
+  the boots' trim) are told apart by their shades instead. The outline
   is left out only on a hairline (the bowstring), which is a line of light, and where an
   object runs off the frame.
 - Ground: flat, or one smooth gradient, as the description says: no dither, texture or noise.
