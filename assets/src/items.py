@@ -105,6 +105,18 @@ def rod(points, half):
     return cells
 
 
+def light_ground(s, centre, colour, strength, radius):
+    """A glow's light on the ground: the colour mixed in by up to `strength`, fading smoothly to
+    nothing `radius` pixels from `centre`."""
+    base = s.ground
+
+    def ground(x, y):
+        d = math.hypot(x + 0.5 - centre[0], y + 0.5 - centre[1])
+        return mix(base(x, y), colour, strength * (1 - smoothstep(d / radius)))
+
+    s.ground = ground
+
+
 def sword():
     """The weapon being enchanted: a long pale sword lying from the bottom-left corner to the
     top-right one, its point forked into two even tines, a curved guard across it."""
@@ -239,13 +251,7 @@ def bow():
             return mix(BONE[step], AMBER[step], 0.5)
         return None
 
-    base = s.ground
-
-    def ground(x, y):
-        d = math.hypot(x + 0.5 - glow_centre[0], y + 0.5 - glow_centre[1])
-        return mix(base(x, y), AMBER[0], 0.4 * (1 - smoothstep(d / 10)))
-
-    s.ground = ground
+    light_ground(s, glow_centre, AMBER[0], 0.4, 10)
     return s.render(glow)
 
 
@@ -495,14 +501,7 @@ def gauntlet():
             return WARM[step]
         return None
 
-    tips = f.px(50, 0)
-    base = s.ground
-
-    def lit_ground(x, y):
-        d = math.hypot(x + 0.5 - tips[0], y + 0.5 - tips[1])
-        return mix(base(x, y), HOT[1], 0.3 * (1 - smoothstep(d / 11)))
-
-    s.ground = lit_ground
+    light_ground(s, f.px(50, 0), HOT[1], 0.3, 11)
     return s.render(glow)
 
 
