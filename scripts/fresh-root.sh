@@ -32,6 +32,8 @@ if [ -z "$mirror" ]; then
 fi
 
 root=$(mktemp -d "${TMPDIR:-/var/tmp}/enchant-fresh-root.XXXXXX")
+# The root directory of a system: every user passes through it (apt's own user among them).
+chmod 755 "$root"
 cleanup() {
     # debootstrap mounts into the root while it installs; a run it did not finish may leave them.
     findmnt -rn -o TARGET | grep -F "$root/" | sort -r | xargs -r -n1 umount -l || true
