@@ -2,13 +2,13 @@
 
 import math
 
-from pixels import BASE, GLINT, HIGHLIGHT, LIT, SHADOW, Sprite, hexrgb, mix, path, polygon, radial_ground, ramp, smoothstep
+from pixels import BASE, GLINT, HIGHLIGHT, LIT, OUTLINE, SHADOW, Sprite, hexrgb, mix, path, polygon, radial_ground, ramp, smoothstep
 from pixels import raster, shade_index, tilted
 
 ITEM = 48
 
 # Materials, each shadow, base, light, highlight (pixels.ramp).
-STEEL = ramp("#464c66", "#8c95ab", "#c6ccd8", "#f2f3ee")
+STEEL = ramp("#3a4250", "#7c8796", "#c2cad4", "#f6f7f2")
 BLACK_STEEL = ramp("#101218", "#272c38", "#4a5262", "#a9b1bd")
 BRONZE = ramp("#4e2410", "#8e4c1c", "#c98a34", "#f6cf78")
 BONE = ramp("#6e4e3a", "#b08e68", "#e2cc9e", "#fbf3da")
@@ -18,8 +18,9 @@ WRAP = ramp("#2a0c0e", "#5a1e16", "#8c3c1e", "#c0702e")
 LEATHER = ramp("#1c1418", "#3a2a28", "#5e4638", "#8c6c52")
 # Glows, four steps each too: light, not a surface. A glow turns the steps of the steel it falls
 # on into its own, index for index.
-HOT = ramp("#6e140e", "#c0321a", "#f06c1c", "#ffb45a")  # steel glowing red-orange
-WARM = ramp("#4e4660", "#9a8690", "#e6a47e", "#ffe2b0")  # steel in that glow's light
+WARM = ramp("#5e4a48", "#b88a6c", "#f2bc7c", "#fff0c8")  # steel in the glow's light
+HOT = ramp("#7a1c0c", "#d8461a", "#ff8a2a", "#ffd27a")  # steel glowing red-orange
+CORE = ramp("#a8340e", "#ff7e24", "#ffd264", "#fffbe4")  # the glow's white-hot heart
 AMBER = ramp("#b0400e", "#f07a1a", "#ffbe46", "#fff2b8")
 
 
@@ -448,62 +449,105 @@ def plate(frame, u0, u1, v0, half, metal=True, along=0.55, reach=0.9):
     return shade
 
 
+def banded(frame, u0, u1, v0, half, top=HIGHLIGHT):
+    """Shading of a small plate in clean bands across it: a line of light along its upper
+    (lit) edge, its lit half, its base and its shadowed lower edge; its last row before the
+    next plate a step darker, so a row of plates reads apart."""
+
+    def shade(x, y):
+        u, v = frame.local(x, y)
+        q = (v - v0) / half
+        step = top if q > 0.68 else LIT if q > 0.12 else BASE if q > -0.55 else SHADOW
+        if u > u1 - 1.1 and step > SHADOW:
+            step -= 1
+        return step
+
+    return shade
+
+
 def gauntlet():
-    """A slender plated gauntlet lying from lower left to upper right, seen from the back of the
-    hand: a flared cuff with a rolled rim, a wrist lame, the back-of-hand plate and knuckle
-    guard, four jointed fingers spread a little apart and the thumb standing out toward the top
-    left; the fingers glow red-orange, the light strongest at their tips."""
-    ground = radial_ground(ITEM, ITEM, hexrgb("#3f7d72"), hexrgb("#0a2523"), centre=(1.0, 0.0), reach=1.1)
+    """A slender plated gauntlet lying from lower left to upper right, seen from the side: a
+    flared cuff with a rolled rim, two wrist lames, the back-of-hand plate and knuckle guard,
+    the fingers a row of lames curling a little at the tip and parted lengthwise into two, and
+    the thumb standing out on the upper side. The upper end glows: the steel warms to
+    yellow-orange, then red-orange toward the finger ends, where the light is brightest and
+    spills onto the ground round them."""
+    ground = radial_ground(ITEM, ITEM, hexrgb("#3a7a70"), hexrgb("#0a2624"), centre=(1.0, 0.0), reach=1.1)
     s = Sprite(ITEM, ITEM, ground)
-    f = Frame((8.9, 39.9), 47)
-    warm, hot = [], []
+    f = Frame((7.5, 41.0), 45)
+
+    def band(fr, u0, u1, top, bottom, steps=8):
+        """A piece between u0 and u1 of frame fr bounded by the curves v = top(u) and v = bottom(u)."""
+        us = [u0 + (u1 - u0) * i / steps for i in range(steps + 1)]
+        return fr.poly([(u, top(u)) for u in us] + [(u, bottom(u)) for u in reversed(us)])
+
+    # The thumb, two plates standing out from the upper side of the hand toward the tips, a
+    # wedge of ground between it and the fingers; behind the hand.
+    t = Frame(f.px(21.0, 2.4), 45 + 32)
+    s.shape(band(t, 0, 7.0, lambda u: 2.3, lambda u: -2.3), STEEL, banded(t, 0, 7.0, 0, 2.3))
+    s.shape(band(t, 6.6, 12.0, lambda u: 2.1 * (1 - ((u - 6.6) / 5.4) ** 3) ** 0.5, lambda u: -2.1 * (1 - ((u - 6.6) / 5.4) ** 2)),
+            STEEL, banded(t, 6.6, 13, 0, 2.1))
+
+    # The fingers: their middle line curls down toward the tip and they taper; two of them show,
+    # the upper one a little shorter, each of lames that shorten toward the tip.
+    def mid(u):
+        return -0.011 * max(0.0, u - 27) ** 2
+
+    def half(u):
+        return 4.4 - 0.12 * (u - 27)
+
+    lower_end, upper_end = 44.5, 42.0
+    joints = (27.0, 32.5, 37.0, 41.0)
+    for k in range(3):
+        a, b = joints[k], joints[k + 1] + 0.4
+        m = mid((a + b) / 2)
+        s.shape(band(f, a, b, mid, lambda u: mid(u) - half(u)), STEEL, banded(f, a, b, m - 2.2, 2.4, top=LIT))
+        s.shape(band(f, a, b, lambda u: mid(u) + half(u), mid), STEEL, banded(f, a, b, m + 2.2, 2.4))
+    # The finger ends, rounded.
+    s.shape(band(f, joints[3], lower_end, mid, lambda u: mid(u) - half(u) * (1 - ((u - joints[3]) / (lower_end - joints[3])) ** 2) ** 0.5),
+            STEEL, banded(f, joints[3], lower_end + 2, mid(43) - 1.8, 2.0, top=LIT))
+    s.shape(band(f, joints[3], upper_end, lambda u: mid(u) + half(u) * (1 - ((u - joints[3]) / (upper_end - joints[3])) ** 2) ** 0.5, mid),
+            STEEL, banded(f, joints[3], upper_end + 2, mid(41.5) + 1.8, 2.0))
+    # The back of the hand, rising a little over the knuckles, and the knuckle guard.
+    s.shape(band(f, 17.5, 27.5, lambda u: 4.0 + 0.5 * math.sin((u - 17.5) / 10 * math.pi), lambda u: -3.8 - 0.05 * (u - 17.5)),
+            STEEL, banded(f, 17, 29, 0.2, 4.3))
+    s.shape(band(f, 26.0, 28.8, lambda u: 4.9, lambda u: -4.7), STEEL, banded(f, 26, 28.8, 0.1, 4.8))
+    # The wrist: two lames, each lapping the next.
+    for a, b, w in ((14.8, 18.0, 3.9), (11.8, 15.0, 3.8)):
+        s.shape(band(f, a, b, lambda u, w=w: w, lambda u, w=w: -w), STEEL, banded(f, a, b, 0, w))
     # The cuff, flaring toward its open end, and its rolled rim.
-    s.shape(f.poly([(0, 7.6), (11.5, 5.6), (11.5, -5.6), (0, -7.6)]), STEEL, plate(f, -2, 11.5, 1.0, 8.5, along=0.2))
-    s.shape(f.poly([(-1.2, 8.2), (1.6, 7.9), (1.6, -7.9), (-1.2, -8.2)]), STEEL, plate(f, -1.2, 1.6, 1.0, 9, along=0.9))
-    # The wrist lame.
-    s.shape(f.poly([(11, 5.8), (15.2, 5.6), (15.2, -5.6), (11, -5.8)]), STEEL, plate(f, 11, 15.2, 1.0, 7, along=0.7))
-    # The thumb, two plates standing out from the side of the hand toward the top left; drawn
-    # before the hand so the hand laps its root.
-    t = Frame(f.px(15.5, 3.5), 47 + 32)
-    for k, (a, b, w) in enumerate(((0, 10.5, 2.7), (10, 15.5, 2.1))):
-        tip = 0.9 if k == 1 else w
-        part = s.shape(t.poly([(a, w), (b, tip), (b + (1.2 if k else 0), 0), (b, -tip), (a, -w)]), STEEL, plate(t, a, b, 0.3, w + 0.6))
-        (warm if k == 0 else hot).append(part)
-    # The fingers, spread a little, each of three plates, the first lapped by the knuckle guard.
-    fingers = ((5.3, 6.5, 15.6), (1.8, 2.5, 19.6), (-1.8, -2.5, 19.0), (-5.3, -8.0, 15.5))
-    for v0, spread, length in fingers:
-        g = Frame(f.px(30, v0), 47 + spread)
-        joints = (0, length * 0.42, length * 0.72, length)
-        for k in range(3):
-            a, b = joints[k], joints[k + 1]
-            w0, w1 = 1.75 - 0.1 * k, 1.7 - 0.15 * k
-            pts = [(a, w0), (b, w1), (b, -w1), (a, -w0)] if k < 2 else [(a, w0), (b - 1.4, w1), (b, 0), (b - 1.4, -w1), (a, -w0)]
-            part = s.shape(g.poly(pts), STEEL, plate(g, a, b, 0.2, 2.3, along=0.8))
-            if k == 1:
-                warm.append(part)
-            elif k == 2:
-                hot.append(part)
-    # The back of the hand: a domed plate widening from the wrist to the knuckles.
-    s.shape(f.poly([(14.5, 6.2), (30, 8.0), (30, -7.6), (14.5, -5.8)]), STEEL, plate(f, 14, 31, 0.8, 9, along=0.35))
-    # The knuckle guard, a rounded bar across the roots of the fingers.
-    s.shape(f.poly([(28.8, 8.6), (32.6, 8.4), (32.6, -8.0), (28.8, -8.2)]), STEEL, plate(f, 28.8, 32.6, 0.3, 9.5, along=0.9))
+    s.shape(band(f, 0.8, 12.2, lambda u: 6.2 - 0.16 * u, lambda u: -6.2 + 0.16 * u), STEEL, banded(f, 0.8, 12.2, 0, 5.6))
+    s.shape(band(f, -1.2, 1.4, lambda u: 6.8, lambda u: -6.8), STEEL, banded(f, -1.2, 9, 0, 6.8))
+
+    core = f.px(42.5, -0.8)  # where the glow is brightest, on the finger ends
+
+    def heat(x, y):
+        r = math.hypot(x + 0.5 - core[0], y + 0.5 - core[1])
+        return max(0.0, min(1.0, 1.3 - r / 11.0))
 
     def glow(x, y, part, step):
-        if part in hot:
-            return HOT[step]
-        if part in warm:
-            return WARM[step]
-        return None
+        h = heat(x, y)
+        if h <= 0:
+            return None
+        # Steel, then steel in warm light, then glowing red-orange, then the white-hot heart.
+        stops = ((0.0, STEEL), (0.35, WARM), (0.75, HOT), (1.0, CORE))
+        for (h0, a), (h1, b) in zip(stops, stops[1:]):
+            if h <= h1:
+                return mix(a[step], b[step], (h - h0) / (h1 - h0))
+        return CORE[step]
 
-    tips = f.px(50, 0)
+    def line(x, y):
+        h = heat(x, y)
+        return mix(OUTLINE, HOT[SHADOW], min(1.0, h * 1.3)) if h > 0 else None
+
     base = s.ground
 
     def lit_ground(x, y):
-        d = math.hypot(x + 0.5 - tips[0], y + 0.5 - tips[1])
-        return mix(base(x, y), HOT[1], 0.3 * (1 - smoothstep(d / 11)))
+        r = math.hypot(x + 0.5 - core[0], y + 0.5 - core[1])
+        return mix(mix(base(x, y), HOT[BASE], 0.7 * (1 - smoothstep(r / 15))), HOT[LIT], 0.45 * (1 - smoothstep(r / 8)))
 
     s.ground = lit_ground
-    return s.render(glow)
+    return s.render(glow, line)
 
 
 # One boot, row by row from its top: the first and last column it covers, counted from the
