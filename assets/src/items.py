@@ -15,6 +15,7 @@ BONE = ramp("#6e4e3a", "#b08e68", "#e2cc9e", "#fbf3da")
 RED = ramp("#4a0a10", "#8e1818", "#c8361e", "#f47a46")
 GRIP = ramp("#4a2a1c", "#8a5432", "#bc8350", "#e8b878")
 WRAP = ramp("#2a0c0e", "#5a1e16", "#8c3c1e", "#c0702e")
+BOOT_STEEL = ramp("#15171d", "#363a45", "#686e7c", "#e2e5ea")
 LEATHER = ramp("#1c1418", "#3a2a28", "#5e4638", "#8c6c52")
 # Glows, four steps each too: light, not a surface. A glow turns the steps of the steel it falls
 # on into its own, index for index.
@@ -550,50 +551,63 @@ def gauntlet():
     return s.render(glow, line)
 
 
-# One boot, row by row from its top: the first and last column it covers, counted from the
-# front of the shaft at its top. The top is cut high in front, over the knee; the calf swells at
-# the back and the shin curves in, the ankle is narrow, the heel stands out behind and a long
-# toe reaches forward.
-BOOT = {2: (0, 3), 3: (0, 6), 4: (0, 8), 5: (0, 10), 6: (0, 10), 7: (0, 11), 8: (0, 11), 9: (0, 12), 10: (0, 12),
-        11: (0, 12), 12: (0, 12), 13: (0, 12), 14: (1, 12), 15: (1, 11), 16: (1, 11), 17: (1, 10), 18: (1, 10),
-        19: (1, 10), 20: (2, 9), 21: (2, 9), 22: (2, 9), 23: (2, 8), 24: (2, 8), 25: (2, 8), 26: (2, 8), 27: (2, 8),
-        28: (2, 8), 29: (2, 8), 30: (2, 8), 31: (2, 9), 32: (1, 9), 33: (0, 10), 34: (-1, 10), 35: (-2, 10),
-        36: (-4, 10), 37: (-5, 10), 38: (-7, 10), 39: (-8, 10), 40: (-9, 10), 41: (-9, 10)}
-SOLE = {42: (-9, 10), 43: (-8, 10)}
+# One boot in side view, toe to the left: a shaft cut high in front over the knee, the calf
+# swelling at the back and the shin running straight, a narrow ankle, then the instep falling
+# to a long toe turned up at its point; under it a sole, the arch and a heel.
+BOOT = [(10.8, 4.6), (16.0, 6.0), (21.4, 7.6), ((21.2, 10), (22.2, 15), (22.0, 20)), ((21.8, 24), (20.8, 28), (19.8, 32.0)),
+        ((20.6, 35.5), (21.0, 39), (20.8, 43.0)), (16.4, 43.0), ((16.0, 41.6), (13.0, 41.4), (11.5, 42.0)), (10.0, 43.0), (5.2, 43.0),
+        ((4.2, 42.8), (3.4, 41.6), (3.4, 40.6)), ((5.6, 39.6), (8.8, 38.0), (11.0, 35.8)), ((12.4, 34.4), (12.8, 32.5), (12.8, 30.5)),
+        ((12.8, 22), (12.4, 14), (12.2, 10.5)), (10.8, 4.6)]
 
 
 def boots():
-    """A pair of tall slim boots standing upright side by side, toes to the left, the far one
-    set a little back and higher: dark plated shafts cut high at the knee, swelling at the calf
-    and narrow at the ankle, a strap round the ankle, a heel and a long domed toe cap; red trim
-    along the tops, the straps and the soles, white light on the tops and the toes."""
-    ground = radial_ground(ITEM, ITEM, hexrgb("#357a6e"), hexrgb("#0d2e2a"), centre=(0.5, 0.5), reach=0.85)
+    """A pair of tall slim boots standing upright side by side, their toes turned apart and the
+    right one set a little back: dark plated shafts cut high at the knee, swelling at the calf
+    and narrow at the ankle, a strap round the ankle, a heel under an arch and a long toe of
+    two plates; red trim along the tops, the straps and the soles, white light on the tops and
+    the toes. Lit from the top left, the left boot shows its outer side, the right one the
+    light along its back."""
+    ground = radial_ground(ITEM, ITEM, hexrgb("#4a968a"), hexrgb("#0e3430"), centre=(0.45, 0.42), reach=0.85)
     s = Sprite(ITEM, ITEM, ground)
-    for left, dy in ((33, 0), (14, 2)):  # the far boot first, so the near one laps its toe
-        rows = {y + dy: (left + a, left + b) for y, (a, b) in BOOT.items()}
-        body = {(x, y) for y, (a, b) in rows.items() for x in range(a, b + 1)}
+    for flip, dx, dy in ((True, -1.0, -2.0), (False, -0.6, 0.0)):  # the far boot first
+        def place(p, flip=flip, dx=dx, dy=dy):
+            x, y = p
+            return ((47.0 - x - dx) if flip else x + dx, y + dy)
 
-        def round_shade(x, y, rows=rows):
-            # Round across the leg, following its swell: the light runs down the shin.
+        def along(x, flip=flip, dx=dx):
+            """The boot's own x, from its toe, for a pixel column."""
+            return (47.0 - (x + 0.5) - dx) if flip else (x + 0.5 - dx)
+
+        outline = [tuple(place(q) for q in p) if isinstance(p[0], tuple) else place(p) for p in BOOT]
+        body = raster(ITEM, ITEM, path(outline))
+        rows = {}
+        for x, y in body:
+            a, b = rows.get(y, (x, x))
+            rows[y] = (min(a, x), max(b, x))
+        foot = 34 + dy  # below it the foot: its upper face lit, its side in shadow
+
+        def body_shade(x, y, rows=rows, foot=foot, along=along):
             a, b = rows[y]
-            u = (x + 0.5 - (a + b + 1) / 2) / ((b - a + 1) / 2)
-            return shade_index(tilted(1, 0, max(-1.0, min(1.0, u + 0.25)) * 0.9), metal=True)
+            if y >= foot and along(x) < 12.5:
+                return BASE if y < foot + 6 else SHADOW
+            # The shaft round across, lit along its left edge.
+            q = (x + 0.5 - a) / (b - a + 1)
+            return HIGHLIGHT if q < 0.14 else LIT if q < 0.4 else BASE if q < 0.8 else SHADOW
 
-        # The toe cap: one plate from the instep to the point, domed, lapped by the shaft.
-        cap = {(x, y) for x, y in body if y >= 34 + dy and x <= left + 1 - (41 + dy - y) // 3}
-        crest = {x: min(y for px, y in cap if px == x) for x, _ in cap}
-        s.add(cap, BLACK_STEEL, lambda x, y, crest=crest, left=left: (HIGHLIGHT if x < left - 4 else LIT) if y == crest[x]
-              else LIT if y == crest[x] + 1 and x < left - 5 else BASE if y < 41 + dy else SHADOW)
-        s.add(body - cap, BLACK_STEEL, round_shade)
-        s.add({(x, y + dy) for y, (a, b) in SOLE.items() for x in range(left + a, left + b + 1)}, RED,
-              lambda x, y, dy=dy: LIT if y == 42 + dy else BASE)
-        # The strap round the ankle.
-        s.add({(x, y) for x, y in body if 29 + dy <= y <= 30 + dy}, RED, lambda x, y, left=left, dy=dy:
-              (LIT if y == 29 + dy else BASE) - (1 if x >= left + 6 else 0))
-        # The red trim along the top edge, two rows deep.
-        top = {x: min(y for (px, y) in body if px == x) for x in range(left, left + 13)}
-        trim = {(x, y) for x, y in body if x in top and y <= top[x] + 1}
-        s.add(trim, RED, lambda x, y, top=top, left=left: HIGHLIGHT if y == top[x] and x < left + 5 else
-              LIT if y == top[x] else BASE, seam=False)
-        s.set([(left, 2 + dy), (left + 1, 2 + dy), (left - 8, 39 + dy), (left - 7, 39 + dy), (left - 6, 38 + dy)], GLINT)
+        s.add(body, BOOT_STEEL, body_shade)
+        # The toe: two plates over the foot, lit along their upper edges, the tip one white.
+        for lo, hi in ((7.5, 12.8), (0.0, 8.0)):
+            mask = {(x, y) for x, y in body if y < 41 + dy and lo <= along(x) < hi}
+            top = {x: min(y for px, y in mask if px == x) for x, _ in mask}
+            s.add(mask, BOOT_STEEL, lambda x, y, top=top, lo=lo: (HIGHLIGHT if lo == 0 else LIT) if y == top[x]
+                  else LIT if y == top[x] + 1 and lo == 0 else BASE if y < 40 + dy else SHADOW)
+        # The ankle strap, and the sole and heel, in red.
+        s.add({(x, y) for x, y in body if 29 + dy <= y < 31 + dy}, RED, lambda x, y, rows=rows, dy=dy:
+              (LIT if y == 29 + dy else BASE) - (1 if x >= rows[y][1] - 1 else 0))
+        s.add({(x, y) for x, y in body if y >= 42 + dy}, RED, lambda x, y: BASE)
+        # The red trim along the top edge, two rows deep, its upper row lit.
+        top = {x: min(y for px, y in body if px == x) for x, _ in body}
+        trim = {(x, y) for x, y in body if y <= top[x] + 2 and y < 13}
+        s.add(trim, RED, lambda x, y, top=top, rows=rows: HIGHLIGHT if y == top[x] and x < rows[y][0] + 5 else
+              LIT if y == top[x] else BASE if y == top[x] + 1 else SHADOW, seam=False)
     return s.render()
