@@ -109,79 +109,66 @@ def rod(points, half):
 
 def sword():
     """The weapon being enchanted: a long pale sword lying from the bottom-left corner to the
-    top-right one, its point forked into two even tines, a curved guard across it."""
-    ground = radial_ground(ITEM, ITEM, hexrgb("#6a1a14"), hexrgb("#250709"), centre=(1.0, 0.0), reach=1.05)
+    top-right one, its point a swallowtail of two even tines with a V between them, a curved
+    guard across it, a long wrapped grip and a round pommel."""
+    ground = radial_ground(ITEM, ITEM, hexrgb("#6a1a14"), hexrgb("#220608"), centre=(1.0, 0.0), reach=1.05)
     s = Sprite(ITEM, ITEM, ground)
-    hilt = -20  # s where the blade leaves the guard
-    fuller = 18  # s where the groove down the blade's middle ends
+    hilt = -18  # s where the blade leaves the guard
     # How far along each row of the blade reaches, by d: a straight blade seven rows wide
-    # whose point is cut into two even tines with a V-shaped notch between them; each tine
-    # flares out by a row and comes to a point on its middle row.
-    ends = {-4: 38, -3: 40, -2: 38, -1: 29, 0: 26, 1: 29, 2: 38, 3: 40, 4: 38}
-    # The blade tapers: its two outer rows stop short of the fork and come back only as the
-    # tines flare out.
-    starts = {-4: 31, 4: 31}
-    wide = {-4: -8, 4: -8}  # where the outer rows of the blade's broad foot end
-    fork = ends[1]  # beyond it the blade is two tines
-
-    def in_blade(x, y):
-        sv, d = diagonal(x, y)
-        if d not in ends or sv < hilt or sv > ends[d]:
-            return False
-        return d not in starts or sv >= starts[d] or sv <= wide[d]
-
-    blade = {(x, y) for y in range(ITEM) for x in range(ITEM) if in_blade(x, y)}
+    # whose end is cut into a swallowtail: a deep V between two tines that flare out a little
+    # and each come to a point on its outer edge.
+    ends = {-4: 41, -3: 40, -2: 36, -1: 31, 0: 27, 1: 31, 2: 36, 3: 40, 4: 41}
+    starts = {-4: 33, 4: 33}
+    blade = {(x, y) for y in range(ITEM) for x in range(ITEM)
+             if diagonal(x, y)[1] in ends and starts.get(diagonal(x, y)[1], hilt) <= diagonal(x, y)[0] <= ends[diagonal(x, y)[1]]}
 
     def blade_shade(x, y):
-        # Two flat bevels meeting in a ridge along the centre: the upper one, toward the light,
-        # is lit and its edge the brightest line of the blade; the lower one is a step darker
-        # and its edge a step darker again. Each tine is a small blade lit on its upper face.
+        # Two flat bevels meeting in the ridge: the upper one, toward the light, lit with its
+        # edge the brightest line of the blade; the lower one a step down, darkest at its edge.
         sv, d = diagonal(x, y)
-        if d == 0 and sv <= fuller:
-            return SHADOW  # the groove
-        if sv > fork:
-            return (HIGHLIGHT, LIT, BASE)[(d + 4) if d < 0 else (d - 2)]
-        return {-4: HIGHLIGHT, -3: HIGHLIGHT, -2: LIT, -1: LIT, 0: LIT, 1: BASE, 2: BASE, 3: BASE, 4: SHADOW}[d] - (
-            1 if d == 3 and sv <= -8 else 0)
+        if sv > ends[0] and d > 0:
+            return (LIT, LIT, BASE, SHADOW)[d - 1]  # the lower tine, its inner face catching light
+        return {-4: HIGHLIGHT, -3: HIGHLIGHT, -2: LIT, -1: LIT, 0: LIT, 1: BASE, 2: BASE, 3: SHADOW, 4: SHADOW}[d]
 
-    # The grip, wrapped in pale leather: each turn of the wrap a band lit on its upper side.
+    # The grip, wrapped in pale leather: each turn of the wrap a band lit on its upper side and
+    # parted from the next by a dark line.
     grip = {(x, y) for y in range(ITEM) for x in range(ITEM)
-            if abs(diagonal(x, y)[1]) <= 2 and -36 <= diagonal(x, y)[0] < hilt}
+            if abs(diagonal(x, y)[1]) <= 2 and -38 <= diagonal(x, y)[0] < hilt}
 
     def grip_shade(x, y):
         sv, d = diagonal(x, y)
-        turn = (sv + d) % 5
-        return max(SHADOW, (HIGHLIGHT if turn == 0 else LIT if turn in (1, 2) else BASE) - (1 if d >= 1 else 0) - (1 if d == 2 else 0))
+        turn = (sv - d + 40) % 5
+        step = SHADOW if turn == 0 else HIGHLIGHT if turn == 1 and d < 1 else LIT if turn in (1, 2) else BASE
+        return max(SHADOW, step - (1 if d == 2 and step > SHADOW else 0))
 
     s.add(grip, GRIP, grip_shade)
-    s.add(*knob(4.0 + 0.5, 43.0 + 0.5, 3.0, STEEL))  # the pommel
+    s.add(*knob(3.6 + 0.5, 43.4 + 0.5, 3.0, STEEL))  # the pommel
     s.add(blade, STEEL, blade_shade)
     # The guard: a crescent across the blade at its foot, centred on it and curving toward the
     # point, round across its bar, so the outer rim of its upper arm catches the light.
-    radius, width = 19.0, 2.3
-    centre_s = hilt - 2.5 + radius
+    radius, width = 17.0, 2.0
+    centre_s = hilt - 2.2 + radius
     guard = set()
     for y in range(ITEM):
         for x in range(ITEM):
             sv, d = diagonal(x, y)
             r = math.hypot(sv - centre_s, d)
-            if abs(r - radius) <= width and abs(d) <= 12 and sv < centre_s:
+            if abs(r - radius) <= width and abs(d) <= 11 and sv < centre_s:
                 guard.add((x, y))
 
     def guard_shade(x, y):
         sv, d = diagonal(x, y)
         r = math.hypot(sv - centre_s, d)
-        rs, rd = (sv - centre_s) / r, d / r
-        dx, dy = (rs + rd) / 2, (rd - rs) / 2  # the radial direction back in x and y
-        return shade_index(tilted(dx, dy, (r - radius) / width * 0.7), metal=True)
+        outer = (r - radius) / width
+        return HIGHLIGHT if outer > 0.45 and d < 0 else LIT if outer > -0.2 and d < 4 else BASE if outer > -0.7 else SHADOW
 
     s.add(guard, STEEL, guard_shade)
     # A knob at each end of the guard.
-    for d in (-12, 12):
+    for d in (-11, 11):
         sv = centre_s - math.sqrt(radius * radius - d * d)
-        s.add(*knob((sv + d + 47) / 2 + 0.5, (d + 47 - sv) / 2 + 0.5, 1.8, STEEL), seam=False)
+        s.add(*knob((sv + d + 47) / 2 + 0.5, (d + 47 - sv) / 2 + 0.5, 1.9, STEEL), seam=False)
     # Glints where the light strikes the pommel and the blade's lit edge.
-    s.set([(3, 42), (26, 18), (27, 17)], GLINT)
+    s.set([(3, 42), (25, 19), (26, 18)], GLINT)
     return s.render()
 
 
