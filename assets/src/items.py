@@ -344,25 +344,26 @@ def armour():
 
 def helmet():
     """A bronze helmet in side view, facing left: a rounded crown on a riveted brow band, a
-    visor growing out of the band's front and reaching out to a point at the left, and a guard
-    of three curved lames hanging from the back of the crown, each lapped by the one above."""
-    ground = radial_ground(ITEM, ITEM, hexrgb("#23574f"), hexrgb("#0b2624"), centre=(0.45, 0.4), reach=0.8)
+    long pointed visor reaching out and down to the left under a dark eye slit, and a guard of
+    three lames sweeping down and out from the back of the crown, each lapped by the one above."""
+    ground = radial_ground(ITEM, ITEM, hexrgb("#2a6359"), hexrgb("#0b2624"), centre=(0.45, 0.4), reach=0.8)
     s = Sprite(ITEM, ITEM, ground)
     cx, cy, rx, ry = 24.5, 27.0, 16.0, 19.0
-    # The guard: three lames hanging from the back of the crown, flaring out as they go down,
-    # the lowest first so each is lapped by the one above. Each lame bows down at its lower
-    # edge and is round both ways: lit along its upper lip and at the front, darker toward the
-    # back and in shadow along its lower edge.
+    # The guard: three lames following the crown's curve round its back and flaring out as they
+    # go down, the lowest first so each is lapped by the one above. Each is lit along its upper
+    # lip and in shadow along its lower edge.
     for k in (2, 1, 0):
-        top, left, right = 26.5 + 4.6 * k, 29.5 - 0.6 * k, 42.5 + 1.6 * k
+        top, reach = 24.0 + 3.8 * k, 39.5 + 1.6 * k
 
-        def lame(x, y, top=top, left=left, right=right):
-            u = (x + 0.5 - (left + right) / 2) / ((right - left) / 2)
-            v = (y + 0.5 - top - 2.6) / 3.2
-            return shade_index((u * 0.75, max(-1.0, min(1.0, v)) * 0.8, 0.9), metal=True)
+        def drop(x, top=top):
+            """How far the lame has fallen at column x: it sweeps down toward the back."""
+            return top + max(0.0, x - 27) ** 1.6 * 0.09
 
-        s.shape(path([(left, top), (right - 2.5, top), ((right - 0.5, top + 0.3), (right, top + 2), (right, top + 5)),
-                      ((right - 4, top + 6.8), (left + 5, top + 6.8), (left, top + 5.4))]), BRONZE, lame)
+        s.shape(path([(26.0, top), ((32, top - 0.2), (reach - 3, drop(reach - 3)), (reach, drop(reach) + 0.6)),
+                      ((reach + 0.8, drop(reach) + 2.4), (reach + 0.4, drop(reach) + 4.4), (reach - 0.6, drop(reach) + 6.0)),
+                      ((reach - 5, drop(reach - 5) + 5.6), (31, top + 5.8), (26.0, top + 6.0))]),
+                BRONZE, lambda x, y, drop=drop, reach=reach: (LIT if y <= drop(x) + 1.8 else BASE if y <= drop(x) + 4.2 else SHADOW)
+                - (1 if x > reach - 2 and y > drop(x) + 1.8 else 0))
     # The crown, cut level at the brow.
     crown = {(x, y) for y in range(ITEM) for x in range(ITEM)
              if y < 26 and ((x + 0.5 - cx) / rx) ** 2 + ((y + 0.5 - cy) / ry) ** 2 <= 1}
@@ -377,23 +378,24 @@ def helmet():
         return min(LIT, shade_index(tilted(u, v, min(1.0, math.hypot(u, v)) ** 1.5 * 0.95)))
 
     s.add(crown, BRONZE, crown_shade)
-    # The visor, one piece with the brow band: its upper face sweeps down from the band to a
-    # point at the left, its underside turns back under into shadow.
-    s.shape(path([(12, 25), ((7, 27), (4, 29), (1.5, 32.5)), ((6, 34.5), (13, 35), (20, 33.5)), (24, 30), (24, 25)]),
-            BRONZE, lambda x, y: LIT if y <= 29 - (x < 8) else BASE if y <= 32 else SHADOW)
+    # The visor: a long beak growing out of the brow band, its upper face sweeping down to a
+    # point at the left, its edge lit, its underside turned back into shadow.
+    visor = path([(14, 27.5), ((9, 28.2), (4.5, 30.5), (1.8, 35.0)), ((6, 35.2), (11, 35.6), (16, 35.2)), ((20, 34.8), (24, 33.5), (25.5, 30.5)),
+                  (25.5, 27.5)])
+    s.shape(visor, BRONZE, lambda x, y: HIGHLIGHT if y <= 29 + (11 - x) * 0.45 and y <= 30 and x < 14
+            else LIT if y <= 31 + (8 - x) * 0.3 else BASE if y <= 33 else SHADOW)
     # The brow band, standing proud of the crown all round: lit on its upper edge, in shadow
     # below, and turning away from the light toward the back.
-    band = {(x, y) for y in range(24, 29) for x in range(8, 42) if not (x in (8, 41) and y in (24, 28))}
+    band = {(x, y) for y in range(23, 27) for x in range(8, 42) if not (x in (8, 41) and y in (23, 26))}
 
     def band_shade(x, y):
-        step = (HIGHLIGHT if y == 24 else LIT if y <= 26 else BASE) - (1 if x > 34 else 0)
-        return max(SHADOW, step - (1 if y == 28 else 0))
+        step = (HIGHLIGHT if y == 23 else LIT if y <= 24 else BASE) - (1 if x > 34 else 0)
+        return max(SHADOW, step - (1 if y == 26 else 0))
 
     s.add(band, BRONZE, band_shade, seam=False)
-    s.add({(x, 29) for x in range(10, 24)}, BRONZE, lambda x, y: BASE, seam=False)  # the visor's root under the band
     for x in (14, 21, 28, 35):
-        s.set([(x, 25)], BRONZE[HIGHLIGHT])  # rivets along the band, lit above
-        s.set([(x, 26)], BRONZE[SHADOW])
+        s.set([(x, 24)], BRONZE[HIGHLIGHT])  # rivets along the band, lit above
+        s.set([(x, 25)], BRONZE[SHADOW])
     s.set([(13, 14), (14, 13)], GLINT)  # the crown's glint
     return s.render()
 
