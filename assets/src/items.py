@@ -222,17 +222,19 @@ def bow():
     s.add(stone, AMBER, lambda x, y: HIGHLIGHT if (x, y) in ((10, 24), (10, 23)) else LIT if x + y < 36 else BASE)
 
     def glow(x, y, part, step):
-        # The stone's light warms the bone near it, a step at a time.
+        # The stone's light falls on the bone and the grip near it, strongest close by.
         d = math.hypot(x + 0.5 - glow_centre[0], y + 0.5 - glow_centre[1])
-        if part.material is BONE and d < 7 and y != 24:
-            return mix(BONE[step], AMBER[step], 0.5)
+        if part.material in (BONE, WRAP) and d < 9:
+            return mix(part.material[step], AMBER[step], 0.7 * (1 - smoothstep(d / 9)))
         return None
 
     base = s.ground
 
     def ground(x, y):
+        # A gradient of light round the stone: a bright core fading out over the ground.
         d = math.hypot(x + 0.5 - glow_centre[0], y + 0.5 - glow_centre[1])
-        return mix(base(x, y), AMBER[0], 0.4 * (1 - smoothstep(d / 10)))
+        c = mix(base(x, y), AMBER[SHADOW], 0.75 * (1 - smoothstep(d / 13)))
+        return mix(c, AMBER[BASE], 0.6 * (1 - smoothstep(d / 6.5)))
 
     s.ground = ground
     return s.render(glow)
