@@ -2,24 +2,26 @@
 
 import math
 
-from pixels import BASE, GLINT, HIGHLIGHT, LIT, SHADOW, Sprite, hexrgb, mix, path, polygon, radial_ground, ramp, smoothstep
+from pixels import BASE, GLINT, HIGHLIGHT, LIT, OUTLINE, SHADOW, Sprite, hexrgb, mix, path, polygon, radial_ground, ramp, smoothstep
 from pixels import raster, shade_index, tilted
 
 ITEM = 48
 
 # Materials, each shadow, base, light, highlight (pixels.ramp).
-STEEL = ramp("#464c66", "#8c95ab", "#c6ccd8", "#f2f3ee")
+STEEL = ramp("#3a4250", "#7c8796", "#c2cad4", "#f6f7f2")
 BLACK_STEEL = ramp("#101218", "#272c38", "#4a5262", "#a9b1bd")
 BRONZE = ramp("#4e2410", "#8e4c1c", "#c98a34", "#f6cf78")
 BONE = ramp("#6e4e3a", "#b08e68", "#e2cc9e", "#fbf3da")
 RED = ramp("#4a0a10", "#8e1818", "#c8361e", "#f47a46")
 GRIP = ramp("#4a2a1c", "#8a5432", "#bc8350", "#e8b878")
 WRAP = ramp("#2a0c0e", "#5a1e16", "#8c3c1e", "#c0702e")
+BOOT_STEEL = ramp("#15171d", "#363a45", "#686e7c", "#e2e5ea")
 LEATHER = ramp("#1c1418", "#3a2a28", "#5e4638", "#8c6c52")
 # Glows, four steps each too: light, not a surface. A glow turns the steps of the steel it falls
 # on into its own, index for index.
-HOT = ramp("#6e140e", "#c0321a", "#f06c1c", "#ffb45a")  # steel glowing red-orange
-WARM = ramp("#4e4660", "#9a8690", "#e6a47e", "#ffe2b0")  # steel in that glow's light
+WARM = ramp("#5e4a48", "#b88a6c", "#f2bc7c", "#fff0c8")  # steel in the glow's light
+HOT = ramp("#7a1c0c", "#d8461a", "#ff8a2a", "#ffd27a")  # steel glowing red-orange
+CORE = ramp("#a8340e", "#ff7e24", "#ffd264", "#fffbe4")  # the glow's white-hot heart
 AMBER = ramp("#b0400e", "#f07a1a", "#ffbe46", "#fff2b8")
 
 
@@ -105,93 +107,83 @@ def rod(points, half):
     return cells
 
 
-def light_ground(s, centre, colour, strength, radius):
-    """A glow's light on the ground: the colour mixed in by up to `strength`, fading smoothly to
-    nothing `radius` pixels from `centre`."""
+def light_ground(s, centre, *layers):
+    """A glow's light on the ground: each layer (colour, strength, radius) mixed in over the
+    last, by up to `strength` at `centre` and fading smoothly to nothing `radius` pixels away."""
     base = s.ground
 
     def ground(x, y):
         d = math.hypot(x + 0.5 - centre[0], y + 0.5 - centre[1])
-        return mix(base(x, y), colour, strength * (1 - smoothstep(d / radius)))
+        c = base(x, y)
+        for colour, strength, radius in layers:
+            c = mix(c, colour, strength * (1 - smoothstep(d / radius)))
+        return c
 
     s.ground = ground
 
 
 def sword():
     """The weapon being enchanted: a long pale sword lying from the bottom-left corner to the
-    top-right one, its point forked into two even tines, a curved guard across it."""
-    ground = radial_ground(ITEM, ITEM, hexrgb("#6a1a14"), hexrgb("#250709"), centre=(1.0, 0.0), reach=1.05)
+    top-right one, its point a swallowtail of two even tines with a V between them, a curved
+    guard across it, a long wrapped grip and a round pommel."""
+    ground = radial_ground(ITEM, ITEM, hexrgb("#6a1a14"), hexrgb("#220608"), centre=(1.0, 0.0), reach=1.05)
     s = Sprite(ITEM, ITEM, ground)
-    hilt = -20  # s where the blade leaves the guard
-    fuller = 18  # s where the groove down the blade's middle ends
+    hilt = -18  # s where the blade leaves the guard
     # How far along each row of the blade reaches, by d: a straight blade seven rows wide
-    # whose point is cut into two even tines with a V-shaped notch between them; each tine
-    # flares out by a row and comes to a point on its middle row.
-    ends = {-4: 38, -3: 40, -2: 38, -1: 29, 0: 26, 1: 29, 2: 38, 3: 40, 4: 38}
-    # The blade tapers: its two outer rows stop short of the fork and come back only as the
-    # tines flare out.
-    starts = {-4: 31, 4: 31}
-    wide = {-4: -8, 4: -8}  # where the outer rows of the blade's broad foot end
-    fork = ends[1]  # beyond it the blade is two tines
-
-    def in_blade(x, y):
-        sv, d = diagonal(x, y)
-        if d not in ends or sv < hilt or sv > ends[d]:
-            return False
-        return d not in starts or sv >= starts[d] or sv <= wide[d]
-
-    blade = {(x, y) for y in range(ITEM) for x in range(ITEM) if in_blade(x, y)}
+    # whose end is cut into a swallowtail: a deep V between two tines that flare out a little
+    # and each come to a point on its outer edge.
+    ends = {-4: 41, -3: 40, -2: 36, -1: 31, 0: 27, 1: 31, 2: 36, 3: 40, 4: 41}
+    starts = {-4: 33, 4: 33}
+    blade = {(x, y) for y in range(ITEM) for x in range(ITEM)
+             if diagonal(x, y)[1] in ends and starts.get(diagonal(x, y)[1], hilt) <= diagonal(x, y)[0] <= ends[diagonal(x, y)[1]]}
 
     def blade_shade(x, y):
-        # Two flat bevels meeting in a ridge along the centre: the upper one, toward the light,
-        # is lit and its edge the brightest line of the blade; the lower one is a step darker
-        # and its edge a step darker again. Each tine is a small blade lit on its upper face.
+        # Two flat bevels meeting in the ridge: the upper one, toward the light, lit with its
+        # edge the brightest line of the blade; the lower one a step down, darkest at its edge.
         sv, d = diagonal(x, y)
-        if d == 0 and sv <= fuller:
-            return SHADOW  # the groove
-        if sv > fork:
-            return (HIGHLIGHT, LIT, BASE)[(d + 4) if d < 0 else (d - 2)]
-        return {-4: HIGHLIGHT, -3: HIGHLIGHT, -2: LIT, -1: LIT, 0: LIT, 1: BASE, 2: BASE, 3: BASE, 4: SHADOW}[d] - (
-            1 if d == 3 and sv <= -8 else 0)
+        if sv > ends[0] and d > 0:
+            return (LIT, LIT, BASE, SHADOW)[d - 1]  # the lower tine, its inner face catching light
+        return {-4: HIGHLIGHT, -3: HIGHLIGHT, -2: LIT, -1: LIT, 0: LIT, 1: BASE, 2: BASE, 3: SHADOW, 4: SHADOW}[d]
 
-    # The grip, wrapped in pale leather: each turn of the wrap a band lit on its upper side.
+    # The grip, wrapped in pale leather: each turn of the wrap a band lit on its upper side and
+    # parted from the next by a dark line.
     grip = {(x, y) for y in range(ITEM) for x in range(ITEM)
-            if abs(diagonal(x, y)[1]) <= 2 and -36 <= diagonal(x, y)[0] < hilt}
+            if abs(diagonal(x, y)[1]) <= 2 and -38 <= diagonal(x, y)[0] < hilt}
 
     def grip_shade(x, y):
         sv, d = diagonal(x, y)
-        turn = (sv + d) % 5
-        return max(SHADOW, (HIGHLIGHT if turn == 0 else LIT if turn in (1, 2) else BASE) - (1 if d >= 1 else 0) - (1 if d == 2 else 0))
+        turn = (sv - d + 40) % 5
+        step = SHADOW if turn == 0 else HIGHLIGHT if turn == 1 and d < 1 else LIT if turn in (1, 2) else BASE
+        return max(SHADOW, step - (1 if d == 2 and step > SHADOW else 0))
 
     s.add(grip, GRIP, grip_shade)
-    s.add(*knob(4.0 + 0.5, 43.0 + 0.5, 3.0, STEEL))  # the pommel
+    s.add(*knob(3.6 + 0.5, 43.4 + 0.5, 3.0, STEEL))  # the pommel
     s.add(blade, STEEL, blade_shade)
     # The guard: a crescent across the blade at its foot, centred on it and curving toward the
     # point, round across its bar, so the outer rim of its upper arm catches the light.
-    radius, width = 19.0, 2.3
-    centre_s = hilt - 2.5 + radius
+    radius, width = 17.0, 2.0
+    centre_s = hilt - 2.2 + radius
     guard = set()
     for y in range(ITEM):
         for x in range(ITEM):
             sv, d = diagonal(x, y)
             r = math.hypot(sv - centre_s, d)
-            if abs(r - radius) <= width and abs(d) <= 12 and sv < centre_s:
+            if abs(r - radius) <= width and abs(d) <= 11 and sv < centre_s:
                 guard.add((x, y))
 
     def guard_shade(x, y):
         sv, d = diagonal(x, y)
         r = math.hypot(sv - centre_s, d)
-        rs, rd = (sv - centre_s) / r, d / r
-        dx, dy = (rs + rd) / 2, (rd - rs) / 2  # the radial direction back in x and y
-        return shade_index(tilted(dx, dy, (r - radius) / width * 0.7), metal=True)
+        outer = (r - radius) / width
+        return HIGHLIGHT if outer > 0.45 and d < 0 else LIT if outer > -0.2 and d < 4 else BASE if outer > -0.7 else SHADOW
 
     s.add(guard, STEEL, guard_shade)
     # A knob at each end of the guard.
-    for d in (-12, 12):
+    for d in (-11, 11):
         sv = centre_s - math.sqrt(radius * radius - d * d)
-        s.add(*knob((sv + d + 47) / 2 + 0.5, (d + 47 - sv) / 2 + 0.5, 1.8, STEEL), seam=False)
+        s.add(*knob((sv + d + 47) / 2 + 0.5, (d + 47 - sv) / 2 + 0.5, 1.9, STEEL), seam=False)
     # Glints where the light strikes the pommel and the blade's lit edge.
-    s.set([(3, 42), (26, 18), (27, 17)], GLINT)
+    s.set([(3, 42), (25, 19), (26, 18)], GLINT)
     return s.render()
 
 
@@ -245,13 +237,14 @@ def bow():
     s.add(stone, AMBER, lambda x, y: HIGHLIGHT if (x, y) in ((10, 24), (10, 23)) else LIT if x + y < 36 else BASE)
 
     def glow(x, y, part, step):
-        # The stone's light warms the bone near it, a step at a time.
+        # The stone's light falls on the bone and the grip near it, strongest close by.
         d = math.hypot(x + 0.5 - glow_centre[0], y + 0.5 - glow_centre[1])
-        if part.material is BONE and d < 7 and y != 24:
-            return mix(BONE[step], AMBER[step], 0.5)
+        if part.material in (BONE, WRAP) and d < 9:
+            return mix(part.material[step], AMBER[step], 0.7 * (1 - smoothstep(d / 9)))
         return None
 
-    light_ground(s, glow_centre, AMBER[0], 0.4, 10)
+    # A gradient of light round the stone: a bright core fading out over the ground.
+    light_ground(s, glow_centre, (AMBER[SHADOW], 0.75, 13), (AMBER[BASE], 0.6, 6.5))
     return s.render(glow)
 
 
@@ -361,25 +354,26 @@ def armour():
 
 def helmet():
     """A bronze helmet in side view, facing left: a rounded crown on a riveted brow band, a
-    visor growing out of the band's front and reaching out to a point at the left, and a guard
-    of three curved lames hanging from the back of the crown, each lapped by the one above."""
-    ground = radial_ground(ITEM, ITEM, hexrgb("#23574f"), hexrgb("#0b2624"), centre=(0.45, 0.4), reach=0.8)
+    long pointed visor reaching out and down to the left under a dark eye slit, and a guard of
+    three lames sweeping down and out from the back of the crown, each lapped by the one above."""
+    ground = radial_ground(ITEM, ITEM, hexrgb("#2a6359"), hexrgb("#0b2624"), centre=(0.45, 0.4), reach=0.8)
     s = Sprite(ITEM, ITEM, ground)
     cx, cy, rx, ry = 24.5, 27.0, 16.0, 19.0
-    # The guard: three lames hanging from the back of the crown, flaring out as they go down,
-    # the lowest first so each is lapped by the one above. Each lame bows down at its lower
-    # edge and is round both ways: lit along its upper lip and at the front, darker toward the
-    # back and in shadow along its lower edge.
+    # The guard: three lames following the crown's curve round its back and flaring out as they
+    # go down, the lowest first so each is lapped by the one above. Each is lit along its upper
+    # lip and in shadow along its lower edge.
     for k in (2, 1, 0):
-        top, left, right = 26.5 + 4.6 * k, 29.5 - 0.6 * k, 42.5 + 1.6 * k
+        top, reach = 24.0 + 3.8 * k, 39.5 + 1.6 * k
 
-        def lame(x, y, top=top, left=left, right=right):
-            u = (x + 0.5 - (left + right) / 2) / ((right - left) / 2)
-            v = (y + 0.5 - top - 2.6) / 3.2
-            return shade_index((u * 0.75, max(-1.0, min(1.0, v)) * 0.8, 0.9), metal=True)
+        def drop(x, top=top):
+            """How far the lame has fallen at column x: it sweeps down toward the back."""
+            return top + max(0.0, x - 27) ** 1.6 * 0.09
 
-        s.shape(path([(left, top), (right - 2.5, top), ((right - 0.5, top + 0.3), (right, top + 2), (right, top + 5)),
-                      ((right - 4, top + 6.8), (left + 5, top + 6.8), (left, top + 5.4))]), BRONZE, lame)
+        s.shape(path([(26.0, top), ((32, top - 0.2), (reach - 3, drop(reach - 3)), (reach, drop(reach) + 0.6)),
+                      ((reach + 0.8, drop(reach) + 2.4), (reach + 0.4, drop(reach) + 4.4), (reach - 0.6, drop(reach) + 6.0)),
+                      ((reach - 5, drop(reach - 5) + 5.6), (31, top + 5.8), (26.0, top + 6.0))]),
+                BRONZE, lambda x, y, drop=drop, reach=reach: (LIT if y <= drop(x) + 1.8 else BASE if y <= drop(x) + 4.2 else SHADOW)
+                - (1 if x > reach - 2 and y > drop(x) + 1.8 else 0))
     # The crown, cut level at the brow.
     crown = {(x, y) for y in range(ITEM) for x in range(ITEM)
              if y < 26 and ((x + 0.5 - cx) / rx) ** 2 + ((y + 0.5 - cy) / ry) ** 2 <= 1}
@@ -394,23 +388,24 @@ def helmet():
         return min(LIT, shade_index(tilted(u, v, min(1.0, math.hypot(u, v)) ** 1.5 * 0.95)))
 
     s.add(crown, BRONZE, crown_shade)
-    # The visor, one piece with the brow band: its upper face sweeps down from the band to a
-    # point at the left, its underside turns back under into shadow.
-    s.shape(path([(12, 25), ((7, 27), (4, 29), (1.5, 32.5)), ((6, 34.5), (13, 35), (20, 33.5)), (24, 30), (24, 25)]),
-            BRONZE, lambda x, y: LIT if y <= 29 - (x < 8) else BASE if y <= 32 else SHADOW)
+    # The visor: a long beak growing out of the brow band, its upper face sweeping down to a
+    # point at the left, its edge lit, its underside turned back into shadow.
+    visor = path([(14, 27.5), ((9, 28.2), (4.5, 30.5), (1.8, 35.0)), ((6, 35.2), (11, 35.6), (16, 35.2)), ((20, 34.8), (24, 33.5), (25.5, 30.5)),
+                  (25.5, 27.5)])
+    s.shape(visor, BRONZE, lambda x, y: HIGHLIGHT if y <= 29 + (11 - x) * 0.45 and y <= 30 and x < 14
+            else LIT if y <= 31 + (8 - x) * 0.3 else BASE if y <= 33 else SHADOW)
     # The brow band, standing proud of the crown all round: lit on its upper edge, in shadow
     # below, and turning away from the light toward the back.
-    band = {(x, y) for y in range(24, 29) for x in range(8, 42) if not (x in (8, 41) and y in (24, 28))}
+    band = {(x, y) for y in range(23, 27) for x in range(8, 42) if not (x in (8, 41) and y in (23, 26))}
 
     def band_shade(x, y):
-        step = (HIGHLIGHT if y == 24 else LIT if y <= 26 else BASE) - (1 if x > 34 else 0)
-        return max(SHADOW, step - (1 if y == 28 else 0))
+        step = (HIGHLIGHT if y == 23 else LIT if y <= 24 else BASE) - (1 if x > 34 else 0)
+        return max(SHADOW, step - (1 if y == 26 else 0))
 
     s.add(band, BRONZE, band_shade, seam=False)
-    s.add({(x, 29) for x in range(10, 24)}, BRONZE, lambda x, y: BASE, seam=False)  # the visor's root under the band
     for x in (14, 21, 28, 35):
-        s.set([(x, 25)], BRONZE[HIGHLIGHT])  # rivets along the band, lit above
-        s.set([(x, 26)], BRONZE[SHADOW])
+        s.set([(x, 24)], BRONZE[HIGHLIGHT])  # rivets along the band, lit above
+        s.set([(x, 25)], BRONZE[SHADOW])
     s.set([(13, 14), (14, 13)], GLINT)  # the crown's glint
     return s.render()
 
@@ -454,101 +449,158 @@ def plate(frame, u0, u1, v0, half, metal=True, along=0.55, reach=0.9):
     return shade
 
 
+def banded(frame, u0, u1, v0, half, top=HIGHLIGHT):
+    """Shading of a small plate in clean bands across it: a line of light along its upper
+    (lit) edge, its lit half, its base and its shadowed lower edge; its last row before the
+    next plate a step darker, so a row of plates reads apart."""
+
+    def shade(x, y):
+        u, v = frame.local(x, y)
+        q = (v - v0) / half
+        step = top if q > 0.68 else LIT if q > 0.12 else BASE if q > -0.55 else SHADOW
+        if u > u1 - 1.1 and step > SHADOW:
+            step -= 1
+        return step
+
+    return shade
+
+
 def gauntlet():
-    """A slender plated gauntlet lying from lower left to upper right, seen from the back of the
-    hand: a flared cuff with a rolled rim, a wrist lame, the back-of-hand plate and knuckle
-    guard, four jointed fingers spread a little apart and the thumb standing out toward the top
-    left; the fingers glow red-orange, the light strongest at their tips."""
-    ground = radial_ground(ITEM, ITEM, hexrgb("#3f7d72"), hexrgb("#0a2523"), centre=(1.0, 0.0), reach=1.1)
+    """A slender plated gauntlet lying from lower left to upper right, seen from the side: a
+    flared cuff with a rolled rim, two wrist lames, the back-of-hand plate and knuckle guard,
+    the fingers a row of lames curling a little at the tip and parted lengthwise into two, and
+    the thumb standing out on the upper side. The upper end glows: the steel warms to
+    yellow-orange, then red-orange toward the finger ends, where the light is brightest and
+    spills onto the ground round them."""
+    ground = radial_ground(ITEM, ITEM, hexrgb("#3a7a70"), hexrgb("#0a2624"), centre=(1.0, 0.0), reach=1.1)
     s = Sprite(ITEM, ITEM, ground)
-    f = Frame((8.9, 39.9), 47)
-    warm, hot = [], []
+    f = Frame((7.5, 41.0), 45)
+
+    def band(fr, u0, u1, top, bottom, steps=8):
+        """A piece between u0 and u1 of frame fr bounded by the curves v = top(u) and v = bottom(u)."""
+        us = [u0 + (u1 - u0) * i / steps for i in range(steps + 1)]
+        return fr.poly([(u, top(u)) for u in us] + [(u, bottom(u)) for u in reversed(us)])
+
+    # The thumb, two plates standing out from the upper side of the hand toward the tips, a
+    # wedge of ground between it and the fingers; behind the hand.
+    t = Frame(f.px(21.0, 2.4), 45 + 32)
+    s.shape(band(t, 0, 7.0, lambda u: 2.3, lambda u: -2.3), STEEL, banded(t, 0, 7.0, 0, 2.3))
+    s.shape(band(t, 6.6, 12.0, lambda u: 2.1 * (1 - ((u - 6.6) / 5.4) ** 3) ** 0.5, lambda u: -2.1 * (1 - ((u - 6.6) / 5.4) ** 2)),
+            STEEL, banded(t, 6.6, 13, 0, 2.1))
+
+    # The fingers: their middle line curls down toward the tip and they taper; two of them show,
+    # the upper one a little shorter, each of lames that shorten toward the tip.
+    def mid(u):
+        return -0.011 * max(0.0, u - 27) ** 2
+
+    def half(u):
+        return 4.4 - 0.12 * (u - 27)
+
+    lower_end, upper_end = 44.5, 42.0
+    joints = (27.0, 32.5, 37.0, 41.0)
+    for k in range(3):
+        a, b = joints[k], joints[k + 1] + 0.4
+        m = mid((a + b) / 2)
+        s.shape(band(f, a, b, mid, lambda u: mid(u) - half(u)), STEEL, banded(f, a, b, m - 2.2, 2.4, top=LIT))
+        s.shape(band(f, a, b, lambda u: mid(u) + half(u), mid), STEEL, banded(f, a, b, m + 2.2, 2.4))
+    # The finger ends, rounded.
+    s.shape(band(f, joints[3], lower_end, mid, lambda u: mid(u) - half(u) * (1 - ((u - joints[3]) / (lower_end - joints[3])) ** 2) ** 0.5),
+            STEEL, banded(f, joints[3], lower_end + 2, mid(43) - 1.8, 2.0, top=LIT))
+    s.shape(band(f, joints[3], upper_end, lambda u: mid(u) + half(u) * (1 - ((u - joints[3]) / (upper_end - joints[3])) ** 2) ** 0.5, mid),
+            STEEL, banded(f, joints[3], upper_end + 2, mid(41.5) + 1.8, 2.0))
+    # The back of the hand, rising a little over the knuckles, and the knuckle guard.
+    s.shape(band(f, 17.5, 27.5, lambda u: 4.0 + 0.5 * math.sin((u - 17.5) / 10 * math.pi), lambda u: -3.8 - 0.05 * (u - 17.5)),
+            STEEL, banded(f, 17, 29, 0.2, 4.3))
+    s.shape(band(f, 26.0, 28.8, lambda u: 4.9, lambda u: -4.7), STEEL, banded(f, 26, 28.8, 0.1, 4.8))
+    # The wrist: two lames, each lapping the next.
+    for a, b, w in ((14.8, 18.0, 3.9), (11.8, 15.0, 3.8)):
+        s.shape(band(f, a, b, lambda u, w=w: w, lambda u, w=w: -w), STEEL, banded(f, a, b, 0, w))
     # The cuff, flaring toward its open end, and its rolled rim.
-    s.shape(f.poly([(0, 7.6), (11.5, 5.6), (11.5, -5.6), (0, -7.6)]), STEEL, plate(f, -2, 11.5, 1.0, 8.5, along=0.2))
-    s.shape(f.poly([(-1.2, 8.2), (1.6, 7.9), (1.6, -7.9), (-1.2, -8.2)]), STEEL, plate(f, -1.2, 1.6, 1.0, 9, along=0.9))
-    # The wrist lame.
-    s.shape(f.poly([(11, 5.8), (15.2, 5.6), (15.2, -5.6), (11, -5.8)]), STEEL, plate(f, 11, 15.2, 1.0, 7, along=0.7))
-    # The thumb, two plates standing out from the side of the hand toward the top left; drawn
-    # before the hand so the hand laps its root.
-    t = Frame(f.px(15.5, 3.5), 47 + 32)
-    for k, (a, b, w) in enumerate(((0, 10.5, 2.7), (10, 15.5, 2.1))):
-        tip = 0.9 if k == 1 else w
-        part = s.shape(t.poly([(a, w), (b, tip), (b + (1.2 if k else 0), 0), (b, -tip), (a, -w)]), STEEL, plate(t, a, b, 0.3, w + 0.6))
-        (warm if k == 0 else hot).append(part)
-    # The fingers, spread a little, each of three plates, the first lapped by the knuckle guard.
-    fingers = ((5.3, 6.5, 15.6), (1.8, 2.5, 19.6), (-1.8, -2.5, 19.0), (-5.3, -8.0, 15.5))
-    for v0, spread, length in fingers:
-        g = Frame(f.px(30, v0), 47 + spread)
-        joints = (0, length * 0.42, length * 0.72, length)
-        for k in range(3):
-            a, b = joints[k], joints[k + 1]
-            w0, w1 = 1.75 - 0.1 * k, 1.7 - 0.15 * k
-            pts = [(a, w0), (b, w1), (b, -w1), (a, -w0)] if k < 2 else [(a, w0), (b - 1.4, w1), (b, 0), (b - 1.4, -w1), (a, -w0)]
-            part = s.shape(g.poly(pts), STEEL, plate(g, a, b, 0.2, 2.3, along=0.8))
-            if k == 1:
-                warm.append(part)
-            elif k == 2:
-                hot.append(part)
-    # The back of the hand: a domed plate widening from the wrist to the knuckles.
-    s.shape(f.poly([(14.5, 6.2), (30, 8.0), (30, -7.6), (14.5, -5.8)]), STEEL, plate(f, 14, 31, 0.8, 9, along=0.35))
-    # The knuckle guard, a rounded bar across the roots of the fingers.
-    s.shape(f.poly([(28.8, 8.6), (32.6, 8.4), (32.6, -8.0), (28.8, -8.2)]), STEEL, plate(f, 28.8, 32.6, 0.3, 9.5, along=0.9))
+    s.shape(band(f, 0.8, 12.2, lambda u: 6.2 - 0.16 * u, lambda u: -6.2 + 0.16 * u), STEEL, banded(f, 0.8, 12.2, 0, 5.6))
+    s.shape(band(f, -1.2, 1.4, lambda u: 6.8, lambda u: -6.8), STEEL, banded(f, -1.2, 9, 0, 6.8))
+
+    core = f.px(42.5, -0.8)  # where the glow is brightest, on the finger ends
+
+    def heat(x, y):
+        r = math.hypot(x + 0.5 - core[0], y + 0.5 - core[1])
+        return max(0.0, min(1.0, 1.3 - r / 11.0))
 
     def glow(x, y, part, step):
-        if part in hot:
-            return HOT[step]
-        if part in warm:
-            return WARM[step]
-        return None
+        h = heat(x, y)
+        if h <= 0:
+            return None
+        # Steel, then steel in warm light, then glowing red-orange, then the white-hot heart.
+        stops = ((0.0, STEEL), (0.35, WARM), (0.75, HOT), (1.0, CORE))
+        for (h0, a), (h1, b) in zip(stops, stops[1:]):
+            if h <= h1:
+                return mix(a[step], b[step], (h - h0) / (h1 - h0))
+        return CORE[step]
 
-    light_ground(s, f.px(50, 0), HOT[1], 0.3, 11)
-    return s.render(glow)
+    def line(x, y):
+        h = heat(x, y)
+        return mix(OUTLINE, HOT[SHADOW], min(1.0, h * 1.3)) if h > 0 else None
+
+    light_ground(s, core, (HOT[BASE], 0.7, 15), (HOT[LIT], 0.45, 8))
+    return s.render(glow, line)
 
 
-# One boot, row by row from its top: the first and last column it covers, counted from the
-# front of the shaft at its top. The top is cut high in front, over the knee; the calf swells at
-# the back and the shin curves in, the ankle is narrow, the heel stands out behind and a long
-# toe reaches forward.
-BOOT = {2: (0, 3), 3: (0, 6), 4: (0, 8), 5: (0, 10), 6: (0, 10), 7: (0, 11), 8: (0, 11), 9: (0, 12), 10: (0, 12),
-        11: (0, 12), 12: (0, 12), 13: (0, 12), 14: (1, 12), 15: (1, 11), 16: (1, 11), 17: (1, 10), 18: (1, 10),
-        19: (1, 10), 20: (2, 9), 21: (2, 9), 22: (2, 9), 23: (2, 8), 24: (2, 8), 25: (2, 8), 26: (2, 8), 27: (2, 8),
-        28: (2, 8), 29: (2, 8), 30: (2, 8), 31: (2, 9), 32: (1, 9), 33: (0, 10), 34: (-1, 10), 35: (-2, 10),
-        36: (-4, 10), 37: (-5, 10), 38: (-7, 10), 39: (-8, 10), 40: (-9, 10), 41: (-9, 10)}
-SOLE = {42: (-9, 10), 43: (-8, 10)}
+# One boot in side view, toe to the left: a shaft cut high in front over the knee, the calf
+# swelling at the back and the shin running straight, a narrow ankle, then the instep falling
+# to a long toe turned up at its point; under it a sole, the arch and a heel.
+BOOT = [(10.8, 4.6), (16.0, 6.0), (21.4, 7.6), ((21.2, 10), (22.2, 15), (22.0, 20)), ((21.8, 24), (20.8, 28), (19.8, 32.0)),
+        ((20.6, 35.5), (21.0, 39), (20.8, 43.0)), (16.4, 43.0), ((16.0, 41.6), (13.0, 41.4), (11.5, 42.0)), (10.0, 43.0), (5.2, 43.0),
+        ((4.2, 42.8), (3.4, 41.6), (3.4, 40.6)), ((5.6, 39.6), (8.8, 38.0), (11.0, 35.8)), ((12.4, 34.4), (12.8, 32.5), (12.8, 30.5)),
+        ((12.8, 22), (12.4, 14), (12.2, 10.5)), (10.8, 4.6)]
 
 
 def boots():
-    """A pair of tall slim boots standing upright side by side, toes to the left, the far one
-    set a little back and higher: dark plated shafts cut high at the knee, swelling at the calf
-    and narrow at the ankle, a strap round the ankle, a heel and a long domed toe cap; red trim
-    along the tops, the straps and the soles, white light on the tops and the toes."""
-    ground = radial_ground(ITEM, ITEM, hexrgb("#357a6e"), hexrgb("#0d2e2a"), centre=(0.5, 0.5), reach=0.85)
+    """A pair of tall slim boots standing upright side by side, their toes turned apart and the
+    right one set a little back: dark plated shafts cut high at the knee, swelling at the calf
+    and narrow at the ankle, a strap round the ankle, a heel under an arch and a long toe of
+    two plates; red trim along the tops, the straps and the soles, white light on the tops and
+    the toes. Lit from the top left, the left boot shows its outer side, the right one the
+    light along its back."""
+    ground = radial_ground(ITEM, ITEM, hexrgb("#4a968a"), hexrgb("#0e3430"), centre=(0.45, 0.42), reach=0.85)
     s = Sprite(ITEM, ITEM, ground)
-    for left, dy in ((33, 0), (14, 2)):  # the far boot first, so the near one laps its toe
-        rows = {y + dy: (left + a, left + b) for y, (a, b) in BOOT.items()}
-        body = {(x, y) for y, (a, b) in rows.items() for x in range(a, b + 1)}
+    for flip, dx, dy in ((True, -1.0, -2.0), (False, -0.6, 0.0)):  # the far boot first
+        def place(p, flip=flip, dx=dx, dy=dy):
+            x, y = p
+            return ((47.0 - x - dx) if flip else x + dx, y + dy)
 
-        def round_shade(x, y, rows=rows):
-            # Round across the leg, following its swell: the light runs down the shin.
+        def along(x, flip=flip, dx=dx):
+            """The boot's own x, from its toe, for a pixel column."""
+            return (47.0 - (x + 0.5) - dx) if flip else (x + 0.5 - dx)
+
+        outline = [tuple(place(q) for q in p) if isinstance(p[0], tuple) else place(p) for p in BOOT]
+        body = raster(ITEM, ITEM, path(outline))
+        rows = {}
+        for x, y in body:
+            a, b = rows.get(y, (x, x))
+            rows[y] = (min(a, x), max(b, x))
+        foot = 34 + dy  # below it the foot: its upper face lit, its side in shadow
+
+        def body_shade(x, y, rows=rows, foot=foot, along=along):
             a, b = rows[y]
-            u = (x + 0.5 - (a + b + 1) / 2) / ((b - a + 1) / 2)
-            return shade_index(tilted(1, 0, max(-1.0, min(1.0, u + 0.25)) * 0.9), metal=True)
+            if y >= foot and along(x) < 12.5:
+                return BASE if y < foot + 6 else SHADOW
+            # The shaft round across, lit along its left edge.
+            q = (x + 0.5 - a) / (b - a + 1)
+            return HIGHLIGHT if q < 0.14 else LIT if q < 0.4 else BASE if q < 0.8 else SHADOW
 
-        # The toe cap: one plate from the instep to the point, domed, lapped by the shaft.
-        cap = {(x, y) for x, y in body if y >= 34 + dy and x <= left + 1 - (41 + dy - y) // 3}
-        crest = {x: min(y for px, y in cap if px == x) for x, _ in cap}
-        s.add(cap, BLACK_STEEL, lambda x, y, crest=crest, left=left: (HIGHLIGHT if x < left - 4 else LIT) if y == crest[x]
-              else LIT if y == crest[x] + 1 and x < left - 5 else BASE if y < 41 + dy else SHADOW)
-        s.add(body - cap, BLACK_STEEL, round_shade)
-        s.add({(x, y + dy) for y, (a, b) in SOLE.items() for x in range(left + a, left + b + 1)}, RED,
-              lambda x, y, dy=dy: LIT if y == 42 + dy else BASE)
-        # The strap round the ankle.
-        s.add({(x, y) for x, y in body if 29 + dy <= y <= 30 + dy}, RED, lambda x, y, left=left, dy=dy:
-              (LIT if y == 29 + dy else BASE) - (1 if x >= left + 6 else 0))
-        # The red trim along the top edge, two rows deep.
-        top = {x: min(y for (px, y) in body if px == x) for x in range(left, left + 13)}
-        trim = {(x, y) for x, y in body if x in top and y <= top[x] + 1}
-        s.add(trim, RED, lambda x, y, top=top, left=left: HIGHLIGHT if y == top[x] and x < left + 5 else
-              LIT if y == top[x] else BASE, seam=False)
-        s.set([(left, 2 + dy), (left + 1, 2 + dy), (left - 8, 39 + dy), (left - 7, 39 + dy), (left - 6, 38 + dy)], GLINT)
+        s.add(body, BOOT_STEEL, body_shade)
+        # The toe: two plates over the foot, lit along their upper edges, the tip one white.
+        for lo, hi in ((7.5, 12.8), (0.0, 8.0)):
+            mask = {(x, y) for x, y in body if y < 41 + dy and lo <= along(x) < hi}
+            top = {x: min(y for px, y in mask if px == x) for x, _ in mask}
+            s.add(mask, BOOT_STEEL, lambda x, y, top=top, lo=lo: (HIGHLIGHT if lo == 0 else LIT) if y == top[x]
+                  else LIT if y == top[x] + 1 and lo == 0 else BASE if y < 40 + dy else SHADOW)
+        # The ankle strap, and the sole and heel, in red.
+        s.add({(x, y) for x, y in body if 29 + dy <= y < 31 + dy}, RED, lambda x, y, rows=rows, dy=dy:
+              (LIT if y == 29 + dy else BASE) - (1 if x >= rows[y][1] - 1 else 0))
+        s.add({(x, y) for x, y in body if y >= 42 + dy}, RED, lambda x, y: BASE)
+        # The red trim along the top edge, two rows deep, its upper row lit.
+        top = {x: min(y for px, y in body if px == x) for x, _ in body}
+        trim = {(x, y) for x, y in body if y <= top[x] + 2 and y < 13}
+        s.add(trim, RED, lambda x, y, top=top, rows=rows: HIGHLIGHT if y == top[x] and x < rows[y][0] + 5 else
+              LIT if y == top[x] else BASE if y == top[x] + 1 else SHADOW, seam=False)
     return s.render()

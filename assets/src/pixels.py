@@ -197,8 +197,9 @@ class Sprite:
                 lines.add(q)
         return steps, lines
 
-    def render(self, glow=None):
-        """The picture; glow(x, y, part, step) may return another colour for an object pixel."""
+    def render(self, glow=None, line=None):
+        """The picture; glow(x, y, part, step) may return another colour for an object pixel,
+        and line(x, y) another colour for an outline pixel (an outline in a glow's light)."""
         steps, lines = self.layout()
         self.steps, self.lines = steps, lines
         image = Image.new("RGB", (self.width, self.height))
@@ -209,7 +210,7 @@ class Sprite:
                 if p in self.extra:
                     c = self.extra[p]
                 elif p in lines:
-                    c = OUTLINE
+                    c = (line(x, y) if line is not None else None) or OUTLINE
                 elif p in steps:
                     part, step = steps[p]
                     c = part.material[step]
