@@ -156,7 +156,8 @@ def rock_slope(ctx, rnd):
 # Where the light on the dragon comes from: mostly the right, the fire's side.
 KEY = (1.0, -0.15)
 FIRE_SIDE = (0.75, 0.65)
-FIRE_AT = (268, 300)
+FIRE_AT = (256, 296)
+VENT = (252, 308)  # where the jet comes out of the ground
 
 
 def unit(v):
@@ -286,8 +287,8 @@ def bar(ctx, p0, p1, w0, w1, colours=(SCALE_DARK, SCALE, SCALE_LIGHT), outline=0
 # The wings: shoulder, elbow, wrist, the finger tips along the trailing edge, and where the
 # membrane meets the flank. The left one is raised high, the right one spread low and wide.
 WINGS = {
-    -1: dict(shoulder=(112, 150), elbow=(76, 110), wrist=(50, 38), tips=[(10, 12), (2, 82), (8, 142), (34, 186)], root=(100, 192)),
-    1: dict(shoulder=(170, 150), elbow=(214, 126), wrist=(244, 84), tips=[(284, 66), (284, 134), (266, 182), (228, 200)],
+    -1: dict(shoulder=(120, 140), elbow=(76, 108), wrist=(50, 38), tips=[(10, 12), (2, 82), (8, 142), (34, 186)], root=(100, 192)),
+    1: dict(shoulder=(162, 140), elbow=(212, 122), wrist=(244, 84), tips=[(284, 66), (284, 134), (266, 182), (228, 200)],
             root=(184, 196)),
 }
 
@@ -325,8 +326,9 @@ def wing(ctx, rnd, side):
             stroke(ctx, (*MEMBRANE_DARK, 0.5), 0.7)
     for tip in tips[:-1]:
         bar(ctx, wrist, tip, 5.5, 1.8, (SCALE_DARK, SCALE, SCALE_MID))
-    bar(ctx, w["shoulder"], w["elbow"], 17, 11)
-    bar(ctx, w["elbow"], wrist, 11, 6.5)
+    # The wing's arm grows out of the upper back in a thick root of muscle and thins to the wrist.
+    limb(ctx, [w["shoulder"], w["elbow"], wrist], [(0, 13, 13), (0.2, 11, 12), (0.45, 6.5, 7), (0.55, 6, 6.5), (1, 3.5, 3.5)],
+         masses=[(0.15, 0.3, 12, 0.6, 0.5), (0.5, 0.3, 8, 0.5, 0.4)], creases=[], texture=4, fire=0.3)
     claw(ctx, wrist, math.atan2(-1, side * 0.4), 15, 4.5, -side * 4)
 
 
@@ -345,17 +347,39 @@ def ground(ctx, rnd):
     for p in edge[1:]:
         ctx.line_to(*p)
     stroke(ctx, (*ROCK_LIT, 0.7), 1.0)
-    # The fissure: a dark crack opening toward the corner, glowing inside.
-    polygon(ctx, [(214, 320), (236, 306), (258, 302), (284, 292), (284, 324), (214, 324)])
-    set_paint(ctx, linear(214, 0, 284, 0, (0, rgb("#3a1206")), (0.5, rgb("#c4400c")), (1, FIRE_YELLOW)))
+    # The vent: a crack in the rock at the bottom-right corner, widest where the jet comes out
+    # of it, white-hot inside; the lips of rock to each side lit by it from below.
+    glow(ctx, *VENT, 80, FIRE_ORANGE, 0.55)
+    crack = [(212, 320), (226, 314), (238, 311), (246, 306), (262, 305), (272, 300), (284, 296), (284, 303), (270, 309),
+             (258, 313), (246, 317), (232, 321)]
+    polygon(ctx, crack)
+    set_paint(ctx, radial(*VENT, 34, (0, FIRE_CORE), (0.25, FIRE_YELLOW), (0.6, FIRE_ORANGE), (1, FIRE_RED)))
     ctx.fill()
-    glow(ctx, *FIRE_AT, 70, FIRE_ORANGE, 0.55)
+    for lip, toward in (([(206, 312), (222, 306), (238, 303), (246, 299), (252, 301)], -1),
+                        ([(258, 300), (268, 296), (278, 291), (286, 288)], -1)):
+        ctx.move_to(*lip[0])
+        for q in lip[1:]:
+            ctx.line_to(*q)
+        stroke(ctx, (*FIRE_YELLOW, 0.8), 1.3)
+    # Boulders beside the vent, dark against its light, their faces toward it glowing.
+    for cx, cy, rx, ry in ((226, 306, 13, 8), (276, 292, 10, 7)):
+        def stone(c, cx=cx, cy=cy, rx=rx, ry=ry):
+            smooth_path(c, [(cx - rx, cy + ry * 0.6), (cx - rx * 0.7, cy - ry * 0.6), (cx, cy - ry), (cx + rx * 0.8, cy - ry * 0.5),
+                            (cx + rx, cy + ry * 0.6)])
+
+        stone(ctx)
+        set_paint(ctx, linear(cx - rx, cy, cx + rx, cy, (0, ROCK_DARK), (1, ROCK)))
+        ctx.fill()
+        rim(ctx, stone, FIRE_ORANGE, (VENT[0] - cx, VENT[1] - cy - 6), 2.2, 0.9)
+    for _ in range(14):
+        x, y = VENT[0] + rnd.uniform(-26, 22), VENT[1] + rnd.uniform(-4, 10)
+        glow(ctx, x, y, rnd.uniform(1.0, 2.0), FIRE_YELLOW, 0.9)
 
 
 def fire(ctx, rnd):
     """A jet of fire rising from the fissure at the bottom-right corner, leaning up and to the
     left, torn into tongues at its top."""
-    base, top = (272, 330), (222, 196)
+    base, top = (VENT[0] + 2, VENT[1] + 4), (216, 184)
     theta = math.atan2(top[1] - base[1], top[0] - base[0])
     ux, uy = math.cos(theta), math.sin(theta)
     nx, ny = -uy, ux
@@ -453,57 +477,164 @@ def tail(ctx):
     return draw
 
 
-# The hind legs along their spines, hip to ankle, with the width to each side at every point:
-# the thigh swells with muscle, narrows into the knee, and the shin runs down lean and sinewy.
-# The right leg is set forward, so its foot stands lower and turns out.
+def mass_outline(a, b, bend, widths):
+    """The outline of a curved, tapering mass from a to b: its middle line bows `bend` to the
+    left of the way, and widths lists (t, left, right), its reach to each side at fraction t."""
+    mx, my = (a[0] + b[0]) / 2, (a[1] + b[1]) / 2
+    ux, uy = unit((b[0] - a[0], b[1] - a[1]))
+    c = (mx + uy * bend * 2, my - ux * bend * 2)  # a quadratic curve's control point
+    left, right = [], []
+    for t, wl, wr in widths:
+        x = (1 - t) ** 2 * a[0] + 2 * (1 - t) * t * c[0] + t * t * b[0]
+        y = (1 - t) ** 2 * a[1] + 2 * (1 - t) * t * c[1] + t * t * b[1]
+        tx, ty = unit((2 * (1 - t) * (c[0] - a[0]) + 2 * t * (b[0] - c[0]), 2 * (1 - t) * (c[1] - a[1]) + 2 * t * (b[1] - c[1])))
+        nx, ny = ty, -tx
+        left.append((x + nx * wl, y + ny * wl))
+        right.append((x - nx * wr, y - ny * wr))
+    return left + right[::-1]
+
+
+def muscle(ctx, a, b, bend, widths, shine=0.5, fire=0.8):
+    """A muscle mass or a bone under skin: a curved, tapering shape, shaded across toward the
+    light, with its light gathered on the bulge and its core shadow along the far side."""
+    points = mass_outline(a, b, bend, widths)
+    draw = form(ctx, points, mid=SCALE_MID, fire=fire)
+    peak = max(widths, key=lambda w: w[1] + w[2])
+    t = peak[0]
+    mx, my = (a[0] + b[0]) / 2, (a[1] + b[1]) / 2
+    ux, uy = unit((b[0] - a[0], b[1] - a[1]))
+    c = (mx + uy * bend * 2, my - ux * bend * 2)
+    px = (1 - t) ** 2 * a[0] + 2 * (1 - t) * t * c[0] + t * t * b[0]
+    py = (1 - t) ** 2 * a[1] + 2 * (1 - t) * t * c[1] + t * t * b[1]
+    half = (peak[1] + peak[2]) / 2
+    # The light on the bulge, toward the key light's side, and the core shadow opposite.
+    kx, ky = unit(KEY)
+    angle = math.atan2(b[1] - a[1], b[0] - a[0])
+    length = math.dist(a, b)
+    swell(ctx, draw, px + kx * half * 0.35, py + ky * half * 0.35, length * 0.3, half * 0.55, angle, SCALE_SHINE, shine)
+    swell(ctx, draw, px - kx * half * 0.75, py - ky * half * 0.75, length * 0.35, half * 0.4, angle, SCALE_DARK, 0.55)
+    return draw
+
+
+def finger(ctx, base, angle, length, width, bend, side, claw_length):
+    """A finger or toe in two tapering pads and a hooked claw at its end."""
+    tip = (base[0] + math.cos(angle) * length, base[1] + math.sin(angle) * length)
+    muscle(ctx, base, tip, bend, [(0, width * 0.45, width * 0.45), (0.3, width * 0.55, width * 0.5), (0.62, width * 0.38, width * 0.36),
+                                   (0.72, width * 0.42, width * 0.4), (1, width * 0.28, width * 0.28)], shine=0.35, fire=0.5)
+    claw(ctx, tip, angle + 0.35 * side, claw_length, width * 0.62, -side * claw_length * 0.3)
+
+
+def hand(ctx, wrist, angle, spread, side, size=1.0):
+    """A clawed hand: a palm and four long fingers fanning out from it."""
+    palm_end = (wrist[0] + math.cos(angle) * 9 * size, wrist[1] + math.sin(angle) * 9 * size)
+    for k, s in enumerate((-1.5, -0.5, 0.5, 1.5)):
+        a = angle + s * spread
+        base = (palm_end[0] + math.cos(a + math.pi / 2) * s * 2.2, palm_end[1] + math.sin(a + math.pi / 2) * s * 2.2)
+        finger(ctx, base, a, (13 - abs(s) * 1.5) * size, 6.2 * size, side * 1.2, side, 10 * size)
+    muscle(ctx, wrist, palm_end, 0, [(0, 5.5, 5.5), (0.5, 7.5, 7.5), (1, 6.5, 6.5)], shine=0.45, fire=0.6)
+
+
+def along(points, profile, samples=28):
+    """A limb's spine: a smooth curve through `points` sampled evenly, each sample (x, y, left,
+    right) with the reach to each side read from profile, a list of (t, left, right)."""
+    dense = []
+    pts = [points[0], *points, points[-1]]
+    for i in range(len(points) - 1):
+        p0, p1, p2, p3 = pts[i], pts[i + 1], pts[i + 2], pts[i + 3]
+        for k in range(12):
+            t = k / 12
+            dense.append(tuple(0.5 * (2 * p1[j] + (-p0[j] + p2[j]) * t + (2 * p0[j] - 5 * p1[j] + 4 * p2[j] - p3[j]) * t * t
+                                      + (-p0[j] + 3 * p1[j] - 3 * p2[j] + p3[j]) * t ** 3) for j in (0, 1)))
+    dense.append(points[-1])
+    lengths = [0.0]
+    for a, b in zip(dense, dense[1:]):
+        lengths.append(lengths[-1] + math.dist(a, b))
+    total = lengths[-1]
+
+    def width(t):
+        for (t0, l0, r0), (t1, l1, r1) in zip(profile, profile[1:]):
+            if t0 <= t <= t1:
+                f = (t - t0) / (t1 - t0)
+                f = f * f * (3 - 2 * f)
+                return l0 + (l1 - l0) * f, r0 + (r1 - r0) * f
+        return profile[-1][1:]
+
+    out = []
+    for k in range(samples + 1):
+        target = total * k / samples
+        i = next(i for i in range(1, len(lengths)) if lengths[i] >= target - 1e-9)
+        f = (target - lengths[i - 1]) / max(1e-9, lengths[i] - lengths[i - 1])
+        x = dense[i - 1][0] + (dense[i][0] - dense[i - 1][0]) * f
+        y = dense[i - 1][1] + (dense[i][1] - dense[i - 1][1]) * f
+        out.append((x, y, *width(k / samples)))
+    return out
+
+
+def limb(ctx, points, profile, masses, creases, texture=5, fire=0.8):
+    """A limb in one outline whose width swells and narrows with its muscles; inside it each
+    mass (t, across, rx, ry, strength) takes its own light (or shadow, if negative), and a crease
+    (t, from, to, curve) marks where one mass overlaps the next: a line across the limb at t
+    from one side to the other (in fractions of its reach, + to the left of its way), bowed
+    along it by curve."""
+    spine = along(points, profile)
+    outline = outline_along(spine)
+    draw = form(ctx, outline, mid=SCALE_MID, fire=fire)
+    x0, y0, x1, y1 = box(outline)
+    inside(ctx, draw, lambda: scales(ctx, x0 - 4, y0 - 4, x1 - x0 + 8, y1 - y0 + 8, texture, 1))
+    n = len(spine) - 1
+
+    def at(t, across):
+        i = min(n - 1, int(t * n))
+        (ax, ay, wl, wr), (bx, by, *_) = spine[i], spine[i + 1]
+        ux, uy = unit((bx - ax, by - ay))
+        w = wl if across > 0 else wr
+        return ax + uy * across * w, ay - ux * across * w, math.atan2(uy, ux), (wl + wr) / 2
+
+    for t, across, rx, ry, strength in masses:
+        x, y, angle, half = at(t, across)
+        colour = SCALE_SHINE if strength > 0 else SCALE_DARK
+        swell(ctx, draw, x, y, rx, ry * half, angle, colour, abs(strength))
+    for t, a0, a1, curve in creases:
+        pts = [at(t + curve * math.sin(math.pi * k / 4), a0 + (a1 - a0) * k / 4)[:2] for k in range(5)]
+        inside(ctx, draw, lambda pts=pts: crease(ctx, pts, 0.6, 1.1))
+    return draw, spine
+
+
+# The hind legs, hip, knee and ankle: the thigh a great mass of muscle swelling out from the
+# hip and rounding off over the knee, the calf under it narrowing to a lean ankle; the right leg
+# is set forward and out. Each profile gives the reach to the inner and the outer side.
 LEGS = {
-    -1: dict(spine=[(122, 212, 15, 14), (114, 226, 23, 16), (106, 242, 25, 15), (100, 256, 17, 12), (98, 266, 11, 10),
-                    (99, 276, 13, 9), (101, 288, 9, 7), (104, 298, 7, 6)],
-             toes=[(84, 312), (96, 315), (110, 316), (124, 312)]),
-    1: dict(spine=[(160, 210, 14, 15), (170, 222, 16, 23), (182, 236, 15, 25), (192, 250, 12, 17), (196, 261, 10, 11),
-                   (193, 273, 9, 13), (188, 288, 7, 9), (184, 300, 6, 7)],
-            toes=[(166, 315), (179, 318), (194, 318), (209, 313)]),
+    -1: dict(points=[(122, 198), (98, 252), (102, 292)], toes=(-2.2, -1.75, -1.35, -0.95)),
+    1: dict(points=[(160, 198), (186, 254), (186, 294)], toes=(-2.1, -1.65, -1.2, -0.8)),
 }
+LEG_PROFILE = [(0, 20, 22), (0.2, 21, 29), (0.42, 15, 19), (0.55, 11, 12.5), (0.66, 12.5, 15), (0.84, 8, 8.5), (1, 7, 7)]
 
 
 def hind_leg(ctx, side):
-    """A heavy thigh swelling with muscle and narrowing into the knee, a sinewy shin and a clawed
-    foot on the ground, in one outline."""
+    """A heavy thigh swelling with muscle over the top of a calf that narrows to the ankle, in
+    one outline, and a clawed foot standing on the ground."""
     leg = LEGS[side]
-    spine = leg["spine"]
-    ankle = spine[-1][:2]
-    # The foot first: a broad pad and four thick toes splayed on the ground, each ending in a
-    # long pale talon hooked down into the rock.
-    for toe in leg["toes"]:
-        direction = math.atan2(toe[1] - ankle[1], toe[0] - ankle[0])
-        tip = (toe[0] + math.cos(direction) * 3, toe[1] + math.sin(direction) * 2)
-        bar(ctx, ankle, tip, 12, 7)
-        crease(ctx, [((ankle[0] + tip[0]) / 2 - 3, (ankle[1] + tip[1]) / 2), ((ankle[0] + tip[0]) / 2 + 3, (ankle[1] + tip[1]) / 2 + 1)],
-               0.6, 0.9)
-        claw(ctx, tip, direction + 0.55, 12, 5.5, -3.5)
-    pad = [(ankle[0] - 10, ankle[1] - 2), (ankle[0] + 10, ankle[1] - 2), (ankle[0] + 9, ankle[1] + 8), (ankle[0] - 9, ankle[1] + 8)]
-    form(ctx, pad, fire=0.4)
-    draw = form(ctx, outline_along(spine), mid=SCALE_MID)
-    inside(ctx, draw, lambda: scales(ctx, spine[0][0] - 30, spine[0][1] - 4, 60, 100, 5, side))
-    (hx, hy, *_), (tx, ty, *_), (mx, my, *_), (lx, ly, *_), (kx, ky, *_), (cx, cy, *_) = spine[:6]
-    # The great muscle on the front of the thigh, the one along its inner side, the kneecap
-    # and the calf, each a rounded mass with its own light, parted by creases.
-    swell(ctx, draw, mx - side * 3 + 3, my - 6, 11, 19, side * 0.35, SCALE_SHINE, 0.55 if side > 0 else 0.35)
-    swell(ctx, draw, lx + side * 8 + 2, ly - 4, 6, 12, -side * 0.3, SCALE_LIGHT, 0.35)
-    swell(ctx, draw, kx + 2, ky - 1, 6, 5, 0, SCALE_SHINE, 0.6)
-    swell(ctx, draw, cx - side * 5 + 3, cy + 3, 5, 10, side * 0.2, SCALE_LIGHT, 0.5)
-    crease(ctx, [(tx + side * 4, ty - 8), (mx + side * 8, my), (lx + side * 6, ly + 2), (kx + side * 4, ky - 4)], 0.65, 1.3)
-    crease(ctx, [(mx - side * 16, my - 6), (mx - side * 12, my + 8), (lx - side * 9, ly + 4)], 0.5, 1.1)
-    crease(ctx, [(kx - side * 7, ky + 2), (kx, ky + 6), (kx + side * 7, ky + 3)], 0.55, 1.1)
-    # A horn of bone on the outside of the knee, and a row of short spines down the outer thigh.
-    bone_spur(ctx, (kx + side * 8, ky - 2), (kx + side * 19, ky - 8), 5)
-    for t in (0.3, 0.55, 0.8):
-        bx, by = tx + (lx - tx) * t + side * (spine[1][3 if side > 0 else 2] - 3), ty + (ly - ty) * t
-        bone_spur(ctx, (bx, by), (bx + side * 7, by - 4), 3.5)
+    points = leg["points"]
+    ankle = points[-1]
+    # The foot first: four thick toes splayed on the ground, each ending in a pale talon.
+    for k, a in enumerate(leg["toes"]):
+        angle = math.pi / 2 + (a + 1.55) * -side * 0.9
+        base = (ankle[0] + math.cos(angle) * 3, ankle[1] + 3)
+        finger(ctx, base, angle, 15 - abs(k - 1.5) * 2, 10, -side * 0.5, side if k > 1 else -side, 9)
+    profile = LEG_PROFILE if side < 0 else [(t, b, a) for t, a, b in LEG_PROFILE]
+    inner = 1 if side < 0 else -1  # the sign of "across" toward the inner side
+    lit = 1  # the left of a downward way is the picture's right, the lit side
+    limb(ctx, points, profile,
+         masses=[(0.2, lit * 0.25, 15, 0.7, 0.6 if side > 0 else 0.4), (0.3, -lit * 0.7, 18, 0.35, -0.55),
+                 (0.5, lit * 0.1, 5, 0.45, 0.55), (0.68, lit * 0.3, 8, 0.5, 0.45), (0.7, -lit * 0.7, 9, 0.3, -0.4)],
+         creases=[(0.46, -1.0, 0.7, 0.04), (0.12, inner * 0.55, inner * 0.2, 0.12), (0.62, -0.9, -0.2, 0.03)])
+    # A horn of bone on the outside of the knee.
+    knee = points[1]
+    bone_spur(ctx, (knee[0] + side * 10, knee[1] - 6), (knee[0] + side * 22, knee[1] - 14), 5)
     ctx.save()
-    ctx.translate(ankle[0], 317)
+    ctx.translate(ankle[0], 312)
     ctx.scale(1, 0.2)
-    ctx.arc(0, 0, 30, 0, 2 * math.pi)
+    ctx.arc(0, 0, 28, 0, 2 * math.pi)
     ctx.restore()
     set_paint(ctx, (0, 0, 0, 0.3))
     ctx.fill()
@@ -579,48 +710,43 @@ def body(ctx):
     return draw
 
 
-# The arms along their spines, shoulder to wrist, with the width to each side at every point:
-# the upper arm swells, the forearm is thick below the elbow. The left arm hangs at the side;
-# the right one is raised, reaching up and out with its claws spread.
+# The forelimbs, shoulder, elbow and wrist. The left arm hangs, bent a little forward, its hand
+# at mid-height; the right one is raised, reaching up and out toward the fire.
 ARMS = {
-    -1: dict(spine=[(100, 156, 14, 13), (88, 168, 16, 14), (79, 181, 12, 11), (73, 191, 9, 9), (72, 200, 12, 10),
-                    (74, 210, 9, 8), (78, 218, 6, 5)], reach=math.pi / 2 + 0.2),
-    1: dict(spine=[(182, 154, 13, 14), (198, 162, 13, 16), (212, 172, 11, 12), (224, 180, 8, 8), (232, 170, 10, 10),
-                   (237, 156, 7, 7), (240, 144, 5, 5)], reach=-math.pi / 2 + 0.35),
+    -1: dict(points=[(106, 142), (77, 182), (86, 208)], hand=math.pi / 2 + 0.25, spread=0.28,
+             profile=[(0, 7, 7), (0.07, 14, 14), (0.2, 16, 15), (0.44, 10.5, 10.5), (0.56, 12, 13), (0.78, 9, 9), (1, 6, 6)]),
+    1: dict(points=[(176, 144), (224, 176), (240, 132)], hand=-math.pi / 2 + 0.3, spread=0.42,
+            profile=[(0, 7, 7), (0.07, 14, 14), (0.22, 14, 17), (0.46, 10, 10), (0.58, 12, 11), (0.8, 8, 7.5), (1, 5.5, 5.5)]),
 }
 
 
 def foreleg(ctx, side):
-    """A long arm in one outline with shaped muscle, a spur at the elbow and a clawed hand of
-    four long fingers."""
+    """A long arm in one outline: the shoulder's cap, a bulging upper arm, a forearm thick under
+    the elbow and tapering to the wrist, and a clawed hand."""
     arm = ARMS[side]
-    spine = arm["spine"]
-    wrist = spine[-1][:2]
-    elbow = spine[3][:2]
-    draw = form(ctx, outline_along(spine), mid=SCALE_MID)
-    inside(ctx, draw, lambda: scales(ctx, min(p[0] for p in spine) - 16, min(p[1] for p in spine) - 16, 80, 90, 4, side))
-    (sx, sy, *_), (ux, uy, *_), (bx, by, *_), _, (fx, fy, *_) = spine[:5]
-    swell(ctx, draw, sx + 2, sy + 1, 10, 8, 0, SCALE_SHINE, 0.45)  # the shoulder's cap of muscle
-    swell(ctx, draw, ux + 3, uy + 1, 6, 10, math.atan2(by - sy, bx - sx), SCALE_LIGHT, 0.55)  # the upper arm
-    swell(ctx, draw, fx + 2, fy, 5, 8, math.atan2(spine[-1][1] - elbow[1], spine[-1][0] - elbow[0]), SCALE_LIGHT, 0.5)
-    crease(ctx, [(sx - side * 4, sy + 6), (ux, uy + 6), (bx + side * 2, by)], 0.5, 1.0)
-    crease(ctx, [(elbow[0] - 4, elbow[1] + 2), (elbow[0] + 4, elbow[1] + 3)], 0.55, 1.0)
-    claw(ctx, (elbow[0] - side * 5, elbow[1] + 3), math.atan2(0.4, side * 0.8) if side < 0 else math.atan2(1, 0.2), 10, 5, -side * 2)
-    # Short spines along the outer edge of the forearm.
-    (ex, ey, *_), (wx, wy, *_) = spine[3], spine[-1]
-    ux, uy = unit((wx - ex, wy - ey))
-    nx, ny = (uy, -ux) if side < 0 else (-uy, ux)
-    for t in (0.25, 0.55):
-        bx, by = ex + (wx - ex) * t + nx * 7, ey + (wy - ey) * t + ny * 7
-        bone_spur(ctx, (bx, by), (bx + nx * 7 - ux * 3, by + ny * 7 - uy * 3), 3.2)
-    ctx.arc(*wrist, 6.5, 0, 2 * math.pi)
-    set_paint(ctx, radial(wrist[0] + 2, wrist[1] - 2, 8, (0, SCALE_MID), (1, SCALE_DARK)))
-    ctx.fill()
-    for spread in (-1.0, -0.35, 0.3, 0.95):
-        angle = arm["reach"] + spread * (0.5 if side < 0 else 0.8)
-        knuckle = (wrist[0] + math.cos(angle) * 13, wrist[1] + math.sin(angle) * 13)
-        bar(ctx, wrist, knuckle, 6, 4)
-        claw(ctx, knuckle, angle + (0.4 if side < 0 else -0.3) * (1 if spread < 0.5 else 0.6), 12, 3.6, -side * 2.5)
+    points = arm["points"]
+    if side < 0:
+        hand(ctx, points[-1], arm["hand"], arm["spread"], side)
+    limb(ctx, points, arm["profile"],
+         masses=[(0.08, 0.2, 12, 0.7, 0.6), (0.25, 0.35 * -side, 11, 0.6, 0.5), (0.3, 0.7 * side, 12, 0.35, -0.5),
+                 (0.6, -0.3 * side, 8, 0.6, 0.5), (0.65, 0.7 * side, 8, 0.3, -0.4)],
+         creases=[(0.14, -0.9, 0.9, 0.05), (0.5, 0.9 * side, -0.5 * side, -0.03)], texture=4)
+    if side > 0:
+        hand(ctx, points[-1], arm["hand"], arm["spread"], side)
+    elbow = points[1]
+    claw(ctx, (elbow[0] + side * 6, elbow[1] + 4), math.atan2(1, side * 0.8), 9, 4.5, -side * 2)
+
+
+def pectorals(ctx):
+    """The chest's two great muscles, overlapping the roots of the arms: each swells from the
+    breastbone out to the armpit, the right one lifted with its raised arm."""
+    for side, lift in ((-1, 0), (1, -4)):
+        pts = [(141, 150 + lift), (140 + side * 20, 146 + lift), (140 + side * 36, 150 + lift), (140 + side * 44, 160 + lift),
+               (140 + side * 40, 172 + lift), (140 + side * 24, 180 + lift), (142, 178 + lift)]
+        draw = form(ctx, pts, mid=SCALE_MID, fire=0.5)
+        inside(ctx, draw, lambda: scales(ctx, 90, 130, 110, 60, 5, 1))
+        swell(ctx, draw, 140 + side * 20 + 4, 160 + lift, 16, 9, side * 0.2, SCALE_SHINE, 0.55 if side > 0 else 0.35)
+        swell(ctx, draw, 140 + side * 24 - 6, 172 + lift, 16, 6, side * 0.2, SCALE_DARK, 0.5)
 
 
 def neck(ctx):
@@ -805,17 +931,19 @@ def draw():
     ctx.push_group()
     tail(ctx)
 
+    for side in (-1, 1):
+        hind_leg(ctx, side)
+
     def upper():
         neck(ctx)
         body(ctx)
 
     leaning(ctx, upper)
-    for side in (-1, 1):
-        hind_leg(ctx, side)
 
     def front():
         for side in (-1, 1):
             foreleg(ctx, side)
+        pectorals(ctx)
         crown(ctx)
         head(ctx)
 

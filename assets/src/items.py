@@ -248,18 +248,44 @@ def bow():
     return s.render(glow)
 
 
+def shoulder(k, side, rim):
+    """Shading of the k-th piece of a shoulder (0 the cap), set by hand by the set's light: the
+    cap a shell lit at its upper left with a streak of light along its crown; a lame lit along
+    its top edge and in shadow along its lower one; on the left shoulder the end toward the arm
+    faces the light, on the right one it turns away."""
+
+    def shade(x, y):
+        lx = x + 0.5 if side < 0 else 96 - (x + 0.5)
+        if k == 0:
+            u, v = (lx - 22) / 15, (y + 0.5 - rim(lx) + 7) / 8
+            n = (side * -u * 0.8, max(-1.0, min(1.0, v)) * 0.8, 1.0)
+            step = min(LIT, shade_index(n))
+            crown = 14 + 0.03 * (lx - 24) ** 2
+            if side < 0 and 13 <= lx <= 31 and 0 <= y + 0.5 - crown < 1.3:
+                return HIGHLIGHT
+            return step
+        v = y + 0.5 - rim(lx) - 6 * (k - 1) - 1
+        if v < 2.2:
+            step = HIGHLIGHT if side < 0 and lx < 24 else LIT
+        else:
+            step = BASE if v < 4.6 else SHADOW
+        if side > 0 and lx < 14 and step > SHADOW:
+            step -= 1
+        return step
+
+    return shade
+
+
 def armour():
     """The body armour of the light set, seen from the front and filling most of the frame:
-    domed shoulder pieces over three lames each, a gorget, a breastplate curving out at the chest
-    with a ridge down its middle, a belt, and a skirt of lames reaching the bottom edge; black
-    and dark grey with pale highlights, small dark-red accents, a red cloth at the lower right."""
+    shoulder pieces of a cap over three lames each, a gorget, a breastplate curving out at the
+    chest with a ridge down its middle, a belt, and a skirt of lames reaching the bottom edge;
+    black and dark grey with pale highlights, small dark-red accents, a red cloth at the lower
+    right."""
     size = 96
     ground = radial_ground(size, size, hexrgb("#4c8a3c"), hexrgb("#0d2410"), centre=(1.0, 0.0), reach=1.25)
     s = Sprite(size, size, ground)
     cx = 48
-
-    def bands(rows):
-        return {(x, y) for y, (a, b) in rows.items() for x in range(a, b + 1)}
 
     # The skirt: five lames, each a band round the body seen a little from above, so its edges
     # sag in the middle; the lowest, widest one is drawn first and runs off the bottom edge.
@@ -281,18 +307,22 @@ def armour():
             return shade_index((math.sin(u * 1.3), max(-1.0, min(1.0, v)) * 0.8, math.cos(u * 1.3)), metal=True)
 
         s.add(mask, BLACK_STEEL, lame)
-    # The red cloth hanging from the belt at the lower right, in front of the skirt, in folds.
-    cloth = raster(size, size, path([(60, 64), (77, 63), ((79, 74), (80, 84), (82, 94)), (75, 92), (70, 95), (65, 92),
-                                     ((63, 82), (62, 72), (60, 64))]))
+    # The red cloth hanging from a knot at the belt's right end, in front of the skirt: folds
+    # fan out from the knot, so each is a ridge lit on its left face and in shadow on its right,
+    # and the hem waves with them.
+    def fold(x, y):
+        # Folds gathered under the belt, spreading and swaying a little toward the hem.
+        return (x + 0.5 - 61 - 1.2 * math.sin((y - 64) / 8)) / (1 + (y - 64) / 40) / 7.5 * 2 * math.pi
+
+    cloth = {(x, y) for y in range(64, size) for x in range(56, 92)
+             if 61 + (y - 64) * -0.06 <= x + 0.5 <= 78 + (y - 64) * 0.18 and y < 91 + 2.5 * math.cos(fold(x, y) + 0.6)}
+
     def cloth_shade(x, y):
-        # Folds gathered under the belt and spreading toward the hem: each a ridge lit on its
-        # left face and in shadow on its right one; the cloth darkens toward the back.
-        spread = (x + 0.5 - 61) / (1 + (y - 63) / 45)
-        c = math.cos(spread / 5.5 * 2 * math.pi + 0.6)
-        step = LIT if c > 0.35 else BASE if c > -0.45 else SHADOW
-        if c > 0.85 and y < 80:
-            step = HIGHLIGHT
-        return step - (1 if y > 89 and step > SHADOW else 0)
+        c = math.cos(fold(x, y) + 0.6)
+        step = HIGHLIGHT if c > 0.97 and 70 < y < 80 else LIT if c > 0.45 else BASE if c > -0.5 else SHADOW
+        # The belt shades the cloth just under it, and the cloth turns from the light on its
+        # right.
+        return step - (1 if (y < 67 or x > 76) and step > SHADOW else 0)
 
     s.add(cloth, RED, cloth_shade)
     # The breastplate: a rounded shell, broad at the chest and narrowing to the waist, with a
@@ -301,17 +331,20 @@ def armour():
                                      (cx - 18, 66), ((cx - 21, 56), (cx - 26, 44), (cx - 26, 30)), ((cx - 26, 20), (cx - 17, 16), (cx, 17))]))
 
     def chest(x, y):
-        # Round across like a barrel, the two halves turned apart at the ridge, and curving
-        # back a little above and below the chest.
-        u, v = (x + 0.5 - cx) / 27, (y + 0.5 - 36) / 30
-        turn = u * 1.5 + (-0.15 if x < cx else 0.15)
+        # Round across like a barrel and bulging most at the chest, the two halves turned a
+        # little apart at the ridge; the ridge itself is lit on its left face.
+        if x == cx - 1 and 22 <= y <= 58:
+            return HIGHLIGHT if 26 <= y <= 44 else LIT
+        if x == cx and 22 <= y <= 58:
+            return SHADOW
+        u, v = (x + 0.5 - cx) / 26, (y + 0.5 - 34) / 30
+        turn = u * 1.45 + (-0.22 if x < cx else 0.22)
         # A clean streak of light follows the chest's curve on its lit side.
-        edge = cx - 15 + ((y + 0.5 - 38) / 16) ** 2 * 7
-        if 23 <= y <= 52 and 0 <= x - edge < 2.2 - abs(y - 37) / 12:
+        edge = cx - 14 + ((y + 0.5 - 36) / 14) ** 2 * 5
+        if 27 <= y <= 46 and 0 <= x - edge < 1.6:
             return HIGHLIGHT
-        if 21 <= y <= 55 and -1.5 <= x - edge < 6 - abs(y - 37) / 5:
-            return LIT
-        return min(BASE, shade_index((math.sin(turn), v * 0.5, math.cos(turn))))
+        step = shade_index((math.sin(turn), v * 0.9, math.cos(turn)))
+        return min(LIT, step)
 
     s.add(shell, BLACK_STEEL, chest)
     # The belt with its buckle.
@@ -319,34 +352,41 @@ def armour():
     s.add(belt, LEATHER, lambda x, y: LIT if y == 61 else BASE if y < 65 else SHADOW)
     s.add({(x, y) for y in range(60, 67) for x in range(cx - 4, cx + 4)}, BRONZE,
           lambda x, y: HIGHLIGHT if (x, y) == (cx - 3, 61) else LIT if y < 63 else BASE if y < 66 else SHADOW)
-    # The gorget round the neck, edged in dark red.
-    gorget = raster(size, size, path([(cx - 13, 12), ((cx - 6, 8), (cx + 6, 8), (cx + 13, 12)), (cx + 11, 20), ((cx + 5, 23), (cx - 5, 23), (cx - 11, 20))]))
-    s.add(gorget, BLACK_STEEL, ellipsoid(cx, 17, 15, 10))
-    # The shoulder pieces: a domed cap over three lames a side, each lame lower and further out.
+    # The gorget round the neck.
+    gorget = raster(size, size, path([(cx - 11, 13), ((cx - 5, 10), (cx + 5, 10), (cx + 11, 13)), (cx + 10, 19), ((cx + 5, 21), (cx - 5, 21), (cx - 10, 19))]))
+    s.add(gorget, BLACK_STEEL, lambda x, y: LIT if y < 13 or (y < 15 and x < cx - 4) else BASE if x < cx + 5 else SHADOW)
+    # The shoulder pieces: a rounded cap over three lames a side, each lame a little lower and
+    # further out, all following the curve of the cap's lower rim.
+    rivets = []
+
+    def rim(lx):
+        # The cap's lower rim on the left shoulder, falling from the neck to the arm.
+        return 24 + 0.006 * (37 - lx) ** 2
+
     for side in (-1, 1):
-        def flip(p, side=side):
-            # Drawn large and drawn in toward the neck, so the shoulders stay in proportion.
-            return (cx + side * (p[0] - cx) * 0.84, 10 + (p[1] - 10) * 0.86)
+        def fx(lx, side=side):
+            return lx if side < 0 else 2 * cx - lx
 
-        def mirrored(points):
-            return [tuple(flip(q) for q in c) if isinstance(c[0], tuple) else flip(c) for c in points]
-
-        for k in (3, 2, 1):
-            dx, dy = 1.5 * k, 6 * k
-            lame_path = mirrored([(57 + dx, 19 + dy), ((71, 12 + dy), (87 + dx, 15 + dy), (89 + dx, 29 + dy)), (86 + dx, 33 + dy),
-                                  ((81, 26 + dy), (70, 23 + dy), (58 + dx, 28 + dy))])
-            ox = cx + side * (73 + dx - cx) * 0.84
-            s.shape(path(lame_path), BLACK_STEEL, ellipsoid(ox, 10 + (11 + dy) * 0.86, 19, 9))
-        cap = mirrored([(55, 16), ((68, 6), (88, 7), (91, 25)), (88, 30), ((82, 22), (70, 20), (57, 25))])
-        ox = cx + side * (74 - cx) * 0.84
-        s.shape(path(cap), BLACK_STEEL, ellipsoid(ox, 20, 19, 13))
-    # Small dark-red accents: rivets along each shoulder cap's rim, at the chest's upper corners
-    # and at the ends of the lames the cloth leaves bare.
-    rivets = [(cx + side * dx - (1 if side > 0 else 0), y) for side in (-1, 1) for dx, y in ((16, 20), (23, 17), (30, 17), (19, 27))]
+        for k in (2, 1, 0):
+            if k == 0:
+                top = [(36, 20), ((30, 12), (20, 11), (14, 14)), ((10, 17), (8, 22), (8.5, 29.5))]
+                ends = (36, 8.5)
+            else:
+                ends = (33 - 2 * k, 9 - 1.5 * k)
+                top = [(ends[0], rim(ends[0]) + 6 * k + 1)]
+                top += [(x, rim(x) + 6 * (k - 1)) for x in (ends[0], ends[0] - 8, 20, 13, ends[1] + 1.5)]
+                top.append((ends[1], rim(ends[1]) + 6 * (k - 1) + 2))
+            bottom = [(x, rim(x) + 6 * k + 1) for x in (ends[1] + 0.5, ends[1] + 6, 22, 28, ends[0])]
+            outline = top + bottom
+            s.shape(path([tuple((fx(q[0]), q[1]) for q in p) if isinstance(p[0], tuple) else (fx(p[0]), p[1]) for p in outline]),
+                    BLACK_STEEL, shoulder(k, side, rim))
+        # Small dark-red accents: a row of rivets along each cap's rim.
+        for lx in (32, 26, 20, 14):
+            rivets.append((fx(lx) - (1 if side > 0 else 0), rim(lx) - 2))
     rivets += [(cx - 22 - 2 * k, 68 + 6 * k) for k in range(5)]
     for x, y in rivets:
-        x, y = x // 2 * 2, y // 2 * 2  # on the JPEG's 2 x 2 colour grid, so the red stays red
-        s.set([(x, y)], RED[HIGHLIGHT])
+        x, y = int(x) // 2 * 2, int(round(y)) // 2 * 2  # on the JPEG's 2 x 2 colour grid, so the red stays red
+        s.set([(x, y)], RED[LIT])
         s.set([(x + 1, y), (x, y + 1)], RED[LIT])
         s.set([(x + 1, y + 1)], RED[BASE])
     return s.render()
