@@ -506,64 +506,50 @@ def banded(frame, u0, u1, v0, half, top=HIGHLIGHT):
 
 
 def gauntlet():
-    """A slender plated gauntlet lying from lower left to upper right, seen from the side: a
-    flared cuff with a rolled rim, two wrist lames, the back-of-hand plate and knuckle guard,
-    the fingers a row of lames curling a little at the tip and parted lengthwise into two, and
-    the thumb standing out on the upper side. The upper end glows: the steel warms to
-    yellow-orange, then red-orange toward the finger ends, where the light is brightest and
+    """A plated gauntlet lying from lower left to upper right, seen from the back of the hand: a
+    cuff flaring to a rolled rim, two wrist lames, a broad back-of-hand plate, and four fingers
+    of three lames each spread apart, with the thumb standing off on the upper side. The upper
+    end glows: the fingers' steel turns red-orange, brightest at their middle, and the light
     spills onto the ground round them."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#3a7a70"), hexrgb("#0a2624"), centre=(1.0, 0.0), reach=1.1)
     s = Sprite(ITEM, ITEM, ground)
-    f = Frame((7.5, 41.0), 45)
+    f = Frame((9.0, 39.0), 45)
 
-    def band(fr, u0, u1, top, bottom, steps=8):
-        """A piece between u0 and u1 of frame fr bounded by the curves v = top(u) and v = bottom(u)."""
-        us = [u0 + (u1 - u0) * i / steps for i in range(steps + 1)]
-        return fr.poly([(u, top(u)) for u in us] + [(u, bottom(u)) for u in reversed(us)])
+    def finger(fr, length, w):
+        """A finger of frame fr: three lames, each lit along its upper edge, its end rounded."""
+        joints = (0.0, length * 0.4, length * 0.72, length)
+        for k in range(3):
+            a, b = joints[k], joints[k + 1] + (0.5 if k < 2 else 0)
+            tip = k == 2
+            shape = [(a, w), (b - (1.4 if tip else 0), w), *([(b - 0.3, w * 0.55), (b, 0), (b - 0.3, -w * 0.55)] if tip else []),
+                     (b - (1.4 if tip else 0), -w), (a, -w)]
+            s.shape(fr.poly(shape), STEEL, banded(fr, a, b, 0, w, top=LIT if k else HIGHLIGHT))
 
-    # The thumb, two plates standing out from the upper side of the hand toward the tips, a
-    # wedge of ground between it and the fingers; behind the hand.
-    t = Frame(f.px(21.0, 2.4), 45 + 32)
-    s.shape(band(t, 0, 7.0, lambda u: 2.3, lambda u: -2.3), STEEL, banded(t, 0, 7.0, 0, 2.3))
-    s.shape(band(t, 6.6, 12.0, lambda u: 2.1 * (1 - ((u - 6.6) / 5.4) ** 3) ** 0.5, lambda u: -2.1 * (1 - ((u - 6.6) / 5.4) ** 2)),
-            STEEL, banded(t, 6.6, 13, 0, 2.1))
-
-    # The fingers: their middle line curls down toward the tip and they taper; two of them show,
-    # the upper one a little shorter, each of lames that shorten toward the tip.
-    def mid(u):
-        return -0.011 * max(0.0, u - 27) ** 2
-
-    def half(u):
-        return 4.4 - 0.12 * (u - 27)
-
-    lower_end, upper_end = 44.5, 42.0
-    joints = (27.0, 32.5, 37.0, 41.0)
-    for k in range(3):
-        a, b = joints[k], joints[k + 1] + 0.4
-        m = mid((a + b) / 2)
-        s.shape(band(f, a, b, mid, lambda u: mid(u) - half(u)), STEEL, banded(f, a, b, m - 2.2, 2.4, top=LIT))
-        s.shape(band(f, a, b, lambda u: mid(u) + half(u), mid), STEEL, banded(f, a, b, m + 2.2, 2.4))
-    # The finger ends, rounded.
-    s.shape(band(f, joints[3], lower_end, mid, lambda u: mid(u) - half(u) * (1 - ((u - joints[3]) / (lower_end - joints[3])) ** 2) ** 0.5),
-            STEEL, banded(f, joints[3], lower_end + 2, mid(43) - 1.8, 2.0, top=LIT))
-    s.shape(band(f, joints[3], upper_end, lambda u: mid(u) + half(u) * (1 - ((u - joints[3]) / (upper_end - joints[3])) ** 2) ** 0.5, mid),
-            STEEL, banded(f, joints[3], upper_end + 2, mid(41.5) + 1.8, 2.0))
-    # The back of the hand, rising a little over the knuckles, and the knuckle guard.
-    s.shape(band(f, 17.5, 27.5, lambda u: 4.0 + 0.5 * math.sin((u - 17.5) / 10 * math.pi), lambda u: -3.8 - 0.05 * (u - 17.5)),
-            STEEL, banded(f, 17, 29, 0.2, 4.3))
-    s.shape(band(f, 26.0, 28.8, lambda u: 4.9, lambda u: -4.7), STEEL, banded(f, 26, 28.8, 0.1, 4.8))
+    # The fingers spread from the knuckles like a fan, the little finger shortest, so ground
+    # shows between them; the lowest one is laid first, each lapped by none.
+    for v, turn, length in ((-6.0, -38, 10.5), (-2.0, -13, 13.0), (2.0, 12, 13.5), (6.0, 36, 11.5)):
+        finger(Frame(f.px(26.0, v), 45 + turn), length, 1.6)
+    # The thumb, off the upper side of the hand, angled away from the fingers.
+    t = Frame(f.px(18.0, 5.5), 45 + 70)
+    finger(t, 9.0, 1.8)
+    # The back of the hand: broad over the knuckles and narrowing to the wrist, domed.
+    s.shape(f.poly([(15.5, 4.4), (21, 7.0), (26.5, 8.0), (27.2, 4), (27.2, -4), (26.5, -8.0), (21, -7.0), (15.5, -4.4)]),
+            STEEL, plate(f, 15.5, 27.2, 0.5, 8.0, along=0.5))
+    # A knuckle ridge across the hand's end.
+    s.shape(f.poly([(24.4, 7.6), (26.8, 8.0), (27.6, 4), (27.6, -4), (26.8, -8.0), (24.4, -7.6)]), STEEL, banded(f, 24.4, 27.6, 0, 7.8))
     # The wrist: two lames, each lapping the next.
-    for a, b, w in ((14.8, 18.0, 3.9), (11.8, 15.0, 3.8)):
-        s.shape(band(f, a, b, lambda u, w=w: w, lambda u, w=w: -w), STEEL, banded(f, a, b, 0, w))
+    for a, b, w in ((13.2, 16.4, 4.0), (10.4, 13.6, 4.2)):
+        s.shape(f.poly([(a, w), (b, w), (b, -w), (a, -w)]), STEEL, banded(f, a, b, 0, w))
     # The cuff, flaring toward its open end, and its rolled rim.
-    s.shape(band(f, 0.8, 12.2, lambda u: 6.2 - 0.16 * u, lambda u: -6.2 + 0.16 * u), STEEL, banded(f, 0.8, 12.2, 0, 5.6))
-    s.shape(band(f, -1.2, 1.4, lambda u: 6.8, lambda u: -6.8), STEEL, banded(f, -1.2, 9, 0, 6.8))
+    s.shape(f.poly([(1.0, 6.4), (11.0, 4.8), (11.0, -4.8), (1.0, -6.4)]), STEEL, banded(f, 1.0, 11.0, 0, 5.6))
+    s.shape(f.poly([(-1.2, 6.9), (1.4, 6.9), (1.4, -6.9), (-1.2, -6.9)]), STEEL, banded(f, -1.2, 9, 0, 6.9))
 
-    core = f.px(42.5, -0.8)  # where the glow is brightest, on the finger ends
+    core = f.px(31.0, 0.0)  # where the glow is brightest, amid the fingers
 
     def heat(x, y):
+        u, _ = f.local(x, y)
         r = math.hypot(x + 0.5 - core[0], y + 0.5 - core[1])
-        return max(0.0, min(1.0, 1.3 - r / 11.0))
+        return max(0.0, min(0.9, 1.15 - r / 12.0, (u - 20.0) / 6.0))
 
     def glow(x, y, part, step):
         h = heat(x, y)
@@ -578,9 +564,9 @@ def gauntlet():
 
     def line(x, y):
         h = heat(x, y)
-        return mix(OUTLINE, HOT[SHADOW], min(1.0, h * 1.3)) if h > 0 else None
+        return mix(OUTLINE, HOT[SHADOW], min(1.0, h * 0.4)) if h > 0 else None
 
-    light_ground(s, core, (HOT[BASE], 0.7, 15), (HOT[LIT], 0.45, 8))
+    light_ground(s, core, (HOT[SHADOW], 0.6, 18), (HOT[BASE], 0.25, 10))
     return s.render(glow, line)
 
 
