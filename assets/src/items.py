@@ -15,7 +15,7 @@ BONE = ramp("#6e4e3a", "#b08e68", "#e2cc9e", "#fbf3da")
 RED = ramp("#4a0a10", "#8e1818", "#c8361e", "#f47a46")
 GRIP = ramp("#4a2a1c", "#8a5432", "#bc8350", "#e8b878")
 WRAP = ramp("#2a0c0e", "#5a1e16", "#8c3c1e", "#c0702e")
-BOOT_STEEL = ramp("#15171d", "#363a45", "#686e7c", "#e2e5ea")
+BOOT_STEEL = ramp("#0e1015", "#23272f", "#434956", "#eceef2")
 LEATHER = ramp("#1c1418", "#3a2a28", "#5e4638", "#8c6c52")
 # Glows, four steps each too: light, not a surface. A glow turns the steps of the steel it falls
 # on into its own, index for index.
@@ -571,62 +571,53 @@ def gauntlet():
 
 
 # One boot in side view, toe to the left: a shaft cut high in front over the knee, the calf
-# swelling at the back and the shin running straight, a narrow ankle, then the instep falling
-# to a long toe turned up at its point; under it a sole, the arch and a heel.
-BOOT = [(10.8, 4.6), (16.0, 6.0), (21.4, 7.6), ((21.2, 10), (22.2, 15), (22.0, 20)), ((21.8, 24), (20.8, 28), (19.8, 32.0)),
-        ((20.6, 35.5), (21.0, 39), (20.8, 43.0)), (16.4, 43.0), ((16.0, 41.6), (13.0, 41.4), (11.5, 42.0)), (10.0, 43.0), (5.2, 43.0),
-        ((4.2, 42.8), (3.4, 41.6), (3.4, 40.6)), ((5.6, 39.6), (8.8, 38.0), (11.0, 35.8)), ((12.4, 34.4), (12.8, 32.5), (12.8, 30.5)),
-        ((12.8, 22), (12.4, 14), (12.2, 10.5)), (10.8, 4.6)]
+# swelling at the back over a narrow ankle, the shin leaning a little forward, then the instep
+# falling to a long toe turned up at its point; under it a sole, the arch and a heel.
+BOOT = [(9.6, 4.0), (15.0, 5.2), (20.0, 7.0), ((22.4, 10), (23.2, 15), (22.6, 20)), ((22.0, 25), (20.0, 28), (19.6, 31.0)),
+        ((20.8, 33.5), (21.4, 37), (21.2, 43.0)), (16.6, 43.0), ((16.0, 41.4), (12.6, 41.4), (11.6, 43.0)), (4.6, 43.0),
+        ((3.4, 42.8), (2.4, 41.6), (2.6, 40.2)), ((5.4, 39.4), (9.0, 37.6), (11.0, 35.4)), ((12.4, 33.8), (12.8, 32.5), (12.6, 30.5)),
+        ((12.0, 22), (11.2, 12), (9.6, 4.0))]
 
 
 def boots():
-    """A pair of tall slim boots standing upright side by side, their toes turned apart and the
-    right one set a little back: dark plated shafts cut high at the knee, swelling at the calf
-    and narrow at the ankle, a strap round the ankle, a heel under an arch and a long toe of
-    two plates; red trim along the tops, the straps and the soles, white light on the tops and
-    the toes. Lit from the top left, the left boot shows its outer side, the right one the
-    light along its back."""
-    ground = radial_ground(ITEM, ITEM, hexrgb("#4a968a"), hexrgb("#0e3430"), centre=(0.45, 0.42), reach=0.85)
+    """A pair of tall slim boots standing upright side by side, both toes to the left and the
+    right one set a little back: dark plated shafts cut high at the knee, the calf swelling over
+    a narrow ankle, a strap round the ankle, a heel under an arch and a long toe cap; red trim
+    along the tops, the straps and the soles, white light on the rims of the tops and on the
+    toe caps. Lit from the top left, each shaft is lit down its front and turns into shadow at
+    the back."""
+    ground = radial_ground(ITEM, ITEM, hexrgb("#5aa898"), hexrgb("#12403a"), centre=(0.5, 0.45), reach=0.9)
     s = Sprite(ITEM, ITEM, ground)
-    for flip, dx, dy in ((True, -1.0, -2.0), (False, -0.6, 0.0)):  # the far boot first
-        def place(p, flip=flip, dx=dx, dy=dy):
-            x, y = p
-            return ((47.0 - x - dx) if flip else x + dx, y + dy)
-
-        def along(x, flip=flip, dx=dx):
-            """The boot's own x, from its toe, for a pixel column."""
-            return (47.0 - (x + 0.5) - dx) if flip else (x + 0.5 - dx)
-
-        outline = [tuple(place(q) for q in p) if isinstance(p[0], tuple) else place(p) for p in BOOT]
+    for dx, dy in ((23.0, -1.0), (0.0, 1.0)):  # the far boot first
+        outline = [tuple((q[0] + dx, q[1] + dy) for q in p) if isinstance(p[0], tuple) else (p[0] + dx, p[1] + dy) for p in BOOT]
         body = raster(ITEM, ITEM, path(outline))
         rows = {}
         for x, y in body:
             a, b = rows.get(y, (x, x))
             rows[y] = (min(a, x), max(b, x))
-        foot = 34 + dy  # below it the foot: its upper face lit, its side in shadow
+        foot = 35 + dy  # below it the foot: its upper face lit, its side in shadow
 
-        def body_shade(x, y, rows=rows, foot=foot, along=along):
+        def body_shade(x, y, rows=rows, foot=foot, dx=dx):
             a, b = rows[y]
-            if y >= foot and along(x) < 12.5:
-                return BASE if y < foot + 6 else SHADOW
-            # The shaft round across, lit along its left edge.
+            if y >= foot and x + 0.5 - dx < 12.5:
+                return BASE if y < foot + 5 else SHADOW
+            # The shaft round across: lit down the front, in shadow at the back.
             q = (x + 0.5 - a) / (b - a + 1)
-            return HIGHLIGHT if q < 0.14 else LIT if q < 0.4 else BASE if q < 0.8 else SHADOW
+            return LIT if q < 0.34 else BASE if q < 0.72 else SHADOW
 
         s.add(body, BOOT_STEEL, body_shade)
-        # The toe: two plates over the foot, lit along their upper edges, the tip one white.
-        for lo, hi in ((7.5, 12.8), (0.0, 8.0)):
-            mask = {(x, y) for x, y in body if y < 41 + dy and lo <= along(x) < hi}
-            top = {x: min(y for px, y in mask if px == x) for x, _ in mask}
-            s.add(mask, BOOT_STEEL, lambda x, y, top=top, lo=lo: (HIGHLIGHT if lo == 0 else LIT) if y == top[x]
-                  else LIT if y == top[x] + 1 and lo == 0 else BASE if y < 40 + dy else SHADOW)
+        # The toe cap over the foot, its upper edge white where the light strikes it.
+        cap = {(x, y) for x, y in body if y < 42 + dy and x + 0.5 - dx < 9.5}
+        top = {x: min(y for px, y in cap if px == x) for x, _ in cap}
+        s.add(cap, BOOT_STEEL, lambda x, y, top=top: HIGHLIGHT if y <= top[x] + 1 else LIT if y == top[x] + 2 else BASE)
         # The ankle strap, and the sole and heel, in red.
-        s.add({(x, y) for x, y in body if 29 + dy <= y < 31 + dy}, RED, lambda x, y, rows=rows, dy=dy:
+        s.add({(x, y) for x, y in body if 29 + dy <= y < 32 + dy}, RED, lambda x, y, rows=rows, dy=dy:
               (LIT if y == 29 + dy else BASE) - (1 if x >= rows[y][1] - 1 else 0))
         s.add({(x, y) for x, y in body if y >= 42 + dy}, RED, lambda x, y: BASE)
-        # The red trim along the top edge, two rows deep, its upper row lit.
-        top = {x: min(y for px, y in body if px == x) for x, _ in body}
-        trim = {(x, y) for x, y in body if y <= top[x] + 2 and y < 13}
-        s.add(trim, RED, lambda x, y, top=top, rows=rows: HIGHLIGHT if y == top[x] and x < rows[y][0] + 5 else
-              LIT if y == top[x] else BASE if y == top[x] + 1 else SHADOW, seam=False)
+        # The top: a white rim, then a band of red trim under it.
+        edge = {x: min(y for px, y in body if px == x) for x, _ in body}
+        s.add({(x, y) for x, y in body if y <= edge[x] + 1 and y < 12}, BOOT_STEEL,
+              lambda x, y, rows=rows: HIGHLIGHT if x < rows[y][1] - 2 else LIT)
+        s.add({(x, y) for x, y in body if edge[x] + 1 < y <= edge[x] + 4 and y < 14}, RED,
+              lambda x, y, edge=edge: LIT if y == edge[x] + 2 else BASE if y == edge[x] + 3 else SHADOW, seam=False)
     return s.render()
