@@ -22,6 +22,7 @@ LEATHER = ramp("#1c1418", "#3a2a28", "#5e4638", "#8c6c52")
 WARM = ramp("#5e4a48", "#b88a6c", "#f2bc7c", "#fff0c8")  # steel in the glow's light
 HOT = ramp("#7a1c0c", "#d8461a", "#ff8a2a", "#ffd27a")  # steel glowing red-orange
 CORE = ramp("#a8340e", "#ff7e24", "#ffd264", "#fffbe4")  # the glow's white-hot heart
+INSIDE = ramp("#07090a", "#121614", "#1e2421", "#2c3430")  # the dark inside of the helmet
 AMBER = ramp("#b0400e", "#f07a1a", "#ffbe46", "#fff2b8")
 
 
@@ -393,60 +394,66 @@ def armour():
 
 
 def helmet():
-    """A bronze helmet in side view, facing left: a rounded crown on a riveted brow band, a
-    long pointed visor reaching out and down to the left under a dark eye slit, and a guard of
-    three lames sweeping down and out from the back of the crown, each lapped by the one above."""
-    ground = radial_ground(ITEM, ITEM, hexrgb("#2a6359"), hexrgb("#0b2624"), centre=(0.45, 0.4), reach=0.8)
+    """A bronze helmet in side view, facing left: a rounded crown lit from the top left on a
+    riveted brow band; a long pointed visor reaching out to the left from the brow, the dark
+    face opening under it; a cheek plate over the ear; and a neck guard of three curved lames
+    hanging from the back of the band, sweeping down and out to the right, each lapped by the
+    one above."""
+    ground = radial_ground(ITEM, ITEM, hexrgb("#2f7064"), hexrgb("#0b2624"), centre=(0.45, 0.4), reach=0.8)
     s = Sprite(ITEM, ITEM, ground)
-    cx, cy, rx, ry = 24.5, 27.0, 16.0, 19.0
-    # The guard: three lames following the crown's curve round its back and flaring out as they
-    # go down, the lowest first so each is lapped by the one above. Each is lit along its upper
-    # lip and in shadow along its lower edge.
+    cx, cy, rx, ry = 25.0, 25.0, 15.5, 16.0
+    # The inside of the helmet, seen through the face opening: near black, a little lighter
+    # toward the back where the cheek plate's lining catches stray light.
+    s.shape(path([(11.0, 25.0), (24.0, 25.0), (24.0, 36.0), ((19.0, 36.5), (15.5, 35.0), (14.0, 31.0)), (11.0, 25.0)]), INSIDE,
+            lambda x, y: BASE if x > 19 else SHADOW)
+    # The neck guard: three lames hanging from under the back of the band, each starting
+    # further out and lower, curving down and out; the lowest first, so each is lapped by the
+    # one above. Each is lit along its upper lip and in shadow along its lower edge.
     for k in (2, 1, 0):
-        top, reach = 24.0 + 3.8 * k, 39.5 + 1.6 * k
+        top, start, reach = 25.5 + 4.2 * k, 29.0 + 1.5 * k, 42.0 + 1.3 * k
 
-        def drop(x, top=top):
-            """How far the lame has fallen at column x: it sweeps down toward the back."""
-            return top + max(0.0, x - 27) ** 1.6 * 0.09
+        def drop(x, top=top, start=start):
+            return top + max(0.0, x - start) ** 1.5 * 0.11
 
-        s.shape(path([(26.0, top), ((32, top - 0.2), (reach - 3, drop(reach - 3)), (reach, drop(reach) + 0.6)),
-                      ((reach + 0.8, drop(reach) + 2.4), (reach + 0.4, drop(reach) + 4.4), (reach - 0.6, drop(reach) + 6.0)),
-                      ((reach - 5, drop(reach - 5) + 5.6), (31, top + 5.8), (26.0, top + 6.0))]),
-                BRONZE, lambda x, y, drop=drop, reach=reach: (LIT if y <= drop(x) + 1.8 else BASE if y <= drop(x) + 4.2 else SHADOW)
-                - (1 if x > reach - 2 and y > drop(x) + 1.8 else 0))
-    # The crown, cut level at the brow.
+        s.shape(path([(start - 2, top - 1), ((start + 4, top - 1), (reach - 3, drop(reach - 3) - 1), (reach, drop(reach))),
+                      ((reach + 0.6, drop(reach) + 2), (reach + 0.2, drop(reach) + 4), (reach - 0.8, drop(reach) + 5.2)),
+                      ((reach - 5, drop(reach - 5) + 5), (start + 3, top + 5), (start - 2, top + 5))]),
+                BRONZE, lambda x, y, drop=drop, reach=reach: (HIGHLIGHT if y <= drop(x) + 0.6 else LIT if y <= drop(x) + 2.2 else BASE if y <= drop(x) + 3.6 else SHADOW)
+                - (1 if x > reach - 2 and y > drop(x) + 1.2 else 0))
+    # The cheek plate over the ear, between the face opening and the neck guard, rounded at
+    # its lower front.
+    s.shape(path([(22.0, 25.0), (33.0, 25.0), ((33.5, 30.0), (32.8, 35.0), (30.5, 37.5)), ((27.0, 39.5), (23.5, 39.0), (22.0, 36.5)),
+                  (22.0, 25.0)]), BRONZE,
+            lambda x, y: HIGHLIGHT if x <= 23 and y < 35 else LIT if x + 0.6 * y <= 47 else BASE if x + 0.6 * y <= 54 else SHADOW)
+    # The crown, cut level at the brow: a true dome, so its steps run in clean crescents from
+    # the highlight at the top left to the shadow at the back.
     crown = {(x, y) for y in range(ITEM) for x in range(ITEM)
-             if y < 26 and ((x + 0.5 - cx) / rx) ** 2 + ((y + 0.5 - cy) / ry) ** 2 <= 1}
+             if y < 24 and ((x + 0.5 - cx) / rx) ** 2 + ((y + 0.5 - cy) / ry) ** 2 <= 1}
 
     def crown_shade(x, y):
-        u, v = (x + 0.5 - cx) / rx, (y + 0.5 - cy) / ry
-        # The highlight: a crisp crescent following the dome's upper-left curve.
-        a, b = (x + 0.5 - (cx - 1.5)) / (rx - 4), (y + 0.5 - (cy - 1)) / (ry - 4)
-        c, d = (x + 0.5 - (cx + 1.5)) / (rx - 4.5), (y + 0.5 - (cy + 2.5)) / (ry - 4.5)
-        if a * a + b * b <= 1 and c * c + d * d > 1 and x < cx + 3 and y < cy - 6:
-            return HIGHLIGHT
-        return min(LIT, shade_index(tilted(u, v, min(1.0, math.hypot(u, v)) ** 1.5 * 0.95)))
+        # The dome's normals are taken about a point below and behind its middle, so its back
+        # turns from the light as a round helmet's does, not only its rim.
+        u, v = (x + 0.5 - (cx - 2.0)) / (rx + 1), (y + 0.5 - (cy + 4.0)) / (ry + 3)
+        return shade_index(tilted(u, v, min(1.0, math.hypot(u, v)) ** 1.1), metal=True)
 
     s.add(crown, BRONZE, crown_shade)
-    # The visor: a long beak growing out of the brow band, its upper face sweeping down to a
-    # point at the left, its edge lit, its underside turned back into shadow.
-    visor = path([(14, 27.5), ((9, 28.2), (4.5, 30.5), (1.8, 35.0)), ((6, 35.2), (11, 35.6), (16, 35.2)), ((20, 34.8), (24, 33.5), (25.5, 30.5)),
-                  (25.5, 27.5)])
-    s.shape(visor, BRONZE, lambda x, y: HIGHLIGHT if y <= 29 + (11 - x) * 0.45 and y <= 30 and x < 14
-            else LIT if y <= 31 + (8 - x) * 0.3 else BASE if y <= 33 else SHADOW)
+    # The visor: a long beak growing out of the brow, its upper face sweeping down to a point
+    # at the left, its edge lit, its underside turned back into shadow.
+    visor = path([(16, 24.5), ((10, 25.0), (4.5, 27.0), (0.8, 30.5)), ((5, 31.2), (10, 30.6), (15, 29.8)), (20, 28.8), (20, 24.5)])
+    s.shape(visor, BRONZE, lambda x, y: HIGHLIGHT if y <= 26.2 + (16 - x) * 0.33 else LIT if y <= 28.4 + (12 - x) * 0.2 else SHADOW)
     # The brow band, standing proud of the crown all round: lit on its upper edge, in shadow
     # below, and turning away from the light toward the back.
-    band = {(x, y) for y in range(23, 27) for x in range(8, 42) if not (x in (8, 41) and y in (23, 26))}
+    band = {(x, y) for y in range(22, 26) for x in range(10, 41) if not (x in (10, 40) and y in (22, 25))}
 
     def band_shade(x, y):
-        step = (HIGHLIGHT if y == 23 else LIT if y <= 24 else BASE) - (1 if x > 34 else 0)
-        return max(SHADOW, step - (1 if y == 26 else 0))
+        step = (HIGHLIGHT if y == 22 else LIT if y == 23 else BASE) - (1 if x > 33 else 0)
+        return max(SHADOW, step - (1 if y == 25 else 0))
 
-    s.add(band, BRONZE, band_shade, seam=False)
-    for x in (14, 21, 28, 35):
-        s.set([(x, 24)], BRONZE[HIGHLIGHT])  # rivets along the band, lit above
-        s.set([(x, 25)], BRONZE[SHADOW])
-    s.set([(13, 14), (14, 13)], GLINT)  # the crown's glint
+    s.add(band, BRONZE, band_shade)
+    for x in (26, 32, 38):
+        s.set([(x, 23)], BRONZE[HIGHLIGHT])  # rivets along the band, lit above
+        s.set([(x, 24)], BRONZE[SHADOW])
+    s.set([(16, 13), (17, 12)], GLINT)  # the crown's glint
     return s.render()
 
 
