@@ -189,53 +189,59 @@ def sword():
 
 
 def bow():
-    """The bow that takes the sword's place, drawn at full pull: ornate bone-white limbs banded
-    in red arcing down the left side, recurved at their red-capped tips; a wrapped grip with an
-    amber stone glowing left of the centre; the string drawn back to a point at the right, where
-    the arrow's jagged red-and-white fletching fills the right half; the arrow's head past the
-    grip."""
-    ground = radial_ground(ITEM, ITEM, hexrgb("#420a0d"), hexrgb("#170305"), centre=(0.4, 0.5), reach=0.75)
+    """The bow that takes the sword's place, drawn at full pull and filling the frame: ornate
+    bone-white limbs banded in red arcing down the left side to red-capped tips near the top
+    and bottom edges; a wrapped grip with an amber stone glowing left of the centre; the string
+    one clean V from the two tips back to the arrow's nock at the right, where the arrow's
+    jagged red-and-white fletching fills the right half; the arrow's head past the grip."""
+    ground = radial_ground(ITEM, ITEM, hexrgb("#3c0a0d"), hexrgb("#160305"), centre=(0.4, 0.5), reach=0.8)
     s = Sprite(ITEM, ITEM, ground)
-    pull = (44, 24)  # where the string is drawn back to: the arrow's nock, on its row
-    nock = (26, 6)
+    pull = (45, 24)  # where the string is drawn back to: the arrow's nock, on its row
+    tip = (27.0, 3.0)  # the upper limb's end; the lower one mirrors it about row 24
 
     def mirror(p):
-        return (p[0], 48 - p[1])  # about the middle of row 24, the arrow's row
+        return (p[0], 48 - p[1])
 
-    # The string: a hairline of light from each limb's nock straight to the arrow's nock.
-    string = {(pull[0] - k, pull[1] + sign * k) for sign in (1, -1) for k in range(1, pull[0] - nock[0] + 1)}
+    # The string: a hairline of light from each limb's tip straight to the nock, one pixel a
+    # row, so each half is a clean staircase.
+    string = set()
+    for y in range(int(tip[1]) + 1, pull[1]):
+        x = round(tip[0] + (pull[0] - tip[0]) * (y - tip[1]) / (pull[1] - tip[1]))
+        string |= {(x, y), mirror((x, y))}
     s.add(string, BONE, lambda x, y: HIGHLIGHT if y < pull[1] else LIT, outlined=False, seam=False)
     # The shaft of the arrow, from its head to the nock, which stands out a little at its end.
     s.add({(x, 24) for x in range(6, pull[0])}, BONE, lambda x, y: LIT)
     s.add({(pull[0], 23), (pull[0], 24), (pull[0], 25)}, RED, lambda x, y: LIT if y < 25 else BASE)
-    # The fletching: two red vanes before the nock, their outer edges cut into three
-    # white-tipped teeth that rise toward the nock.
-    teeth = {28: 1, 29: 2, 30: 3, 31: 2, 32: 3, 33: 4, 34: 2, 35: 3, 36: 4, 37: 5, 38: 2}
+    # The fletching: two red vanes before the nock, their outer edges cut into jagged teeth two
+    # pixels wide, each tipped white; they stay well inside the string's V.
+    teeth = {28: 6, 30: 8, 32: 5, 34: 7, 36: 4, 38: 5}
     for flip in (False, True):
-        vane = {(x, 24 - h if not flip else 24 + h): h for x, top in teeth.items() for h in range(1, top + 1)}
-        white = {p for p, h in vane.items() if h == teeth[p[0]] and h >= 3}
+        vane = {}
+        for x0, top in teeth.items():
+            for x in (x0, x0 + 1):
+                for h in range(1, top + 1 - (x - x0)):
+                    vane[(x, 24 - h if not flip else 24 + h)] = (h, top - (x - x0))
+        white = {p for p, (h, top) in vane.items() if h >= top - 1 and top >= 4}
         s.add(set(vane) - white, RED, lambda x, y: LIT if y < 24 else BASE)
         s.add(white, BONE, lambda x, y: HIGHLIGHT if y < 24 else LIT, seam=False)
-    # The limbs: thick at the grip, thinning to the nock, then flicking forward to a red tip.
-    main = bezier((10.5, 20), (10, 12.5), (15, 6.5), nock, 48)
-    flick = bezier(nock, (29, 5.5), (28.5, 2.5), (24, 3), 16)
-    upper = main + flick[1:]
-    glow_centre = (10.5, 24.5)
+    # The limbs: thick at the grip and thinning to the tips, each capped in red.
+    upper = bezier((10.0, 19.5), (7.5, 9.5), (15.5, 3.0), tip, 64)
+    glow_centre = (9.5, 24.5)
     limbs = {}
     for flip in (False, True):
         pts = upper if not flip else [(mirror(p), (nx, -ny)) for p, (nx, ny) in upper]
-        limbs.update(rod(pts, lambda t: 2.4 - 1.2 * t))
-    bands = {p for p, (t, _) in limbs.items() if 0.5 <= t <= 0.56 or t >= 0.9}
+        limbs.update(rod(pts, lambda t: 2.8 - 1.3 * t))
+    bands = {p for p, (t, _) in limbs.items() if 0.46 <= t <= 0.54 or t >= 0.88}
     s.add(set(limbs) - bands, BONE, lambda x, y: shade_index(limbs[(x, y)][1]))
     s.add(bands, RED, lambda x, y: shade_index(limbs[(x, y)][1]), seam=False)  # inlaid, one piece with the limb
     # The arrow's head past the grip: a broad barbed blade, pointing left.
-    head = raster(ITEM, ITEM, polygon([(1.5, 24.5), (6.5, 20.5), (5.5, 23.5), (8, 23.5), (8, 25.5), (5.5, 25.5), (6.5, 28.5)]))
-    s.add(head, STEEL, lambda x, y: HIGHLIGHT if y < 24 and x < 5 else LIT if y <= 24 else BASE)
+    head = raster(ITEM, ITEM, polygon([(1.5, 24.5), (5.5, 20.5), (5.0, 23.5), (7, 23.5), (7, 25.5), (5.0, 25.5), (5.5, 28.5)]))
+    s.add(head, STEEL, lambda x, y: HIGHLIGHT if y < 24 and x < 4 else LIT if y <= 24 else BASE)
     # The grip, wrapped in leather, with the amber stone set in it.
-    grip = {(x, y) for y in range(19, 31) for x in range(8, 14) if not (y in (19, 30) and x in (8, 13))}
-    s.add(grip, WRAP, lambda x, y: max(SHADOW, shade_index(tilted(1, 0, (x - 10.5) / 3 * 0.8)) - (1 if y % 2 else 0)))
-    stone = {(x, y) for y in range(23, 27) for x in range(9, 13) if not (y in (23, 26) and x in (9, 12))}
-    s.add(stone, AMBER, lambda x, y: HIGHLIGHT if (x, y) in ((10, 24), (10, 23)) else LIT if x + y < 36 else BASE)
+    grip = {(x, y) for y in range(18, 31) for x in range(7, 13) if not (y in (18, 30) and x in (7, 12))}
+    s.add(grip, WRAP, lambda x, y: max(SHADOW, shade_index(tilted(1, 0, (x - 9.5) / 3 * 0.8)) - (1 if y % 2 else 0)))
+    stone = {(x, y) for y in range(22, 27) for x in range(8, 12) if not (y in (22, 26) and x in (8, 11))}
+    s.add(stone, AMBER, lambda x, y: HIGHLIGHT if (x, y) in ((9, 23), (9, 24)) else LIT if x + y < 34 else BASE)
 
     def glow(x, y, part, step):
         # The stone's light falls on the bone and the grip near it, strongest close by.
@@ -245,7 +251,7 @@ def bow():
         return None
 
     # A gradient of light round the stone: a bright core fading out over the ground.
-    light_ground(s, glow_centre, (AMBER[SHADOW], 0.75, 13), (AMBER[BASE], 0.6, 6.5))
+    light_ground(s, glow_centre, (AMBER[SHADOW], 0.7, 13), (AMBER[BASE], 0.55, 6.5))
     return s.render(glow)
 
 
