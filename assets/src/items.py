@@ -125,66 +125,75 @@ def light_ground(s, centre, *layers):
 
 def sword():
     """The weapon being enchanted: a long pale sword lying from the bottom-left corner to the
-    top-right one, its point a swallowtail of two even tines with a V between them, a curved
-    guard across it, a long wrapped grip and a round pommel."""
+    top-right one, its point a swallowtail of two tines flaring apart about an open V, a
+    crescent guard curving across it at the middle of the picture, a wrapped grip and a round
+    pommel on a collar."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#6a1a14"), hexrgb("#220608"), centre=(1.0, 0.0), reach=1.05)
     s = Sprite(ITEM, ITEM, ground)
-    hilt = -18  # s where the blade leaves the guard
-    # How far along each row of the blade reaches, by d: a straight blade seven rows wide
-    # whose end is cut into a swallowtail: a deep V between two tines that flare out a little
-    # and each come to a point on its outer edge.
-    ends = {-4: 41, -3: 40, -2: 36, -1: 31, 0: 27, 1: 31, 2: 36, 3: 40, 4: 41}
-    starts = {-4: 33, 4: 33}
-    blade = {(x, y) for y in range(ITEM) for x in range(ITEM)
-             if diagonal(x, y)[1] in ends and starts.get(diagonal(x, y)[1], hilt) <= diagonal(x, y)[0] <= ends[diagonal(x, y)[1]]}
+    hilt, end = -9, 36  # s where the blade leaves the guard, and where its longest tine ends
+
+    def outer(sv):
+        """The blade's half width by s: straight, then flaring out into the two tines."""
+        return 3.8 if sv < 24 else 3.8 + (sv - 24) * 0.3
+
+    def notch(sv):
+        """The half width of the V between the tines, open to the ground."""
+        return min(3.0, max(0.0, (sv - 19) * 0.4))
+
+    def in_blade(sv, d):
+        a = abs(d)
+        return hilt <= sv <= end and a <= outer(sv) and a >= notch(sv) and sv <= end - 1.2 * (outer(end) - a)
+
+    blade = {(x, y) for y in range(ITEM) for x in range(ITEM) if in_blade(*diagonal(x, y))}
 
     def blade_shade(x, y):
         # Two flat bevels meeting in the ridge: the upper one, toward the light, lit with its
         # edge the brightest line of the blade; the lower one a step down, darkest at its edge.
+        # Past the V each tine is lit along its upper face.
         sv, d = diagonal(x, y)
-        if sv > ends[0] and d > 0:
-            return (LIT, LIT, BASE, SHADOW)[d - 1]  # the lower tine, its inner face catching light
-        return {-4: HIGHLIGHT, -3: HIGHLIGHT, -2: LIT, -1: LIT, 0: LIT, 1: BASE, 2: BASE, 3: SHADOW, 4: SHADOW}[d]
+        if notch(sv) > 0.5:
+            if d < 0:
+                return HIGHLIGHT if d <= -outer(sv) + 1.5 else LIT
+            return LIT if d <= notch(sv) + 1.5 else BASE if d <= outer(sv) - 1.2 else SHADOW
+        return HIGHLIGHT if d <= -3 else LIT if d <= 0 else BASE if d <= 2 else SHADOW
 
-    # The grip, wrapped in pale leather: each turn of the wrap a band lit on its upper side and
+    # The grip, wrapped in leather: each turn of the wrap a band lit on its upper side and
     # parted from the next by a dark line.
-    grip = {(x, y) for y in range(ITEM) for x in range(ITEM)
-            if abs(diagonal(x, y)[1]) <= 2 and -38 <= diagonal(x, y)[0] < hilt}
+    grip = {(x, y) for y in range(ITEM) for x in range(ITEM) if abs(diagonal(x, y)[1]) <= 2 and -29 <= diagonal(x, y)[0] < hilt}
 
     def grip_shade(x, y):
         sv, d = diagonal(x, y)
-        turn = (sv - d + 40) % 5
-        step = SHADOW if turn == 0 else HIGHLIGHT if turn == 1 and d < 1 else LIT if turn in (1, 2) else BASE
+        turn = (sv - d + 40) % 4
+        step = SHADOW if turn == 0 else HIGHLIGHT if turn == 1 and d < 0 else LIT if turn in (1, 2) else BASE
         return max(SHADOW, step - (1 if d == 2 and step > SHADOW else 0))
 
     s.add(grip, GRIP, grip_shade)
-    s.add(*knob(3.6 + 0.5, 43.4 + 0.5, 3.0, STEEL))  # the pommel
+    # The collar at the grip's end, and the pommel on it, a dome lit at its upper left.
+    collar = {(x, y) for y in range(ITEM) for x in range(ITEM) if abs(diagonal(x, y)[1]) <= 3 and -31 <= diagonal(x, y)[0] < -29}
+    s.add(collar, STEEL, lambda x, y: LIT if diagonal(x, y)[1] < 0 else BASE)
+    pc = (-34.0, 0.0)  # the pommel's centre, in (s, d)
+    s.add(*knob((pc[0] + pc[1] + 47) / 2 + 0.5, (pc[1] + 47 - pc[0]) / 2 + 0.5, 3.3, STEEL), seam=True)
     s.add(blade, STEEL, blade_shade)
-    # The guard: a crescent across the blade at its foot, centred on it and curving toward the
-    # point, round across its bar, so the outer rim of its upper arm catches the light.
-    radius, width = 17.0, 2.0
-    centre_s = hilt - 2.2 + radius
+    # The guard: a wide crescent across the blade at its foot, its arms curving toward the
+    # point; round across its bar, so the outer rim of its upper arm catches the light.
+    radius, width, reach = 15.0, 1.9, 12.5
+    centre_s = hilt - 1.5 + radius
     guard = set()
     for y in range(ITEM):
         for x in range(ITEM):
             sv, d = diagonal(x, y)
             r = math.hypot(sv - centre_s, d)
-            if abs(r - radius) <= width and abs(d) <= 11 and sv < centre_s:
+            if abs(r - radius) <= width and abs(d) <= reach and sv < centre_s:
                 guard.add((x, y))
 
     def guard_shade(x, y):
         sv, d = diagonal(x, y)
-        r = math.hypot(sv - centre_s, d)
-        outer = (r - radius) / width
-        return HIGHLIGHT if outer > 0.45 and d < 0 else LIT if outer > -0.2 and d < 4 else BASE if outer > -0.7 else SHADOW
+        outer_rim = (math.hypot(sv - centre_s, d) - radius) / width
+        return HIGHLIGHT if outer_rim > 0.3 and d < 0 else LIT if outer_rim > -0.3 else BASE if outer_rim > -0.75 or d < 0 else SHADOW
 
     s.add(guard, STEEL, guard_shade)
-    # A knob at each end of the guard.
-    for d in (-11, 11):
-        sv = centre_s - math.sqrt(radius * radius - d * d)
-        s.add(*knob((sv + d + 47) / 2 + 0.5, (d + 47 - sv) / 2 + 0.5, 1.9, STEEL), seam=False)
     # Glints where the light strikes the pommel and the blade's lit edge.
-    s.set([(3, 42), (25, 19), (26, 18)], GLINT)
+    s.set([(5, 39), (26, 18), (27, 17)], GLINT)
     return s.render()
 
 
