@@ -15,13 +15,14 @@ BONE = ramp("#6e4e3a", "#b08e68", "#e2cc9e", "#fbf3da")
 RED = ramp("#4a0a10", "#8e1818", "#c8361e", "#f47a46")
 GRIP = ramp("#4a2a1c", "#8a5432", "#bc8350", "#e8b878")
 WRAP = ramp("#2a0c0e", "#5a1e16", "#8c3c1e", "#c0702e")
-BOOT_STEEL = ramp("#15171d", "#363a45", "#686e7c", "#e2e5ea")
+BOOT_STEEL = ramp("#0e1015", "#23272f", "#434956", "#eceef2")
 LEATHER = ramp("#1c1418", "#3a2a28", "#5e4638", "#8c6c52")
 # Glows, four steps each too: light, not a surface. A glow turns the steps of the steel it falls
 # on into its own, index for index.
 WARM = ramp("#5e4a48", "#b88a6c", "#f2bc7c", "#fff0c8")  # steel in the glow's light
 HOT = ramp("#7a1c0c", "#d8461a", "#ff8a2a", "#ffd27a")  # steel glowing red-orange
 CORE = ramp("#a8340e", "#ff7e24", "#ffd264", "#fffbe4")  # the glow's white-hot heart
+INSIDE = ramp("#07090a", "#121614", "#1e2421", "#2c3430")  # the dark inside of the helmet
 AMBER = ramp("#b0400e", "#f07a1a", "#ffbe46", "#fff2b8")
 
 
@@ -124,117 +125,132 @@ def light_ground(s, centre, *layers):
 
 def sword():
     """The weapon being enchanted: a long pale sword lying from the bottom-left corner to the
-    top-right one, its point a swallowtail of two even tines with a V between them, a curved
-    guard across it, a long wrapped grip and a round pommel."""
+    top-right one, its point a swallowtail of two tines flaring apart about an open V, a
+    crescent guard curving across it at the middle of the picture, a wrapped grip and a round
+    pommel on a collar."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#6a1a14"), hexrgb("#220608"), centre=(1.0, 0.0), reach=1.05)
     s = Sprite(ITEM, ITEM, ground)
-    hilt = -18  # s where the blade leaves the guard
-    # How far along each row of the blade reaches, by d: a straight blade seven rows wide
-    # whose end is cut into a swallowtail: a deep V between two tines that flare out a little
-    # and each come to a point on its outer edge.
-    ends = {-4: 41, -3: 40, -2: 36, -1: 31, 0: 27, 1: 31, 2: 36, 3: 40, 4: 41}
-    starts = {-4: 33, 4: 33}
-    blade = {(x, y) for y in range(ITEM) for x in range(ITEM)
-             if diagonal(x, y)[1] in ends and starts.get(diagonal(x, y)[1], hilt) <= diagonal(x, y)[0] <= ends[diagonal(x, y)[1]]}
+    hilt, end = -9, 36  # s where the blade leaves the guard, and where its longest tine ends
+
+    def outer(sv):
+        """The blade's half width by s: straight, then flaring out into the two tines."""
+        return 3.8 if sv < 24 else 3.8 + (sv - 24) * 0.3
+
+    def notch(sv):
+        """The half width of the V between the tines, open to the ground."""
+        return min(3.0, max(0.0, (sv - 19) * 0.4))
+
+    def in_blade(sv, d):
+        a = abs(d)
+        return hilt <= sv <= end and a <= outer(sv) and a >= notch(sv) and sv <= end - 1.2 * (outer(end) - a)
+
+    blade = {(x, y) for y in range(ITEM) for x in range(ITEM) if in_blade(*diagonal(x, y))}
 
     def blade_shade(x, y):
         # Two flat bevels meeting in the ridge: the upper one, toward the light, lit with its
         # edge the brightest line of the blade; the lower one a step down, darkest at its edge.
+        # Past the V each tine is lit along its upper face.
         sv, d = diagonal(x, y)
-        if sv > ends[0] and d > 0:
-            return (LIT, LIT, BASE, SHADOW)[d - 1]  # the lower tine, its inner face catching light
-        return {-4: HIGHLIGHT, -3: HIGHLIGHT, -2: LIT, -1: LIT, 0: LIT, 1: BASE, 2: BASE, 3: SHADOW, 4: SHADOW}[d]
+        if notch(sv) > 0.5:
+            if d < 0:
+                return HIGHLIGHT if d <= -outer(sv) + 1.5 else LIT
+            return LIT if d <= notch(sv) + 1.5 else BASE if d <= outer(sv) - 1.2 else SHADOW
+        return HIGHLIGHT if d <= -3 else LIT if d <= 0 else BASE if d <= 2 else SHADOW
 
-    # The grip, wrapped in pale leather: each turn of the wrap a band lit on its upper side and
+    # The grip, wrapped in leather: each turn of the wrap a band lit on its upper side and
     # parted from the next by a dark line.
-    grip = {(x, y) for y in range(ITEM) for x in range(ITEM)
-            if abs(diagonal(x, y)[1]) <= 2 and -38 <= diagonal(x, y)[0] < hilt}
+    grip = {(x, y) for y in range(ITEM) for x in range(ITEM) if abs(diagonal(x, y)[1]) <= 2 and -29 <= diagonal(x, y)[0] < hilt}
 
     def grip_shade(x, y):
         sv, d = diagonal(x, y)
-        turn = (sv - d + 40) % 5
-        step = SHADOW if turn == 0 else HIGHLIGHT if turn == 1 and d < 1 else LIT if turn in (1, 2) else BASE
+        turn = (sv - d + 40) % 4
+        step = SHADOW if turn == 0 else HIGHLIGHT if turn == 1 and d < 0 else LIT if turn in (1, 2) else BASE
         return max(SHADOW, step - (1 if d == 2 and step > SHADOW else 0))
 
     s.add(grip, GRIP, grip_shade)
-    s.add(*knob(3.6 + 0.5, 43.4 + 0.5, 3.0, STEEL))  # the pommel
+    # The collar at the grip's end, and the pommel on it, a dome lit at its upper left.
+    collar = {(x, y) for y in range(ITEM) for x in range(ITEM) if abs(diagonal(x, y)[1]) <= 3 and -31 <= diagonal(x, y)[0] < -29}
+    s.add(collar, STEEL, lambda x, y: LIT if diagonal(x, y)[1] < 0 else BASE)
+    pc = (-34.0, 0.0)  # the pommel's centre, in (s, d)
+    s.add(*knob((pc[0] + pc[1] + 47) / 2 + 0.5, (pc[1] + 47 - pc[0]) / 2 + 0.5, 3.3, STEEL), seam=True)
     s.add(blade, STEEL, blade_shade)
-    # The guard: a crescent across the blade at its foot, centred on it and curving toward the
-    # point, round across its bar, so the outer rim of its upper arm catches the light.
-    radius, width = 17.0, 2.0
-    centre_s = hilt - 2.2 + radius
+    # The guard: a wide crescent across the blade at its foot, its arms curving toward the
+    # point; round across its bar, so the outer rim of its upper arm catches the light.
+    radius, width, reach = 15.0, 1.9, 12.5
+    centre_s = hilt - 1.5 + radius
     guard = set()
     for y in range(ITEM):
         for x in range(ITEM):
             sv, d = diagonal(x, y)
             r = math.hypot(sv - centre_s, d)
-            if abs(r - radius) <= width and abs(d) <= 11 and sv < centre_s:
+            if abs(r - radius) <= width and abs(d) <= reach and sv < centre_s:
                 guard.add((x, y))
 
     def guard_shade(x, y):
         sv, d = diagonal(x, y)
-        r = math.hypot(sv - centre_s, d)
-        outer = (r - radius) / width
-        return HIGHLIGHT if outer > 0.45 and d < 0 else LIT if outer > -0.2 and d < 4 else BASE if outer > -0.7 else SHADOW
+        outer_rim = (math.hypot(sv - centre_s, d) - radius) / width
+        return HIGHLIGHT if outer_rim > 0.3 and d < 0 else LIT if outer_rim > -0.3 else BASE if outer_rim > -0.75 or d < 0 else SHADOW
 
     s.add(guard, STEEL, guard_shade)
-    # A knob at each end of the guard.
-    for d in (-11, 11):
-        sv = centre_s - math.sqrt(radius * radius - d * d)
-        s.add(*knob((sv + d + 47) / 2 + 0.5, (d + 47 - sv) / 2 + 0.5, 1.9, STEEL), seam=False)
     # Glints where the light strikes the pommel and the blade's lit edge.
-    s.set([(3, 42), (25, 19), (26, 18)], GLINT)
+    s.set([(5, 39), (26, 18), (27, 17)], GLINT)
     return s.render()
 
 
 def bow():
-    """The bow that takes the sword's place, drawn at full pull: ornate bone-white limbs banded
-    in red arcing down the left side, recurved at their red-capped tips; a wrapped grip with an
-    amber stone glowing left of the centre; the string drawn back to a point at the right, where
-    the arrow's jagged red-and-white fletching fills the right half; the arrow's head past the
-    grip."""
-    ground = radial_ground(ITEM, ITEM, hexrgb("#420a0d"), hexrgb("#170305"), centre=(0.4, 0.5), reach=0.75)
+    """The bow that takes the sword's place, drawn at full pull and filling the frame: ornate
+    bone-white limbs banded in red arcing down the left side to red-capped tips near the top
+    and bottom edges; a wrapped grip with an amber stone glowing left of the centre; the string
+    one clean V from the two tips back to the arrow's nock at the right, where the arrow's
+    jagged red-and-white fletching fills the right half; the arrow's head past the grip."""
+    ground = radial_ground(ITEM, ITEM, hexrgb("#3c0a0d"), hexrgb("#160305"), centre=(0.4, 0.5), reach=0.8)
     s = Sprite(ITEM, ITEM, ground)
-    pull = (44, 24)  # where the string is drawn back to: the arrow's nock, on its row
-    nock = (26, 6)
+    pull = (45, 24)  # where the string is drawn back to: the arrow's nock, on its row
+    tip = (27.0, 3.0)  # the upper limb's end; the lower one mirrors it about row 24
 
     def mirror(p):
-        return (p[0], 48 - p[1])  # about the middle of row 24, the arrow's row
+        return (p[0], 48 - p[1])
 
-    # The string: a hairline of light from each limb's nock straight to the arrow's nock.
-    string = {(pull[0] - k, pull[1] + sign * k) for sign in (1, -1) for k in range(1, pull[0] - nock[0] + 1)}
+    # The string: a hairline of light from each limb's tip straight to the nock, one pixel a
+    # row, so each half is a clean staircase.
+    string = set()
+    for y in range(int(tip[1]) + 1, pull[1]):
+        x = round(tip[0] + (pull[0] - tip[0]) * (y - tip[1]) / (pull[1] - tip[1]))
+        string |= {(x, y), mirror((x, y))}
     s.add(string, BONE, lambda x, y: HIGHLIGHT if y < pull[1] else LIT, outlined=False, seam=False)
     # The shaft of the arrow, from its head to the nock, which stands out a little at its end.
     s.add({(x, 24) for x in range(6, pull[0])}, BONE, lambda x, y: LIT)
     s.add({(pull[0], 23), (pull[0], 24), (pull[0], 25)}, RED, lambda x, y: LIT if y < 25 else BASE)
-    # The fletching: two red vanes before the nock, their outer edges cut into three
-    # white-tipped teeth that rise toward the nock.
-    teeth = {28: 1, 29: 2, 30: 3, 31: 2, 32: 3, 33: 4, 34: 2, 35: 3, 36: 4, 37: 5, 38: 2}
+    # The fletching: two red vanes before the nock, their outer edges cut into jagged teeth two
+    # pixels wide, each tipped white; they stay well inside the string's V.
+    teeth = {28: 6, 30: 8, 32: 5, 34: 7, 36: 4, 38: 5}
     for flip in (False, True):
-        vane = {(x, 24 - h if not flip else 24 + h): h for x, top in teeth.items() for h in range(1, top + 1)}
-        white = {p for p, h in vane.items() if h == teeth[p[0]] and h >= 3}
+        vane = {}
+        for x0, top in teeth.items():
+            for x in (x0, x0 + 1):
+                for h in range(1, top + 1 - (x - x0)):
+                    vane[(x, 24 - h if not flip else 24 + h)] = (h, top - (x - x0))
+        white = {p for p, (h, top) in vane.items() if h >= top - 1 and top >= 4}
         s.add(set(vane) - white, RED, lambda x, y: LIT if y < 24 else BASE)
         s.add(white, BONE, lambda x, y: HIGHLIGHT if y < 24 else LIT, seam=False)
-    # The limbs: thick at the grip, thinning to the nock, then flicking forward to a red tip.
-    main = bezier((10.5, 20), (10, 12.5), (15, 6.5), nock, 48)
-    flick = bezier(nock, (29, 5.5), (28.5, 2.5), (24, 3), 16)
-    upper = main + flick[1:]
-    glow_centre = (10.5, 24.5)
+    # The limbs: thick at the grip and thinning to the tips, each capped in red.
+    upper = bezier((10.0, 19.5), (7.5, 9.5), (15.5, 3.0), tip, 64)
+    glow_centre = (9.5, 24.5)
     limbs = {}
     for flip in (False, True):
         pts = upper if not flip else [(mirror(p), (nx, -ny)) for p, (nx, ny) in upper]
-        limbs.update(rod(pts, lambda t: 2.4 - 1.2 * t))
-    bands = {p for p, (t, _) in limbs.items() if 0.5 <= t <= 0.56 or t >= 0.9}
+        limbs.update(rod(pts, lambda t: 2.8 - 1.3 * t))
+    bands = {p for p, (t, _) in limbs.items() if 0.46 <= t <= 0.54 or t >= 0.88}
     s.add(set(limbs) - bands, BONE, lambda x, y: shade_index(limbs[(x, y)][1]))
     s.add(bands, RED, lambda x, y: shade_index(limbs[(x, y)][1]), seam=False)  # inlaid, one piece with the limb
     # The arrow's head past the grip: a broad barbed blade, pointing left.
-    head = raster(ITEM, ITEM, polygon([(1.5, 24.5), (6.5, 20.5), (5.5, 23.5), (8, 23.5), (8, 25.5), (5.5, 25.5), (6.5, 28.5)]))
-    s.add(head, STEEL, lambda x, y: HIGHLIGHT if y < 24 and x < 5 else LIT if y <= 24 else BASE)
+    head = raster(ITEM, ITEM, polygon([(1.5, 24.5), (5.5, 20.5), (5.0, 23.5), (7, 23.5), (7, 25.5), (5.0, 25.5), (5.5, 28.5)]))
+    s.add(head, STEEL, lambda x, y: HIGHLIGHT if y < 24 and x < 4 else LIT if y <= 24 else BASE)
     # The grip, wrapped in leather, with the amber stone set in it.
-    grip = {(x, y) for y in range(19, 31) for x in range(8, 14) if not (y in (19, 30) and x in (8, 13))}
-    s.add(grip, WRAP, lambda x, y: max(SHADOW, shade_index(tilted(1, 0, (x - 10.5) / 3 * 0.8)) - (1 if y % 2 else 0)))
-    stone = {(x, y) for y in range(23, 27) for x in range(9, 13) if not (y in (23, 26) and x in (9, 12))}
-    s.add(stone, AMBER, lambda x, y: HIGHLIGHT if (x, y) in ((10, 24), (10, 23)) else LIT if x + y < 36 else BASE)
+    grip = {(x, y) for y in range(18, 31) for x in range(7, 13) if not (y in (18, 30) and x in (7, 12))}
+    s.add(grip, WRAP, lambda x, y: max(SHADOW, shade_index(tilted(1, 0, (x - 9.5) / 3 * 0.8)) - (1 if y % 2 else 0)))
+    stone = {(x, y) for y in range(22, 27) for x in range(8, 12) if not (y in (22, 26) and x in (8, 11))}
+    s.add(stone, AMBER, lambda x, y: HIGHLIGHT if (x, y) in ((9, 23), (9, 24)) else LIT if x + y < 34 else BASE)
 
     def glow(x, y, part, step):
         # The stone's light falls on the bone and the grip near it, strongest close by.
@@ -244,7 +260,7 @@ def bow():
         return None
 
     # A gradient of light round the stone: a bright core fading out over the ground.
-    light_ground(s, glow_centre, (AMBER[SHADOW], 0.75, 13), (AMBER[BASE], 0.6, 6.5))
+    light_ground(s, glow_centre, (AMBER[SHADOW], 0.7, 13), (AMBER[BASE], 0.55, 6.5))
     return s.render(glow)
 
 
@@ -393,60 +409,66 @@ def armour():
 
 
 def helmet():
-    """A bronze helmet in side view, facing left: a rounded crown on a riveted brow band, a
-    long pointed visor reaching out and down to the left under a dark eye slit, and a guard of
-    three lames sweeping down and out from the back of the crown, each lapped by the one above."""
-    ground = radial_ground(ITEM, ITEM, hexrgb("#2a6359"), hexrgb("#0b2624"), centre=(0.45, 0.4), reach=0.8)
+    """A bronze helmet in side view, facing left: a rounded crown lit from the top left on a
+    riveted brow band; a long pointed visor reaching out to the left from the brow, the dark
+    face opening under it; a cheek plate over the ear; and a neck guard of three curved lames
+    hanging from the back of the band, sweeping down and out to the right, each lapped by the
+    one above."""
+    ground = radial_ground(ITEM, ITEM, hexrgb("#2f7064"), hexrgb("#0b2624"), centre=(0.45, 0.4), reach=0.8)
     s = Sprite(ITEM, ITEM, ground)
-    cx, cy, rx, ry = 24.5, 27.0, 16.0, 19.0
-    # The guard: three lames following the crown's curve round its back and flaring out as they
-    # go down, the lowest first so each is lapped by the one above. Each is lit along its upper
-    # lip and in shadow along its lower edge.
+    cx, cy, rx, ry = 25.0, 25.0, 15.5, 16.0
+    # The inside of the helmet, seen through the face opening: near black, a little lighter
+    # toward the back where the cheek plate's lining catches stray light.
+    s.shape(path([(11.0, 25.0), (24.0, 25.0), (24.0, 36.0), ((19.0, 36.5), (15.5, 35.0), (14.0, 31.0)), (11.0, 25.0)]), INSIDE,
+            lambda x, y: BASE if x > 19 else SHADOW)
+    # The neck guard: three lames hanging from under the back of the band, each starting
+    # further out and lower, curving down and out; the lowest first, so each is lapped by the
+    # one above. Each is lit along its upper lip and in shadow along its lower edge.
     for k in (2, 1, 0):
-        top, reach = 24.0 + 3.8 * k, 39.5 + 1.6 * k
+        top, start, reach = 25.5 + 4.2 * k, 29.0 + 1.5 * k, 42.0 + 1.3 * k
 
-        def drop(x, top=top):
-            """How far the lame has fallen at column x: it sweeps down toward the back."""
-            return top + max(0.0, x - 27) ** 1.6 * 0.09
+        def drop(x, top=top, start=start):
+            return top + max(0.0, x - start) ** 1.5 * 0.11
 
-        s.shape(path([(26.0, top), ((32, top - 0.2), (reach - 3, drop(reach - 3)), (reach, drop(reach) + 0.6)),
-                      ((reach + 0.8, drop(reach) + 2.4), (reach + 0.4, drop(reach) + 4.4), (reach - 0.6, drop(reach) + 6.0)),
-                      ((reach - 5, drop(reach - 5) + 5.6), (31, top + 5.8), (26.0, top + 6.0))]),
-                BRONZE, lambda x, y, drop=drop, reach=reach: (LIT if y <= drop(x) + 1.8 else BASE if y <= drop(x) + 4.2 else SHADOW)
-                - (1 if x > reach - 2 and y > drop(x) + 1.8 else 0))
-    # The crown, cut level at the brow.
+        s.shape(path([(start - 2, top - 1), ((start + 4, top - 1), (reach - 3, drop(reach - 3) - 1), (reach, drop(reach))),
+                      ((reach + 0.6, drop(reach) + 2), (reach + 0.2, drop(reach) + 4), (reach - 0.8, drop(reach) + 5.2)),
+                      ((reach - 5, drop(reach - 5) + 5), (start + 3, top + 5), (start - 2, top + 5))]),
+                BRONZE, lambda x, y, drop=drop, reach=reach: (HIGHLIGHT if y <= drop(x) + 0.6 else LIT if y <= drop(x) + 2.2 else BASE if y <= drop(x) + 3.6 else SHADOW)
+                - (1 if x > reach - 2 and y > drop(x) + 1.2 else 0))
+    # The cheek plate over the ear, between the face opening and the neck guard, rounded at
+    # its lower front.
+    s.shape(path([(22.0, 25.0), (33.0, 25.0), ((33.5, 30.0), (32.8, 35.0), (30.5, 37.5)), ((27.0, 39.5), (23.5, 39.0), (22.0, 36.5)),
+                  (22.0, 25.0)]), BRONZE,
+            lambda x, y: HIGHLIGHT if x <= 23 and y < 35 else LIT if x + 0.6 * y <= 47 else BASE if x + 0.6 * y <= 54 else SHADOW)
+    # The crown, cut level at the brow: a true dome, so its steps run in clean crescents from
+    # the highlight at the top left to the shadow at the back.
     crown = {(x, y) for y in range(ITEM) for x in range(ITEM)
-             if y < 26 and ((x + 0.5 - cx) / rx) ** 2 + ((y + 0.5 - cy) / ry) ** 2 <= 1}
+             if y < 24 and ((x + 0.5 - cx) / rx) ** 2 + ((y + 0.5 - cy) / ry) ** 2 <= 1}
 
     def crown_shade(x, y):
-        u, v = (x + 0.5 - cx) / rx, (y + 0.5 - cy) / ry
-        # The highlight: a crisp crescent following the dome's upper-left curve.
-        a, b = (x + 0.5 - (cx - 1.5)) / (rx - 4), (y + 0.5 - (cy - 1)) / (ry - 4)
-        c, d = (x + 0.5 - (cx + 1.5)) / (rx - 4.5), (y + 0.5 - (cy + 2.5)) / (ry - 4.5)
-        if a * a + b * b <= 1 and c * c + d * d > 1 and x < cx + 3 and y < cy - 6:
-            return HIGHLIGHT
-        return min(LIT, shade_index(tilted(u, v, min(1.0, math.hypot(u, v)) ** 1.5 * 0.95)))
+        # The dome's normals are taken about a point below and behind its middle, so its back
+        # turns from the light as a round helmet's does, not only its rim.
+        u, v = (x + 0.5 - (cx - 2.0)) / (rx + 1), (y + 0.5 - (cy + 4.0)) / (ry + 3)
+        return shade_index(tilted(u, v, min(1.0, math.hypot(u, v)) ** 1.1), metal=True)
 
     s.add(crown, BRONZE, crown_shade)
-    # The visor: a long beak growing out of the brow band, its upper face sweeping down to a
-    # point at the left, its edge lit, its underside turned back into shadow.
-    visor = path([(14, 27.5), ((9, 28.2), (4.5, 30.5), (1.8, 35.0)), ((6, 35.2), (11, 35.6), (16, 35.2)), ((20, 34.8), (24, 33.5), (25.5, 30.5)),
-                  (25.5, 27.5)])
-    s.shape(visor, BRONZE, lambda x, y: HIGHLIGHT if y <= 29 + (11 - x) * 0.45 and y <= 30 and x < 14
-            else LIT if y <= 31 + (8 - x) * 0.3 else BASE if y <= 33 else SHADOW)
+    # The visor: a long beak growing out of the brow, its upper face sweeping down to a point
+    # at the left, its edge lit, its underside turned back into shadow.
+    visor = path([(16, 24.5), ((10, 25.0), (4.5, 27.0), (0.8, 30.5)), ((5, 31.2), (10, 30.6), (15, 29.8)), (20, 28.8), (20, 24.5)])
+    s.shape(visor, BRONZE, lambda x, y: HIGHLIGHT if y <= 26.2 + (16 - x) * 0.33 else LIT if y <= 28.4 + (12 - x) * 0.2 else SHADOW)
     # The brow band, standing proud of the crown all round: lit on its upper edge, in shadow
     # below, and turning away from the light toward the back.
-    band = {(x, y) for y in range(23, 27) for x in range(8, 42) if not (x in (8, 41) and y in (23, 26))}
+    band = {(x, y) for y in range(22, 26) for x in range(10, 41) if not (x in (10, 40) and y in (22, 25))}
 
     def band_shade(x, y):
-        step = (HIGHLIGHT if y == 23 else LIT if y <= 24 else BASE) - (1 if x > 34 else 0)
-        return max(SHADOW, step - (1 if y == 26 else 0))
+        step = (HIGHLIGHT if y == 22 else LIT if y == 23 else BASE) - (1 if x > 33 else 0)
+        return max(SHADOW, step - (1 if y == 25 else 0))
 
-    s.add(band, BRONZE, band_shade, seam=False)
-    for x in (14, 21, 28, 35):
-        s.set([(x, 24)], BRONZE[HIGHLIGHT])  # rivets along the band, lit above
-        s.set([(x, 25)], BRONZE[SHADOW])
-    s.set([(13, 14), (14, 13)], GLINT)  # the crown's glint
+    s.add(band, BRONZE, band_shade)
+    for x in (26, 32, 38):
+        s.set([(x, 23)], BRONZE[HIGHLIGHT])  # rivets along the band, lit above
+        s.set([(x, 24)], BRONZE[SHADOW])
+    s.set([(16, 13), (17, 12)], GLINT)  # the crown's glint
     return s.render()
 
 
@@ -506,64 +528,50 @@ def banded(frame, u0, u1, v0, half, top=HIGHLIGHT):
 
 
 def gauntlet():
-    """A slender plated gauntlet lying from lower left to upper right, seen from the side: a
-    flared cuff with a rolled rim, two wrist lames, the back-of-hand plate and knuckle guard,
-    the fingers a row of lames curling a little at the tip and parted lengthwise into two, and
-    the thumb standing out on the upper side. The upper end glows: the steel warms to
-    yellow-orange, then red-orange toward the finger ends, where the light is brightest and
+    """A plated gauntlet lying from lower left to upper right, seen from the back of the hand: a
+    cuff flaring to a rolled rim, two wrist lames, a broad back-of-hand plate, and four fingers
+    of three lames each spread apart, with the thumb standing off on the upper side. The upper
+    end glows: the fingers' steel turns red-orange, brightest at their middle, and the light
     spills onto the ground round them."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#3a7a70"), hexrgb("#0a2624"), centre=(1.0, 0.0), reach=1.1)
     s = Sprite(ITEM, ITEM, ground)
-    f = Frame((7.5, 41.0), 45)
+    f = Frame((9.0, 39.0), 45)
 
-    def band(fr, u0, u1, top, bottom, steps=8):
-        """A piece between u0 and u1 of frame fr bounded by the curves v = top(u) and v = bottom(u)."""
-        us = [u0 + (u1 - u0) * i / steps for i in range(steps + 1)]
-        return fr.poly([(u, top(u)) for u in us] + [(u, bottom(u)) for u in reversed(us)])
+    def finger(fr, length, w):
+        """A finger of frame fr: three lames, each lit along its upper edge, its end rounded."""
+        joints = (0.0, length * 0.4, length * 0.72, length)
+        for k in range(3):
+            a, b = joints[k], joints[k + 1] + (0.5 if k < 2 else 0)
+            tip = k == 2
+            shape = [(a, w), (b - (1.4 if tip else 0), w), *([(b - 0.3, w * 0.55), (b, 0), (b - 0.3, -w * 0.55)] if tip else []),
+                     (b - (1.4 if tip else 0), -w), (a, -w)]
+            s.shape(fr.poly(shape), STEEL, banded(fr, a, b, 0, w, top=LIT if k else HIGHLIGHT))
 
-    # The thumb, two plates standing out from the upper side of the hand toward the tips, a
-    # wedge of ground between it and the fingers; behind the hand.
-    t = Frame(f.px(21.0, 2.4), 45 + 32)
-    s.shape(band(t, 0, 7.0, lambda u: 2.3, lambda u: -2.3), STEEL, banded(t, 0, 7.0, 0, 2.3))
-    s.shape(band(t, 6.6, 12.0, lambda u: 2.1 * (1 - ((u - 6.6) / 5.4) ** 3) ** 0.5, lambda u: -2.1 * (1 - ((u - 6.6) / 5.4) ** 2)),
-            STEEL, banded(t, 6.6, 13, 0, 2.1))
-
-    # The fingers: their middle line curls down toward the tip and they taper; two of them show,
-    # the upper one a little shorter, each of lames that shorten toward the tip.
-    def mid(u):
-        return -0.011 * max(0.0, u - 27) ** 2
-
-    def half(u):
-        return 4.4 - 0.12 * (u - 27)
-
-    lower_end, upper_end = 44.5, 42.0
-    joints = (27.0, 32.5, 37.0, 41.0)
-    for k in range(3):
-        a, b = joints[k], joints[k + 1] + 0.4
-        m = mid((a + b) / 2)
-        s.shape(band(f, a, b, mid, lambda u: mid(u) - half(u)), STEEL, banded(f, a, b, m - 2.2, 2.4, top=LIT))
-        s.shape(band(f, a, b, lambda u: mid(u) + half(u), mid), STEEL, banded(f, a, b, m + 2.2, 2.4))
-    # The finger ends, rounded.
-    s.shape(band(f, joints[3], lower_end, mid, lambda u: mid(u) - half(u) * (1 - ((u - joints[3]) / (lower_end - joints[3])) ** 2) ** 0.5),
-            STEEL, banded(f, joints[3], lower_end + 2, mid(43) - 1.8, 2.0, top=LIT))
-    s.shape(band(f, joints[3], upper_end, lambda u: mid(u) + half(u) * (1 - ((u - joints[3]) / (upper_end - joints[3])) ** 2) ** 0.5, mid),
-            STEEL, banded(f, joints[3], upper_end + 2, mid(41.5) + 1.8, 2.0))
-    # The back of the hand, rising a little over the knuckles, and the knuckle guard.
-    s.shape(band(f, 17.5, 27.5, lambda u: 4.0 + 0.5 * math.sin((u - 17.5) / 10 * math.pi), lambda u: -3.8 - 0.05 * (u - 17.5)),
-            STEEL, banded(f, 17, 29, 0.2, 4.3))
-    s.shape(band(f, 26.0, 28.8, lambda u: 4.9, lambda u: -4.7), STEEL, banded(f, 26, 28.8, 0.1, 4.8))
+    # The fingers spread from the knuckles like a fan, the little finger shortest, so ground
+    # shows between them; the lowest one is laid first, each lapped by none.
+    for v, turn, length in ((-6.0, -38, 10.5), (-2.0, -13, 13.0), (2.0, 12, 13.5), (6.0, 36, 11.5)):
+        finger(Frame(f.px(26.0, v), 45 + turn), length, 1.6)
+    # The thumb, off the upper side of the hand, angled away from the fingers.
+    t = Frame(f.px(18.0, 5.5), 45 + 70)
+    finger(t, 9.0, 1.8)
+    # The back of the hand: broad over the knuckles and narrowing to the wrist, domed.
+    s.shape(f.poly([(15.5, 4.4), (21, 7.0), (26.5, 8.0), (27.2, 4), (27.2, -4), (26.5, -8.0), (21, -7.0), (15.5, -4.4)]),
+            STEEL, plate(f, 15.5, 27.2, 0.5, 8.0, along=0.5))
+    # A knuckle ridge across the hand's end.
+    s.shape(f.poly([(24.4, 7.6), (26.8, 8.0), (27.6, 4), (27.6, -4), (26.8, -8.0), (24.4, -7.6)]), STEEL, banded(f, 24.4, 27.6, 0, 7.8))
     # The wrist: two lames, each lapping the next.
-    for a, b, w in ((14.8, 18.0, 3.9), (11.8, 15.0, 3.8)):
-        s.shape(band(f, a, b, lambda u, w=w: w, lambda u, w=w: -w), STEEL, banded(f, a, b, 0, w))
+    for a, b, w in ((13.2, 16.4, 4.0), (10.4, 13.6, 4.2)):
+        s.shape(f.poly([(a, w), (b, w), (b, -w), (a, -w)]), STEEL, banded(f, a, b, 0, w))
     # The cuff, flaring toward its open end, and its rolled rim.
-    s.shape(band(f, 0.8, 12.2, lambda u: 6.2 - 0.16 * u, lambda u: -6.2 + 0.16 * u), STEEL, banded(f, 0.8, 12.2, 0, 5.6))
-    s.shape(band(f, -1.2, 1.4, lambda u: 6.8, lambda u: -6.8), STEEL, banded(f, -1.2, 9, 0, 6.8))
+    s.shape(f.poly([(1.0, 6.4), (11.0, 4.8), (11.0, -4.8), (1.0, -6.4)]), STEEL, banded(f, 1.0, 11.0, 0, 5.6))
+    s.shape(f.poly([(-1.2, 6.9), (1.4, 6.9), (1.4, -6.9), (-1.2, -6.9)]), STEEL, banded(f, -1.2, 9, 0, 6.9))
 
-    core = f.px(42.5, -0.8)  # where the glow is brightest, on the finger ends
+    core = f.px(31.0, 0.0)  # where the glow is brightest, amid the fingers
 
     def heat(x, y):
+        u, _ = f.local(x, y)
         r = math.hypot(x + 0.5 - core[0], y + 0.5 - core[1])
-        return max(0.0, min(1.0, 1.3 - r / 11.0))
+        return max(0.0, min(0.9, 1.15 - r / 12.0, (u - 20.0) / 6.0))
 
     def glow(x, y, part, step):
         h = heat(x, y)
@@ -578,69 +586,60 @@ def gauntlet():
 
     def line(x, y):
         h = heat(x, y)
-        return mix(OUTLINE, HOT[SHADOW], min(1.0, h * 1.3)) if h > 0 else None
+        return mix(OUTLINE, HOT[SHADOW], min(1.0, h * 0.4)) if h > 0 else None
 
-    light_ground(s, core, (HOT[BASE], 0.7, 15), (HOT[LIT], 0.45, 8))
+    light_ground(s, core, (HOT[SHADOW], 0.6, 18), (HOT[BASE], 0.25, 10))
     return s.render(glow, line)
 
 
 # One boot in side view, toe to the left: a shaft cut high in front over the knee, the calf
-# swelling at the back and the shin running straight, a narrow ankle, then the instep falling
-# to a long toe turned up at its point; under it a sole, the arch and a heel.
-BOOT = [(10.8, 4.6), (16.0, 6.0), (21.4, 7.6), ((21.2, 10), (22.2, 15), (22.0, 20)), ((21.8, 24), (20.8, 28), (19.8, 32.0)),
-        ((20.6, 35.5), (21.0, 39), (20.8, 43.0)), (16.4, 43.0), ((16.0, 41.6), (13.0, 41.4), (11.5, 42.0)), (10.0, 43.0), (5.2, 43.0),
-        ((4.2, 42.8), (3.4, 41.6), (3.4, 40.6)), ((5.6, 39.6), (8.8, 38.0), (11.0, 35.8)), ((12.4, 34.4), (12.8, 32.5), (12.8, 30.5)),
-        ((12.8, 22), (12.4, 14), (12.2, 10.5)), (10.8, 4.6)]
+# swelling at the back over a narrow ankle, the shin leaning a little forward, then the instep
+# falling to a long toe turned up at its point; under it a sole, the arch and a heel.
+BOOT = [(9.6, 4.0), (15.0, 5.2), (20.0, 7.0), ((22.4, 10), (23.2, 15), (22.6, 20)), ((22.0, 25), (20.0, 28), (19.6, 31.0)),
+        ((20.8, 33.5), (21.4, 37), (21.2, 43.0)), (16.6, 43.0), ((16.0, 41.4), (12.6, 41.4), (11.6, 43.0)), (4.6, 43.0),
+        ((3.4, 42.8), (2.4, 41.6), (2.6, 40.2)), ((5.4, 39.4), (9.0, 37.6), (11.0, 35.4)), ((12.4, 33.8), (12.8, 32.5), (12.6, 30.5)),
+        ((12.0, 22), (11.2, 12), (9.6, 4.0))]
 
 
 def boots():
-    """A pair of tall slim boots standing upright side by side, their toes turned apart and the
-    right one set a little back: dark plated shafts cut high at the knee, swelling at the calf
-    and narrow at the ankle, a strap round the ankle, a heel under an arch and a long toe of
-    two plates; red trim along the tops, the straps and the soles, white light on the tops and
-    the toes. Lit from the top left, the left boot shows its outer side, the right one the
-    light along its back."""
-    ground = radial_ground(ITEM, ITEM, hexrgb("#4a968a"), hexrgb("#0e3430"), centre=(0.45, 0.42), reach=0.85)
+    """A pair of tall slim boots standing upright side by side, both toes to the left and the
+    right one set a little back: dark plated shafts cut high at the knee, the calf swelling over
+    a narrow ankle, a strap round the ankle, a heel under an arch and a long toe cap; red trim
+    along the tops, the straps and the soles, white light on the rims of the tops and on the
+    toe caps. Lit from the top left, each shaft is lit down its front and turns into shadow at
+    the back."""
+    ground = radial_ground(ITEM, ITEM, hexrgb("#5aa898"), hexrgb("#12403a"), centre=(0.5, 0.45), reach=0.9)
     s = Sprite(ITEM, ITEM, ground)
-    for flip, dx, dy in ((True, -1.0, -2.0), (False, -0.6, 0.0)):  # the far boot first
-        def place(p, flip=flip, dx=dx, dy=dy):
-            x, y = p
-            return ((47.0 - x - dx) if flip else x + dx, y + dy)
-
-        def along(x, flip=flip, dx=dx):
-            """The boot's own x, from its toe, for a pixel column."""
-            return (47.0 - (x + 0.5) - dx) if flip else (x + 0.5 - dx)
-
-        outline = [tuple(place(q) for q in p) if isinstance(p[0], tuple) else place(p) for p in BOOT]
+    for dx, dy in ((23.0, -1.0), (0.0, 1.0)):  # the far boot first
+        outline = [tuple((q[0] + dx, q[1] + dy) for q in p) if isinstance(p[0], tuple) else (p[0] + dx, p[1] + dy) for p in BOOT]
         body = raster(ITEM, ITEM, path(outline))
         rows = {}
         for x, y in body:
             a, b = rows.get(y, (x, x))
             rows[y] = (min(a, x), max(b, x))
-        foot = 34 + dy  # below it the foot: its upper face lit, its side in shadow
+        foot = 35 + dy  # below it the foot: its upper face lit, its side in shadow
 
-        def body_shade(x, y, rows=rows, foot=foot, along=along):
+        def body_shade(x, y, rows=rows, foot=foot, dx=dx):
             a, b = rows[y]
-            if y >= foot and along(x) < 12.5:
-                return BASE if y < foot + 6 else SHADOW
-            # The shaft round across, lit along its left edge.
+            if y >= foot and x + 0.5 - dx < 12.5:
+                return BASE if y < foot + 5 else SHADOW
+            # The shaft round across: lit down the front, in shadow at the back.
             q = (x + 0.5 - a) / (b - a + 1)
-            return HIGHLIGHT if q < 0.14 else LIT if q < 0.4 else BASE if q < 0.8 else SHADOW
+            return LIT if q < 0.34 else BASE if q < 0.72 else SHADOW
 
         s.add(body, BOOT_STEEL, body_shade)
-        # The toe: two plates over the foot, lit along their upper edges, the tip one white.
-        for lo, hi in ((7.5, 12.8), (0.0, 8.0)):
-            mask = {(x, y) for x, y in body if y < 41 + dy and lo <= along(x) < hi}
-            top = {x: min(y for px, y in mask if px == x) for x, _ in mask}
-            s.add(mask, BOOT_STEEL, lambda x, y, top=top, lo=lo: (HIGHLIGHT if lo == 0 else LIT) if y == top[x]
-                  else LIT if y == top[x] + 1 and lo == 0 else BASE if y < 40 + dy else SHADOW)
+        # The toe cap over the foot, its upper edge white where the light strikes it.
+        cap = {(x, y) for x, y in body if y < 42 + dy and x + 0.5 - dx < 9.5}
+        top = {x: min(y for px, y in cap if px == x) for x, _ in cap}
+        s.add(cap, BOOT_STEEL, lambda x, y, top=top: HIGHLIGHT if y <= top[x] + 1 else LIT if y == top[x] + 2 else BASE)
         # The ankle strap, and the sole and heel, in red.
-        s.add({(x, y) for x, y in body if 29 + dy <= y < 31 + dy}, RED, lambda x, y, rows=rows, dy=dy:
+        s.add({(x, y) for x, y in body if 29 + dy <= y < 32 + dy}, RED, lambda x, y, rows=rows, dy=dy:
               (LIT if y == 29 + dy else BASE) - (1 if x >= rows[y][1] - 1 else 0))
         s.add({(x, y) for x, y in body if y >= 42 + dy}, RED, lambda x, y: BASE)
-        # The red trim along the top edge, two rows deep, its upper row lit.
-        top = {x: min(y for px, y in body if px == x) for x, _ in body}
-        trim = {(x, y) for x, y in body if y <= top[x] + 2 and y < 13}
-        s.add(trim, RED, lambda x, y, top=top, rows=rows: HIGHLIGHT if y == top[x] and x < rows[y][0] + 5 else
-              LIT if y == top[x] else BASE if y == top[x] + 1 else SHADOW, seam=False)
+        # The top: a white rim, then a band of red trim under it.
+        edge = {x: min(y for px, y in body if px == x) for x, _ in body}
+        s.add({(x, y) for x, y in body if y <= edge[x] + 1 and y < 12}, BOOT_STEEL,
+              lambda x, y, rows=rows: HIGHLIGHT if x < rows[y][1] - 2 else LIT)
+        s.add({(x, y) for x, y in body if edge[x] + 1 < y <= edge[x] + 4 and y < 14}, RED,
+              lambda x, y, edge=edge: LIT if y == edge[x] + 2 else BASE if y == edge[x] + 3 else SHADOW, seam=False)
     return s.render()
