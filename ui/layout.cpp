@@ -114,7 +114,7 @@ QColor readable(const QColor &designed, std::span<const Contrast> must, const st
 class ReadableColour : public QObject
 {
 public:
-    ReadableColour(QWidget *control, QColor designed, QList<QWidget *> captionsOnTop)
+    ReadableColour(QWidget *control, QColor designed, const QList<QWidget *> &captionsOnTop)
         : QObject(control)
         , m_control(control)
         , m_designed(designed)
