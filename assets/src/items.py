@@ -409,66 +409,45 @@ def armour():
 
 
 def helmet():
-    """A bronze helmet in side view, facing left: a rounded crown lit from the top left on a
-    riveted brow band; a long pointed visor reaching out to the left from the brow, the dark
-    face opening under it; a cheek plate over the ear; and a neck guard of three curved lames
-    hanging from the back of the band, sweeping down and out to the right, each lapped by the
-    one above."""
-    ground = radial_ground(ITEM, ITEM, hexrgb("#2f7064"), hexrgb("#0b2624"), centre=(0.45, 0.4), reach=0.8)
+    """A bronze helmet in side view, facing left, drawn to be named from its outline alone: a
+    tall dome whose back sweeps on without a break into a neck guard flaring down and out to a
+    point at the lower right; a long pointed visor jutting forward from the brow; under it the
+    dark face opening, closed behind by the cheek plate."""
+    ground = radial_ground(ITEM, ITEM, hexrgb("#3a8272"), hexrgb("#0a2422"), centre=(0.42, 0.38), reach=0.85)
     s = Sprite(ITEM, ITEM, ground)
-    cx, cy, rx, ry = 25.0, 25.0, 15.5, 16.0
-    # The inside of the helmet, seen through the face opening: near black, a little lighter
-    # toward the back where the cheek plate's lining catches stray light.
-    s.shape(path([(11.0, 25.0), (24.0, 25.0), (24.0, 36.0), ((19.0, 36.5), (15.5, 35.0), (14.0, 31.0)), (11.0, 25.0)]), INSIDE,
-            lambda x, y: BASE if x > 19 else SHADOW)
-    # The neck guard: three lames hanging from under the back of the band, each starting
-    # further out and lower, curving down and out; the lowest first, so each is lapped by the
-    # one above. Each is lit along its upper lip and in shadow along its lower edge.
-    for k in (2, 1, 0):
-        top, start, reach = 25.5 + 4.2 * k, 29.0 + 1.5 * k, 42.0 + 1.3 * k
+    # The dark inside, seen through the face opening under the visor.
+    s.shape(path([(7.5, 30.0), (23.0, 28.0), (23.0, 39.5), ((19.0, 40.0), (14.0, 38.5), (11.5, 35.5)), (7.5, 30.0)]), INSIDE,
+            lambda x, y: BASE if x > 18 else SHADOW)
+    # The shell: the dome and the neck guard in one sweep, and the cheek plate below the ear.
+    shell = [(12.0, 26.0), ((9.5, 16.0), (15.0, 6.5), (26.0, 5.8)), ((36.5, 5.2), (42.5, 13.0), (42.6, 22.0)),
+             ((42.8, 30.0), (44.2, 36.5), (46.6, 42.6)), ((42.0, 42.8), (37.0, 41.0), (33.5, 38.0)),
+             ((32.5, 40.5), (29.5, 42.2), (26.0, 42.0)), ((23.5, 41.5), (22.0, 39.5), (22.0, 36.0)), (22.0, 28.0)]
+    cx, cy = 25.5, 25.0
 
-        def drop(x, top=top, start=start):
-            return top + max(0.0, x - start) ** 1.5 * 0.11
+    def shell_shade(x, y):
+        r = math.hypot(x + 0.5 - 24.0, y + 0.5 - 12.0)
+        if r > 19.5 and x > 29 and y > 24:
+            # The neck guard in two lames round the back, each lit along its upper lip and
+            # turning down and away from the light.
+            k = (r - 19.5) % 6.5
+            return LIT if k < 2.2 else BASE if k < 4.8 else SHADOW
+        u, v = (x + 0.5 - (cx - 2.5)) / 19.0, (y + 0.5 - (cy + 3.0)) / 21.0
+        step = shade_index(tilted(u, v, min(1.0, math.hypot(u, v)) ** 1.2), metal=True)
+        return min(step, BASE) if y > 27 and x > 28 else step
 
-        s.shape(path([(start - 2, top - 1), ((start + 4, top - 1), (reach - 3, drop(reach - 3) - 1), (reach, drop(reach))),
-                      ((reach + 0.6, drop(reach) + 2), (reach + 0.2, drop(reach) + 4), (reach - 0.8, drop(reach) + 5.2)),
-                      ((reach - 5, drop(reach - 5) + 5), (start + 3, top + 5), (start - 2, top + 5))]),
-                BRONZE, lambda x, y, drop=drop, reach=reach: (HIGHLIGHT if y <= drop(x) + 0.6 else LIT if y <= drop(x) + 2.2 else BASE if y <= drop(x) + 3.6 else SHADOW)
-                - (1 if x > reach - 2 and y > drop(x) + 1.2 else 0))
-    # The cheek plate over the ear, between the face opening and the neck guard, rounded at
-    # its lower front.
-    s.shape(path([(22.0, 25.0), (33.0, 25.0), ((33.5, 30.0), (32.8, 35.0), (30.5, 37.5)), ((27.0, 39.5), (23.5, 39.0), (22.0, 36.5)),
-                  (22.0, 25.0)]), BRONZE,
-            lambda x, y: HIGHLIGHT if x <= 23 and y < 35 else LIT if x + 0.6 * y <= 47 else BASE if x + 0.6 * y <= 54 else SHADOW)
-    # The crown, cut level at the brow: a true dome, so its steps run in clean crescents from
-    # the highlight at the top left to the shadow at the back.
-    crown = {(x, y) for y in range(ITEM) for x in range(ITEM)
-             if y < 24 and ((x + 0.5 - cx) / rx) ** 2 + ((y + 0.5 - cy) / ry) ** 2 <= 1}
-
-    def crown_shade(x, y):
-        # The dome's normals are taken about a point below and behind its middle, so its back
-        # turns from the light as a round helmet's does, not only its rim.
-        u, v = (x + 0.5 - (cx - 2.0)) / (rx + 1), (y + 0.5 - (cy + 4.0)) / (ry + 3)
-        return shade_index(tilted(u, v, min(1.0, math.hypot(u, v)) ** 1.1), metal=True)
-
-    s.add(crown, BRONZE, crown_shade)
-    # The visor: a long beak growing out of the brow, its upper face sweeping down to a point
-    # at the left, its edge lit, its underside turned back into shadow.
-    visor = path([(16, 24.5), ((10, 25.0), (4.5, 27.0), (0.8, 30.5)), ((5, 31.2), (10, 30.6), (15, 29.8)), (20, 28.8), (20, 24.5)])
-    s.shape(visor, BRONZE, lambda x, y: HIGHLIGHT if y <= 26.2 + (16 - x) * 0.33 else LIT if y <= 28.4 + (12 - x) * 0.2 else SHADOW)
-    # The brow band, standing proud of the crown all round: lit on its upper edge, in shadow
-    # below, and turning away from the light toward the back.
-    band = {(x, y) for y in range(22, 26) for x in range(10, 41) if not (x in (10, 40) and y in (22, 25))}
-
-    def band_shade(x, y):
-        step = (HIGHLIGHT if y == 22 else LIT if y == 23 else BASE) - (1 if x > 33 else 0)
-        return max(SHADOW, step - (1 if y == 25 else 0))
-
-    s.add(band, BRONZE, band_shade)
-    for x in (26, 32, 38):
-        s.set([(x, 23)], BRONZE[HIGHLIGHT])  # rivets along the band, lit above
-        s.set([(x, 24)], BRONZE[SHADOW])
-    s.set([(16, 13), (17, 12)], GLINT)  # the crown's glint
+    s.shape(path(shell), BRONZE, shell_shade)
+    # The first lame's lower edge, a dark line lapping the second.
+    s.set([p for p in s.parts[-1].mask if 25.6 <= math.hypot(p[0] + 0.5 - 24.0, p[1] + 0.5 - 12.0) < 26.6 and p[0] > 30 and p[1] > 25],
+          OUTLINE)
+    # The visor: a long beak jutting from the brow to a point at the left, its upper face lit,
+    # its underside turned down into shadow.
+    visor = path([(0.6, 31.6), ((5.0, 27.6), (10.0, 24.8), (15.0, 23.4)), (23.0, 22.8), (23.4, 28.0), ((17.0, 29.4), (9.0, 30.8), (0.6, 31.6))])
+    s.shape(visor, BRONZE, lambda x, y: HIGHLIGHT if y <= 25.0 + (16 - x) * 0.45 else LIT if y <= 27.0 + (16 - x) * 0.3 else SHADOW)
+    # Rivets along the brow behind the visor, lit above.
+    for x in (27, 32, 37):
+        s.set([(x, 24)], BRONZE[HIGHLIGHT])
+        s.set([(x, 25)], BRONZE[SHADOW])
+    s.set([(15, 12), (16, 11)], GLINT)
     return s.render()
 
 
