@@ -508,13 +508,14 @@ def banded(frame, u0, u1, v0, half, top=HIGHLIGHT):
 
 def gauntlet():
     """A plated gauntlet lying from lower left to upper right, seen from the back of the hand: a
-    cuff flaring to a rolled rim, two wrist lames, a broad back-of-hand plate, and four fingers
-    of three lames each spread apart, with the thumb standing off on the upper side. The upper
-    end glows: the fingers' steel turns red-orange, brightest at their middle, and the light
+    short cuff flaring wide to a rolled rim, a narrow wrist lame, a broad back-of-hand plate,
+    and four long fingers of three lames each fanned apart with ground between them, the thumb
+    standing off on the upper side: a hand, broader than its wrist, that reads by its outline.
+    The upper end glows: the fingers' steel turns red-orange toward their tips, and the light
     spills onto the ground round them."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#3a7a70"), hexrgb("#0a2624"), centre=(1.0, 0.0), reach=1.1)
     s = Sprite(ITEM, ITEM, ground)
-    f = Frame((9.0, 39.0), 45)
+    f = Frame((6.5, 41.5), 45)
 
     def finger(fr, length, w):
         """A finger of frame fr: three lames, each lit along its upper edge, its end rounded."""
@@ -528,29 +529,28 @@ def gauntlet():
 
     # The fingers spread from the knuckles like a fan, the little finger shortest, so ground
     # shows between them; the lowest one is laid first, each lapped by none.
-    for v, turn, length in ((-6.0, -38, 10.5), (-2.0, -13, 13.0), (2.0, 12, 13.5), (6.0, 36, 11.5)):
-        finger(Frame(f.px(26.0, v), 45 + turn), length, 1.6)
-    # The thumb, off the upper side of the hand, angled away from the fingers.
-    t = Frame(f.px(18.0, 5.5), 45 + 70)
-    finger(t, 9.0, 1.8)
+    for v, turn, length in ((-6.8, -34, 13.0), (-2.3, -11, 16.0), (2.3, 11, 16.5), (6.8, 34, 14.0)):
+        finger(Frame(f.px(25.5, v), 45 + turn), length, 1.9)
+    # The thumb, off the upper side of the hand, angled well away from the fingers.
+    t = Frame(f.px(17.5, 6.0), 45 + 72)
+    finger(t, 11.0, 2.0)
     # The back of the hand: broad over the knuckles and narrowing to the wrist, domed.
-    s.shape(f.poly([(15.5, 4.4), (21, 7.0), (26.5, 8.0), (27.2, 4), (27.2, -4), (26.5, -8.0), (21, -7.0), (15.5, -4.4)]),
-            STEEL, plate(f, 15.5, 27.2, 0.5, 8.0, along=0.5))
+    s.shape(f.poly([(14.5, 4.6), (20, 8.0), (25.5, 9.0), (26.8, 4), (26.8, -4), (25.5, -9.0), (20, -8.0), (14.5, -4.6)]),
+            STEEL, plate(f, 14.5, 26.8, 0.5, 9.0, metal=False, along=0.5))
     # A knuckle ridge across the hand's end.
-    s.shape(f.poly([(24.4, 7.6), (26.8, 8.0), (27.6, 4), (27.6, -4), (26.8, -8.0), (24.4, -7.6)]), STEEL, banded(f, 24.4, 27.6, 0, 7.8))
-    # The wrist: two lames, each lapping the next.
-    for a, b, w in ((13.2, 16.4, 4.0), (10.4, 13.6, 4.2)):
-        s.shape(f.poly([(a, w), (b, w), (b, -w), (a, -w)]), STEEL, banded(f, a, b, 0, w))
-    # The cuff, flaring toward its open end, and its rolled rim.
-    s.shape(f.poly([(1.0, 6.4), (11.0, 4.8), (11.0, -4.8), (1.0, -6.4)]), STEEL, banded(f, 1.0, 11.0, 0, 5.6))
-    s.shape(f.poly([(-1.2, 6.9), (1.4, 6.9), (1.4, -6.9), (-1.2, -6.9)]), STEEL, banded(f, -1.2, 9, 0, 6.9))
+    s.shape(f.poly([(23.8, 8.6), (26.4, 9.0), (27.2, 4), (27.2, -4), (26.4, -9.0), (23.8, -8.6)]), STEEL, banded(f, 23.8, 27.2, 0, 8.8))
+    # The wrist: one lame, narrower than the hand and the cuff.
+    s.shape(f.poly([(10.6, 4.0), (14.8, 4.0), (14.8, -4.0), (10.6, -4.0)]), STEEL, banded(f, 10.6, 14.8, 0, 4.0))
+    # The cuff, short and flaring wide toward its open end, and its rolled rim.
+    s.shape(f.poly([(4.0, 7.6), (11.0, 4.6), (11.0, -4.6), (4.0, -7.6)]), STEEL, banded(f, 4.0, 11.0, 0, 6.4, top=LIT))
+    s.shape(f.poly([(2.0, 8.2), (4.4, 8.2), (4.4, -8.2), (2.0, -8.2)]), STEEL, banded(f, 2.0, 9, 0, 8.2, top=LIT))
 
-    core = f.px(31.0, 0.0)  # where the glow is brightest, amid the fingers
+    core = f.px(38.0, 0.0)  # where the glow is brightest, amid the fingers
 
     def heat(x, y):
         u, _ = f.local(x, y)
         r = math.hypot(x + 0.5 - core[0], y + 0.5 - core[1])
-        return max(0.0, min(0.9, 1.15 - r / 12.0, (u - 20.0) / 6.0))
+        return max(0.0, min(0.95, 1.3 - r / 16.0, (u - 26.5) / 7.0))
 
     def glow(x, y, part, step):
         h = heat(x, y)
