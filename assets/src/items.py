@@ -130,15 +130,15 @@ def sword():
     pommel on a collar."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#6a1a14"), hexrgb("#220608"), centre=(1.0, 0.0), reach=1.05)
     s = Sprite(ITEM, ITEM, ground)
-    hilt, end = -9, 36  # s where the blade leaves the guard, and where its longest tine ends
+    hilt, end = -16, 39  # s where the blade leaves the guard, and where its longest tine ends
 
     def outer(sv):
         """The blade's half width by s: straight, then flaring out into the two tines."""
-        return 3.8 if sv < 24 else 3.8 + (sv - 24) * 0.3
+        return 3.6 if sv < 28 else 3.6 + (sv - 28) * 0.32
 
     def notch(sv):
         """The half width of the V between the tines, open to the ground."""
-        return min(3.0, max(0.0, (sv - 19) * 0.4))
+        return min(3.4, max(0.0, (sv - 25) * 0.5))
 
     def in_blade(sv, d):
         a = abs(d)
@@ -152,14 +152,16 @@ def sword():
         # Past the V each tine is lit along its upper face.
         sv, d = diagonal(x, y)
         if notch(sv) > 0.5:
+            # Each tine bright along the edge that faces the light: the upper one's outer edge,
+            # the lower one's inner edge along the V; so both read, mirrored about the V.
             if d < 0:
                 return HIGHLIGHT if d <= -outer(sv) + 1.5 else LIT
-            return LIT if d <= notch(sv) + 1.5 else BASE if d <= outer(sv) - 1.2 else SHADOW
+            return HIGHLIGHT if d <= notch(sv) + 1.2 else LIT if d <= outer(sv) - 1.2 else BASE
         return HIGHLIGHT if d <= -3 else LIT if d <= 0 else BASE if d <= 2 else SHADOW
 
     # The grip, wrapped in leather: each turn of the wrap a band lit on its upper side and
     # parted from the next by a dark line.
-    grip = {(x, y) for y in range(ITEM) for x in range(ITEM) if abs(diagonal(x, y)[1]) <= 2 and -29 <= diagonal(x, y)[0] < hilt}
+    grip = {(x, y) for y in range(ITEM) for x in range(ITEM) if abs(diagonal(x, y)[1]) <= 2 and -31 <= diagonal(x, y)[0] < hilt}
 
     def grip_shade(x, y):
         sv, d = diagonal(x, y)
@@ -169,9 +171,9 @@ def sword():
 
     s.add(grip, GRIP, grip_shade)
     # The collar at the grip's end, and the pommel on it, a dome lit at its upper left.
-    collar = {(x, y) for y in range(ITEM) for x in range(ITEM) if abs(diagonal(x, y)[1]) <= 3 and -31 <= diagonal(x, y)[0] < -29}
+    collar = {(x, y) for y in range(ITEM) for x in range(ITEM) if abs(diagonal(x, y)[1]) <= 3 and -33 <= diagonal(x, y)[0] < -31}
     s.add(collar, STEEL, lambda x, y: LIT if diagonal(x, y)[1] < 0 else BASE)
-    pc = (-34.0, 0.0)  # the pommel's centre, in (s, d)
+    pc = (-36.0, 0.0)  # the pommel's centre, in (s, d)
     s.add(*knob((pc[0] + pc[1] + 47) / 2 + 0.5, (pc[1] + 47 - pc[0]) / 2 + 0.5, 3.3, STEEL), seam=True)
     s.add(blade, STEEL, blade_shade)
     # The guard: a wide crescent across the blade at its foot, its arms curving toward the
@@ -189,11 +191,11 @@ def sword():
     def guard_shade(x, y):
         sv, d = diagonal(x, y)
         outer_rim = (math.hypot(sv - centre_s, d) - radius) / width
-        return HIGHLIGHT if outer_rim > 0.3 and d < 0 else LIT if outer_rim > -0.3 else BASE if outer_rim > -0.75 or d < 0 else SHADOW
+        return HIGHLIGHT if outer_rim > 0.3 and d < 0 else LIT if outer_rim > -0.3 or d < -4 else BASE
 
     s.add(guard, STEEL, guard_shade)
     # Glints where the light strikes the pommel and the blade's lit edge.
-    s.set([(5, 39), (26, 18), (27, 17)], GLINT)
+    s.set([(5, 40), (26, 18), (27, 17)], GLINT)
     return s.render()
 
 
