@@ -130,15 +130,15 @@ def sword():
     pommel on a collar."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#6a1a14"), hexrgb("#220608"), centre=(1.0, 0.0), reach=1.05)
     s = Sprite(ITEM, ITEM, ground)
-    hilt, end = -9, 36  # s where the blade leaves the guard, and where its longest tine ends
+    hilt, end = -16, 39  # s where the blade leaves the guard, and where its longest tine ends
 
     def outer(sv):
         """The blade's half width by s: straight, then flaring out into the two tines."""
-        return 3.8 if sv < 24 else 3.8 + (sv - 24) * 0.3
+        return 3.6 if sv < 28 else 3.6 + (sv - 28) * 0.32
 
     def notch(sv):
         """The half width of the V between the tines, open to the ground."""
-        return min(3.0, max(0.0, (sv - 19) * 0.4))
+        return min(3.4, max(0.0, (sv - 25) * 0.5))
 
     def in_blade(sv, d):
         a = abs(d)
@@ -152,14 +152,16 @@ def sword():
         # Past the V each tine is lit along its upper face.
         sv, d = diagonal(x, y)
         if notch(sv) > 0.5:
+            # Each tine bright along the edge that faces the light: the upper one's outer edge,
+            # the lower one's inner edge along the V; so both read, mirrored about the V.
             if d < 0:
                 return HIGHLIGHT if d <= -outer(sv) + 1.5 else LIT
-            return LIT if d <= notch(sv) + 1.5 else BASE if d <= outer(sv) - 1.2 else SHADOW
+            return HIGHLIGHT if d <= notch(sv) + 1.2 else LIT if d <= outer(sv) - 1.2 else BASE
         return HIGHLIGHT if d <= -3 else LIT if d <= 0 else BASE if d <= 2 else SHADOW
 
     # The grip, wrapped in leather: each turn of the wrap a band lit on its upper side and
     # parted from the next by a dark line.
-    grip = {(x, y) for y in range(ITEM) for x in range(ITEM) if abs(diagonal(x, y)[1]) <= 2 and -29 <= diagonal(x, y)[0] < hilt}
+    grip = {(x, y) for y in range(ITEM) for x in range(ITEM) if abs(diagonal(x, y)[1]) <= 2 and -31 <= diagonal(x, y)[0] < hilt}
 
     def grip_shade(x, y):
         sv, d = diagonal(x, y)
@@ -169,9 +171,9 @@ def sword():
 
     s.add(grip, GRIP, grip_shade)
     # The collar at the grip's end, and the pommel on it, a dome lit at its upper left.
-    collar = {(x, y) for y in range(ITEM) for x in range(ITEM) if abs(diagonal(x, y)[1]) <= 3 and -31 <= diagonal(x, y)[0] < -29}
+    collar = {(x, y) for y in range(ITEM) for x in range(ITEM) if abs(diagonal(x, y)[1]) <= 3 and -33 <= diagonal(x, y)[0] < -31}
     s.add(collar, STEEL, lambda x, y: LIT if diagonal(x, y)[1] < 0 else BASE)
-    pc = (-34.0, 0.0)  # the pommel's centre, in (s, d)
+    pc = (-36.0, 0.0)  # the pommel's centre, in (s, d)
     s.add(*knob((pc[0] + pc[1] + 47) / 2 + 0.5, (pc[1] + 47 - pc[0]) / 2 + 0.5, 3.3, STEEL), seam=True)
     s.add(blade, STEEL, blade_shade)
     # The guard: a wide crescent across the blade at its foot, its arms curving toward the
@@ -189,11 +191,11 @@ def sword():
     def guard_shade(x, y):
         sv, d = diagonal(x, y)
         outer_rim = (math.hypot(sv - centre_s, d) - radius) / width
-        return HIGHLIGHT if outer_rim > 0.3 and d < 0 else LIT if outer_rim > -0.3 else BASE if outer_rim > -0.75 or d < 0 else SHADOW
+        return HIGHLIGHT if outer_rim > 0.3 and d < 0 else LIT if outer_rim > -0.3 or d < -4 else BASE
 
     s.add(guard, STEEL, guard_shade)
     # Glints where the light strikes the pommel and the blade's lit edge.
-    s.set([(5, 39), (26, 18), (27, 17)], GLINT)
+    s.set([(5, 40), (26, 18), (27, 17)], GLINT)
     return s.render()
 
 
@@ -409,66 +411,45 @@ def armour():
 
 
 def helmet():
-    """A bronze helmet in side view, facing left: a rounded crown lit from the top left on a
-    riveted brow band; a long pointed visor reaching out to the left from the brow, the dark
-    face opening under it; a cheek plate over the ear; and a neck guard of three curved lames
-    hanging from the back of the band, sweeping down and out to the right, each lapped by the
-    one above."""
-    ground = radial_ground(ITEM, ITEM, hexrgb("#2f7064"), hexrgb("#0b2624"), centre=(0.45, 0.4), reach=0.8)
+    """A bronze helmet in side view, facing left, drawn to be named from its outline alone: a
+    tall dome whose back sweeps on without a break into a neck guard flaring down and out to a
+    point at the lower right; a long pointed visor jutting forward from the brow; under it the
+    dark face opening, closed behind by the cheek plate."""
+    ground = radial_ground(ITEM, ITEM, hexrgb("#3a8272"), hexrgb("#0a2422"), centre=(0.42, 0.38), reach=0.85)
     s = Sprite(ITEM, ITEM, ground)
-    cx, cy, rx, ry = 25.0, 25.0, 15.5, 16.0
-    # The inside of the helmet, seen through the face opening: near black, a little lighter
-    # toward the back where the cheek plate's lining catches stray light.
-    s.shape(path([(11.0, 25.0), (24.0, 25.0), (24.0, 36.0), ((19.0, 36.5), (15.5, 35.0), (14.0, 31.0)), (11.0, 25.0)]), INSIDE,
-            lambda x, y: BASE if x > 19 else SHADOW)
-    # The neck guard: three lames hanging from under the back of the band, each starting
-    # further out and lower, curving down and out; the lowest first, so each is lapped by the
-    # one above. Each is lit along its upper lip and in shadow along its lower edge.
-    for k in (2, 1, 0):
-        top, start, reach = 25.5 + 4.2 * k, 29.0 + 1.5 * k, 42.0 + 1.3 * k
+    # The dark inside, seen through the face opening under the visor.
+    s.shape(path([(7.5, 30.0), (23.0, 28.0), (23.0, 39.5), ((19.0, 40.0), (14.0, 38.5), (11.5, 35.5)), (7.5, 30.0)]), INSIDE,
+            lambda x, y: BASE if x > 18 else SHADOW)
+    # The shell: the dome and the neck guard in one sweep, and the cheek plate below the ear.
+    shell = [(12.0, 26.0), ((9.5, 16.0), (15.0, 6.5), (26.0, 5.8)), ((36.5, 5.2), (42.5, 13.0), (42.6, 22.0)),
+             ((42.8, 30.0), (44.2, 36.5), (46.6, 42.6)), ((42.0, 42.8), (37.0, 41.0), (33.5, 38.0)),
+             ((32.5, 40.5), (29.5, 42.2), (26.0, 42.0)), ((23.5, 41.5), (22.0, 39.5), (22.0, 36.0)), (22.0, 28.0)]
+    cx, cy = 25.5, 25.0
 
-        def drop(x, top=top, start=start):
-            return top + max(0.0, x - start) ** 1.5 * 0.11
+    def shell_shade(x, y):
+        r = math.hypot(x + 0.5 - 24.0, y + 0.5 - 12.0)
+        if r > 19.5 and x > 29 and y > 24:
+            # The neck guard in two lames round the back, each lit along its upper lip and
+            # turning down and away from the light.
+            k = (r - 19.5) % 6.5
+            return LIT if k < 2.2 else BASE if k < 4.8 else SHADOW
+        u, v = (x + 0.5 - (cx - 2.5)) / 19.0, (y + 0.5 - (cy + 3.0)) / 21.0
+        step = shade_index(tilted(u, v, min(1.0, math.hypot(u, v)) ** 1.2), metal=True)
+        return min(step, BASE) if y > 27 and x > 28 else step
 
-        s.shape(path([(start - 2, top - 1), ((start + 4, top - 1), (reach - 3, drop(reach - 3) - 1), (reach, drop(reach))),
-                      ((reach + 0.6, drop(reach) + 2), (reach + 0.2, drop(reach) + 4), (reach - 0.8, drop(reach) + 5.2)),
-                      ((reach - 5, drop(reach - 5) + 5), (start + 3, top + 5), (start - 2, top + 5))]),
-                BRONZE, lambda x, y, drop=drop, reach=reach: (HIGHLIGHT if y <= drop(x) + 0.6 else LIT if y <= drop(x) + 2.2 else BASE if y <= drop(x) + 3.6 else SHADOW)
-                - (1 if x > reach - 2 and y > drop(x) + 1.2 else 0))
-    # The cheek plate over the ear, between the face opening and the neck guard, rounded at
-    # its lower front.
-    s.shape(path([(22.0, 25.0), (33.0, 25.0), ((33.5, 30.0), (32.8, 35.0), (30.5, 37.5)), ((27.0, 39.5), (23.5, 39.0), (22.0, 36.5)),
-                  (22.0, 25.0)]), BRONZE,
-            lambda x, y: HIGHLIGHT if x <= 23 and y < 35 else LIT if x + 0.6 * y <= 47 else BASE if x + 0.6 * y <= 54 else SHADOW)
-    # The crown, cut level at the brow: a true dome, so its steps run in clean crescents from
-    # the highlight at the top left to the shadow at the back.
-    crown = {(x, y) for y in range(ITEM) for x in range(ITEM)
-             if y < 24 and ((x + 0.5 - cx) / rx) ** 2 + ((y + 0.5 - cy) / ry) ** 2 <= 1}
-
-    def crown_shade(x, y):
-        # The dome's normals are taken about a point below and behind its middle, so its back
-        # turns from the light as a round helmet's does, not only its rim.
-        u, v = (x + 0.5 - (cx - 2.0)) / (rx + 1), (y + 0.5 - (cy + 4.0)) / (ry + 3)
-        return shade_index(tilted(u, v, min(1.0, math.hypot(u, v)) ** 1.1), metal=True)
-
-    s.add(crown, BRONZE, crown_shade)
-    # The visor: a long beak growing out of the brow, its upper face sweeping down to a point
-    # at the left, its edge lit, its underside turned back into shadow.
-    visor = path([(16, 24.5), ((10, 25.0), (4.5, 27.0), (0.8, 30.5)), ((5, 31.2), (10, 30.6), (15, 29.8)), (20, 28.8), (20, 24.5)])
-    s.shape(visor, BRONZE, lambda x, y: HIGHLIGHT if y <= 26.2 + (16 - x) * 0.33 else LIT if y <= 28.4 + (12 - x) * 0.2 else SHADOW)
-    # The brow band, standing proud of the crown all round: lit on its upper edge, in shadow
-    # below, and turning away from the light toward the back.
-    band = {(x, y) for y in range(22, 26) for x in range(10, 41) if not (x in (10, 40) and y in (22, 25))}
-
-    def band_shade(x, y):
-        step = (HIGHLIGHT if y == 22 else LIT if y == 23 else BASE) - (1 if x > 33 else 0)
-        return max(SHADOW, step - (1 if y == 25 else 0))
-
-    s.add(band, BRONZE, band_shade)
-    for x in (26, 32, 38):
-        s.set([(x, 23)], BRONZE[HIGHLIGHT])  # rivets along the band, lit above
-        s.set([(x, 24)], BRONZE[SHADOW])
-    s.set([(16, 13), (17, 12)], GLINT)  # the crown's glint
+    s.shape(path(shell), BRONZE, shell_shade)
+    # The first lame's lower edge, a dark line lapping the second.
+    s.set([p for p in s.parts[-1].mask if 25.6 <= math.hypot(p[0] + 0.5 - 24.0, p[1] + 0.5 - 12.0) < 26.6 and p[0] > 30 and p[1] > 25],
+          OUTLINE)
+    # The visor: a long beak jutting from the brow to a point at the left, its upper face lit,
+    # its underside turned down into shadow.
+    visor = path([(0.6, 31.6), ((5.0, 27.6), (10.0, 24.8), (15.0, 23.4)), (23.0, 22.8), (23.4, 28.0), ((17.0, 29.4), (9.0, 30.8), (0.6, 31.6))])
+    s.shape(visor, BRONZE, lambda x, y: HIGHLIGHT if y <= 25.0 + (16 - x) * 0.45 else LIT if y <= 27.0 + (16 - x) * 0.3 else SHADOW)
+    # Rivets along the brow behind the visor, lit above.
+    for x in (27, 32, 37):
+        s.set([(x, 24)], BRONZE[HIGHLIGHT])
+        s.set([(x, 25)], BRONZE[SHADOW])
+    s.set([(15, 12), (16, 11)], GLINT)
     return s.render()
 
 
@@ -529,13 +510,14 @@ def banded(frame, u0, u1, v0, half, top=HIGHLIGHT):
 
 def gauntlet():
     """A plated gauntlet lying from lower left to upper right, seen from the back of the hand: a
-    cuff flaring to a rolled rim, two wrist lames, a broad back-of-hand plate, and four fingers
-    of three lames each spread apart, with the thumb standing off on the upper side. The upper
-    end glows: the fingers' steel turns red-orange, brightest at their middle, and the light
+    short cuff flaring wide to a rolled rim, a narrow wrist lame, a broad back-of-hand plate,
+    and four long fingers of three lames each fanned apart with ground between them, the thumb
+    standing off on the upper side: a hand, broader than its wrist, that reads by its outline.
+    The upper end glows: the fingers' steel turns red-orange toward their tips, and the light
     spills onto the ground round them."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#3a7a70"), hexrgb("#0a2624"), centre=(1.0, 0.0), reach=1.1)
     s = Sprite(ITEM, ITEM, ground)
-    f = Frame((9.0, 39.0), 45)
+    f = Frame((6.5, 41.5), 45)
 
     def finger(fr, length, w):
         """A finger of frame fr: three lames, each lit along its upper edge, its end rounded."""
@@ -549,29 +531,28 @@ def gauntlet():
 
     # The fingers spread from the knuckles like a fan, the little finger shortest, so ground
     # shows between them; the lowest one is laid first, each lapped by none.
-    for v, turn, length in ((-6.0, -38, 10.5), (-2.0, -13, 13.0), (2.0, 12, 13.5), (6.0, 36, 11.5)):
-        finger(Frame(f.px(26.0, v), 45 + turn), length, 1.6)
-    # The thumb, off the upper side of the hand, angled away from the fingers.
-    t = Frame(f.px(18.0, 5.5), 45 + 70)
-    finger(t, 9.0, 1.8)
+    for v, turn, length in ((-6.8, -34, 13.0), (-2.3, -11, 16.0), (2.3, 11, 16.5), (6.8, 34, 14.0)):
+        finger(Frame(f.px(25.5, v), 45 + turn), length, 1.9)
+    # The thumb, off the upper side of the hand, angled well away from the fingers.
+    t = Frame(f.px(17.5, 6.0), 45 + 72)
+    finger(t, 11.0, 2.0)
     # The back of the hand: broad over the knuckles and narrowing to the wrist, domed.
-    s.shape(f.poly([(15.5, 4.4), (21, 7.0), (26.5, 8.0), (27.2, 4), (27.2, -4), (26.5, -8.0), (21, -7.0), (15.5, -4.4)]),
-            STEEL, plate(f, 15.5, 27.2, 0.5, 8.0, along=0.5))
+    s.shape(f.poly([(14.5, 4.6), (20, 8.0), (25.5, 9.0), (26.8, 4), (26.8, -4), (25.5, -9.0), (20, -8.0), (14.5, -4.6)]),
+            STEEL, plate(f, 14.5, 26.8, 0.5, 9.0, metal=False, along=0.5))
     # A knuckle ridge across the hand's end.
-    s.shape(f.poly([(24.4, 7.6), (26.8, 8.0), (27.6, 4), (27.6, -4), (26.8, -8.0), (24.4, -7.6)]), STEEL, banded(f, 24.4, 27.6, 0, 7.8))
-    # The wrist: two lames, each lapping the next.
-    for a, b, w in ((13.2, 16.4, 4.0), (10.4, 13.6, 4.2)):
-        s.shape(f.poly([(a, w), (b, w), (b, -w), (a, -w)]), STEEL, banded(f, a, b, 0, w))
-    # The cuff, flaring toward its open end, and its rolled rim.
-    s.shape(f.poly([(1.0, 6.4), (11.0, 4.8), (11.0, -4.8), (1.0, -6.4)]), STEEL, banded(f, 1.0, 11.0, 0, 5.6))
-    s.shape(f.poly([(-1.2, 6.9), (1.4, 6.9), (1.4, -6.9), (-1.2, -6.9)]), STEEL, banded(f, -1.2, 9, 0, 6.9))
+    s.shape(f.poly([(23.8, 8.6), (26.4, 9.0), (27.2, 4), (27.2, -4), (26.4, -9.0), (23.8, -8.6)]), STEEL, banded(f, 23.8, 27.2, 0, 8.8))
+    # The wrist: one lame, narrower than the hand and the cuff.
+    s.shape(f.poly([(10.6, 4.0), (14.8, 4.0), (14.8, -4.0), (10.6, -4.0)]), STEEL, banded(f, 10.6, 14.8, 0, 4.0))
+    # The cuff, short and flaring wide toward its open end, and its rolled rim.
+    s.shape(f.poly([(4.0, 7.6), (11.0, 4.6), (11.0, -4.6), (4.0, -7.6)]), STEEL, banded(f, 4.0, 11.0, 0, 6.4, top=LIT))
+    s.shape(f.poly([(2.0, 8.2), (4.4, 8.2), (4.4, -8.2), (2.0, -8.2)]), STEEL, banded(f, 2.0, 9, 0, 8.2, top=LIT))
 
-    core = f.px(31.0, 0.0)  # where the glow is brightest, amid the fingers
+    core = f.px(38.0, 0.0)  # where the glow is brightest, amid the fingers
 
     def heat(x, y):
         u, _ = f.local(x, y)
         r = math.hypot(x + 0.5 - core[0], y + 0.5 - core[1])
-        return max(0.0, min(0.9, 1.15 - r / 12.0, (u - 20.0) / 6.0))
+        return max(0.0, min(0.95, 1.3 - r / 16.0, (u - 26.5) / 7.0))
 
     def glow(x, y, part, step):
         h = heat(x, y)
