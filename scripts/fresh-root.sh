@@ -7,7 +7,8 @@
 # usage: scripts/fresh-root.sh [COMMAND [ARGUMENT...]]   (default: make test)
 #
 # The command runs in a mount and PID namespace of its own: when it ends, every process it left
-# is killed and every mount made for it goes with the namespace, also when it fails.
+# is killed and every mount made for it goes with the namespace, also when it fails or is
+# stopped from outside.
 set -euo pipefail
 repo=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
 [ $# -gt 0 ] || set -- make test
@@ -41,9 +42,11 @@ cleanup() {
         echo "fresh-root.sh: $root still has mounts; left in place" >&2
         return
     fi
-    rm -rf --one-file-system "$root"
+    rm -rf --one-file-system "$root" "$root.log"
 }
 trap cleanup EXIT
+# Stopped from outside (CI's time limit, Ctrl-C): the clean-up runs all the same.
+trap 'exit 143' INT TERM HUP
 
 echo "fresh-root.sh: Debian 12 (minbase) into $root"
 started=$SECONDS
@@ -61,7 +64,7 @@ git -C "$root/root/enchant" checkout -q --detach "$(git -C "$repo" rev-parse HEA
 
 # proc of the new PID namespace; /sys and /dev (with /dev/pts and /dev/shm) bound from here.
 status=0
-unshare --mount --pid --fork --propagation private bash -euc '
+unshare --mount --pid --fork --kill-child --propagation private bash -euc '
     root=$1
     shift
     mount -t proc proc "$root/proc"
@@ -70,6 +73,11 @@ unshare --mount --pid --fork --propagation private bash -euc '
     cd "$root/root/enchant"
     exec chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         CI="${CI:-}" bash -c "cd /root/enchant && exec \"\$@\"" bash "$@"
-' bash "$root" "$@" || status=$?
+' bash "$root" "$@" &
+# In the background, so that a stop from outside reaches it at once: unshare's death kills the
+# namespace's first process, and with it every process of the namespace.
+command=$!
+trap 'kill "$command" 2>/dev/null; wait "$command"; exit 143' INT TERM HUP
+wait "$command" || status=$?
 echo "fresh-root.sh: '$*' ended with status $status after $((SECONDS - started)) s"
 exit "$status"
