@@ -6,7 +6,8 @@
 #   run          building and running the game (make run, make install)
 #   test         run, plus everything the tests use (make test, make soak)
 #   format       clang-format (make format)
-#   tidy         run, plus clang-tidy and the benchmark's X client headers (make tidy)
+#   tidy         run, plus clang-tidy and the headers of the benchmark's X client and of the
+#                Wayland test's compositor module, whose sources it checks too (make tidy)
 #   package      run, plus the Debian packaging tools (make package)
 #   screenshots  run, plus the X session and the screenshot tools (make screenshots)
 #   bench        run, plus the X session, the benchmark's X client headers and valgrind
@@ -54,7 +55,7 @@ case ${1:-} in
 run) PACKAGES=("${RUN[@]}") ;;
 test) PACKAGES=("${TEST[@]}") ;;
 format) PACKAGES=(clang-format) ;;
-tidy) PACKAGES=("${RUN[@]}" clang-tidy libxcb-damage0-dev) ;;
+tidy) PACKAGES=("${RUN[@]}" clang-tidy libxcb-damage0-dev libweston-10-dev) ;;
 package) PACKAGES=("${RUN[@]}" "${PACKAGE[@]}") ;;
 screenshots) PACKAGES=("${SCREENSHOTS[@]}") ;;
 bench) PACKAGES=("${BENCH[@]}") ;;
