@@ -75,9 +75,10 @@ unshare --mount --pid --fork --kill-child --propagation private bash -euc '
         CI="${CI:-}" bash -c "cd /root/enchant && exec \"\$@\"" bash "$@"
 ' bash "$root" "$@" &
 # In the background, so that a stop from outside reaches it at once: unshare's death kills the
-# namespace's first process, and with it every process of the namespace.
+# namespace's first process, and with it every process of the namespace. It must be killed:
+# unshare (util-linux 2.38) ignores INT and TERM while it waits for its child.
 command=$!
-trap 'kill "$command" 2>/dev/null; wait "$command"; exit 143' INT TERM HUP
+trap 'kill -KILL "$command" 2>/dev/null; wait "$command"; exit 143' INT TERM HUP
 wait "$command" || status=$?
 echo "fresh-root.sh: '$*' ended with status $status after $((SECONDS - started)) s"
 exit "$status"
