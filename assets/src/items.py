@@ -3,7 +3,7 @@
 import math
 
 from pixels import BASE, GLINT, HIGHLIGHT, LIT, OUTLINE, SHADOW, Sprite, hexrgb, mix, path, polygon, radial_ground, ramp, smoothstep
-from pixels import raster, shade_index, tilted
+from pixels import drawn, raster, shade_index, tilted
 
 ITEM = 48
 
@@ -123,80 +123,45 @@ def light_ground(s, centre, *layers):
     s.ground = ground
 
 
+def shades(letters, material):
+    """Legend entries: the letters for a material's shadow, base, light and highlight."""
+    return dict(zip(letters, material))
+
+
+SWORD = [
+    "........................",
+    "........................",
+    "........................",
+    "..................W.....",
+    ".................43.23..",
+    "................43o21...",
+    "...............4321.....",
+    "..............4321......",
+    ".............4321.......",
+    "............4321........",
+    "......4....4321.........",
+    "......4...4321..........",
+    "......3..4321...........",
+    "......344321............",
+    ".......3321.............",
+    ".......32...............",
+    ".......ca22.............",
+    "......bb..1122..........",
+    ".....ca.................",
+    "...322..................",
+    "..3W21..................",
+    "..2211..................",
+    "........................",
+    "........................",
+]
+
+
 def sword():
     """The weapon being enchanted: a long pale sword lying from the bottom-left corner to the
-    top-right one, its point a swallowtail of two tines flaring apart about an open V, a
-    crescent guard curving across it at the middle of the picture, a wrapped grip and a round
-    pommel on a collar."""
+    top-right one, two bevels parted by the ridge, its point a swallowtail of two tines about a
+    notch, a crescent guard curving across it, a wrapped grip and a round pommel."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#6a1a14"), hexrgb("#220608"), centre=(1.0, 0.0), reach=1.05)
-    s = Sprite(ITEM, ITEM, ground)
-    hilt, end = -16, 39  # s where the blade leaves the guard, and where its longest tine ends
-
-    def outer(sv):
-        """The blade's half width by s: straight, then flaring out into the two tines."""
-        return 3.6 if sv < 28 else 3.6 + (sv - 28) * 0.32
-
-    def notch(sv):
-        """The half width of the V between the tines, open to the ground."""
-        return min(3.4, max(0.0, (sv - 25) * 0.5))
-
-    def in_blade(sv, d):
-        a = abs(d)
-        return hilt <= sv <= end and a <= outer(sv) and a >= notch(sv) and sv <= end - 1.2 * (outer(end) - a)
-
-    blade = {(x, y) for y in range(ITEM) for x in range(ITEM) if in_blade(*diagonal(x, y))}
-
-    def blade_shade(x, y):
-        # Two flat bevels meeting in the ridge: the upper one, toward the light, lit with its
-        # edge the brightest line of the blade; the lower one a step down, darkest at its edge.
-        # Past the V each tine is lit along its upper face.
-        sv, d = diagonal(x, y)
-        if notch(sv) > 0.5:
-            # Each tine bright along the edge that faces the light: the upper one's outer edge,
-            # the lower one's inner edge along the V; so both read, mirrored about the V.
-            if d < 0:
-                return HIGHLIGHT if d <= -outer(sv) + 1.5 else LIT
-            return HIGHLIGHT if d <= notch(sv) + 1.2 else LIT if d <= outer(sv) - 1.2 else BASE
-        return HIGHLIGHT if d <= -3 else LIT if d <= 0 else BASE if d <= 2 else SHADOW
-
-    # The grip, wrapped in leather: each turn of the wrap a band lit on its upper side and
-    # parted from the next by a dark line.
-    grip = {(x, y) for y in range(ITEM) for x in range(ITEM) if abs(diagonal(x, y)[1]) <= 2 and -31 <= diagonal(x, y)[0] < hilt}
-
-    def grip_shade(x, y):
-        sv, d = diagonal(x, y)
-        turn = (sv - d + 40) % 4
-        step = SHADOW if turn == 0 else HIGHLIGHT if turn == 1 and d < 0 else LIT if turn in (1, 2) else BASE
-        return max(SHADOW, step - (1 if d == 2 and step > SHADOW else 0))
-
-    s.add(grip, GRIP, grip_shade)
-    # The collar at the grip's end, and the pommel on it, a dome lit at its upper left.
-    collar = {(x, y) for y in range(ITEM) for x in range(ITEM) if abs(diagonal(x, y)[1]) <= 3 and -33 <= diagonal(x, y)[0] < -31}
-    s.add(collar, STEEL, lambda x, y: LIT if diagonal(x, y)[1] < 0 else BASE)
-    pc = (-36.0, 0.0)  # the pommel's centre, in (s, d)
-    s.add(*knob((pc[0] + pc[1] + 47) / 2 + 0.5, (pc[1] + 47 - pc[0]) / 2 + 0.5, 3.3, STEEL), seam=True)
-    s.add(blade, STEEL, blade_shade)
-    # The guard: a wide crescent across the blade at its foot, its arms curving toward the
-    # point; round across its bar, so the outer rim of its upper arm catches the light.
-    radius, width, reach = 15.0, 1.9, 12.5
-    centre_s = hilt - 1.5 + radius
-    guard = set()
-    for y in range(ITEM):
-        for x in range(ITEM):
-            sv, d = diagonal(x, y)
-            r = math.hypot(sv - centre_s, d)
-            if abs(r - radius) <= width and abs(d) <= reach and sv < centre_s:
-                guard.add((x, y))
-
-    def guard_shade(x, y):
-        sv, d = diagonal(x, y)
-        outer_rim = (math.hypot(sv - centre_s, d) - radius) / width
-        return HIGHLIGHT if outer_rim > 0.3 and d < 0 else LIT if outer_rim > -0.3 or d < -4 else BASE
-
-    s.add(guard, STEEL, guard_shade)
-    # Glints where the light strikes the pommel and the blade's lit edge.
-    s.set([(5, 40), (26, 18), (27, 17)], GLINT)
-    return s.render()
+    return drawn(SWORD, {**shades("1234", STEEL), **shades("abcd", GRIP)}, ground)
 
 
 def bow():

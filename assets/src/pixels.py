@@ -2,30 +2,26 @@
 
 The set's rules; every item follows them, and a new one must too:
 
-- Frame: each item is decided at its own size (48 x 48, the armour 96 x 96) and keeps at least
-  one pixel of ground between its outline and the frame, unless its description has it reach
-  an edge (the armour's plated skirt reaches the bottom).
-- Light: one light, from the top left and a little toward the viewer (LIGHT). A rounded
-  surface is given a normal and shaded by the same thresholds (shade_index), so a blade's edge
-  and a helmet's dome that face the light alike take the same step of their material; rounded
-  metal also takes its highlight where it mirrors the light to the viewer. A small flat piece
-  (a band, a lame, a trim) takes its steps by hand by the same light: lit along the edge that
-  faces up or left, in shadow along the one that faces down or right.
-- Shades: every material is a ramp of exactly four shades, shadow, base, light and highlight,
-  the shadows cooler and the lights warmer. Two colours are shared by the whole set: OUTLINE
-  and GLINT, the near-white of the few specular pixels on polished metal. No pixel is left
-  alone in a step unlike all its neighbours, but the glints and rivets set by hand.
-- Outline: a 1-pixel OUTLINE line runs round every object against its ground, on the
-  four-neighbour ring, so a diagonal edge is a clean single-pixel staircase; the same line
-  parts a piece from the one it lies in front of. Pieces of one surface (the bow's red inlays,
-  the boots' trim) are told apart by their shades instead. The outline
-  is left out only on a hairline (the bowstring), which is a line of light, and where an
-  object runs off the frame.
-- Ground: flat, or one smooth gradient, as the description says: no dither, texture or noise.
-  A glow is light: it turns the shades of the object it falls on warmer (a glow ramp of four
-  steps, index for index) and tints the ground only in a smooth falloff.
-- Value: shapes are told by light against dark rather than by hue, since the JPEG coding
-  keeps one colour sample for each 2 x 2 pixels.
+- Grid: every item is drawn by hand on art pixels of 2 x 2 pixels, 24 x 24 of them for a
+  48 x 48 picture and 48 x 48 for the armour's 96 x 96, so all six share one pixel size, and
+  each art pixel is one colour sample of the JPEG coding (2 x 2), so no colour bleeds across
+  an edge. The sprites are text (drawn), one character an art pixel.
+- Frame: at least one art pixel of ground between the outline and the frame, unless the
+  description has the object reach an edge (the armour's plated skirt reaches the bottom).
+- Light: one light, from the top left: a surface lit along the edges that face up or left,
+  in shadow along those that face down or right, rounded metal with its highlight toward the
+  top left.
+- Shades: every material is a ramp of exactly four shades, shadow, base, light and
+  highlight, the shadows cooler and the lights warmer. Two colours are shared by the whole
+  set: OUTLINE and GLINT, the near-white of the few specular pixels on polished metal.
+- Outline: one art pixel of OUTLINE runs round every object against its ground, on the
+  four-neighbour ring (drawn adds it), so a diagonal edge is a clean staircase; the same
+  colour parts a piece from the one it lies in front of where their shades alone would not.
+  It is left out only round a hairline (the bowstring), which is a line of light.
+- Ground: flat, or one smooth gradient at the picture's full resolution, as the description
+  says: no dither, texture or noise. A glow is light: it turns the shades of the object it
+  falls on warmer and tints the ground only in a smooth falloff.
+- Value: shapes are told by light against dark rather than by hue.
 """
 
 import math
@@ -236,3 +232,32 @@ def radial_ground(width, height, near, far, centre, reach):
         return mix(near, far, smoothstep(math.hypot(u, v) / reach))
 
     return f
+
+
+def drawn(rows, legend, ground, hairline="", edges=""):
+    """A sprite drawn by hand, one character an art pixel of 2 x 2 pixels: "." is ground, every
+    other character a colour of `legend`. The outline is not drawn but laid round the object
+    on the four-neighbour ring, except round the `hairline` characters; `edges` names the sides
+    of the frame ("b" for the bottom) that the object may run off, which every other side keeps
+    a pixel of ground away from its outline."""
+    size = len(rows)
+    assert all(len(r) == size for r in rows), "a sprite is square"
+    cells = {(x, y) for y, r in enumerate(rows) for x, c in enumerate(r) if c != "."}
+    solid = {(x, y) for x, y in cells if rows[y][x] not in hairline}
+    ring = {q for x, y in solid for q in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1))} - cells
+    for x, y in ring | cells:
+        off = {"l": x < 1, "r": x > size - 2, "t": y < 1, "b": y > size - 2}
+        assert not any(v and side not in edges for side, v in off.items()), f"no room round ({x}, {y})"
+    image = Image.new("RGB", (2 * size, 2 * size))
+    px = image.load()
+    for y in range(2 * size):
+        for x in range(2 * size):
+            cell = (x // 2, y // 2)
+            if cell in ring:
+                px[x, y] = OUTLINE
+            elif cell in cells:
+                c = rows[cell[1]][cell[0]]
+                px[x, y] = OUTLINE if c == "o" else GLINT if c == "W" else legend[c]
+            else:
+                px[x, y] = ground(x, y)
+    return image
