@@ -375,47 +375,40 @@ def armour():
     return s.render()
 
 
+HELMET = [
+    "........................",
+    "........................",
+    "........................",
+    "........................",
+    "..........bccb..........",
+    "........bccddccb........",
+    ".......bcdddcccbb.......",
+    "......bcdddWccbbba......",
+    ".....bccdddcccbbbaa.....",
+    ".....bcccdccccbbbbaa....",
+    "....bccccccccbbbbbaa....",
+    "....bbcccccccbbbbbaaa...",
+    "...iiiiiiiiicdccdccaa...",
+    "..cddddddddWoccccccbaa..",
+    "...bcccccccbaobbbbbbba..",
+    "....abbbbbbaiiaaaaaaaa..",
+    ".....aaaaa.iiiocccccba..",
+    "..........iiiiobbbbbba..",
+    "...........iiiaaaaaaaa..",
+    "..............occcccba..",
+    "...............abbbbaa..",
+    "........................",
+    "........................",
+    "........................",
+]
+
+
 def helmet():
-    """A bronze helmet in side view, facing left, drawn to be named from its outline alone: a
-    tall dome whose back sweeps on without a break into a neck guard flaring down and out to a
-    point at the lower right; a long pointed visor jutting forward from the brow; under it the
-    dark face opening, closed behind by the cheek plate."""
+    """A bronze helmet in side view, facing left: a round dome lit from above, a long visor
+    jutting forward under the eye slit, the brow band with its rivets, and behind the dark
+    face opening a neck guard of three lames hanging down and flaring to the right."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#3a8272"), hexrgb("#0a2422"), centre=(0.42, 0.38), reach=0.85)
-    s = Sprite(ITEM, ITEM, ground)
-    # The dark inside, seen through the face opening under the visor.
-    s.shape(path([(7.5, 30.0), (23.0, 28.0), (23.0, 39.5), ((19.0, 40.0), (14.0, 38.5), (11.5, 35.5)), (7.5, 30.0)]), INSIDE,
-            lambda x, y: BASE if x > 18 else SHADOW)
-    # The shell: the dome and the neck guard in one sweep, and the cheek plate below the ear.
-    shell = [(12.0, 26.0), ((9.5, 16.0), (15.0, 6.5), (26.0, 5.8)), ((36.5, 5.2), (42.5, 13.0), (42.6, 22.0)),
-             ((42.8, 30.0), (44.2, 36.5), (46.6, 42.6)), ((42.0, 42.8), (37.0, 41.0), (33.5, 38.0)),
-             ((32.5, 40.5), (29.5, 42.2), (26.0, 42.0)), ((23.5, 41.5), (22.0, 39.5), (22.0, 36.0)), (22.0, 28.0)]
-    cx, cy = 25.5, 25.0
-
-    def shell_shade(x, y):
-        r = math.hypot(x + 0.5 - 24.0, y + 0.5 - 12.0)
-        if r > 19.5 and x > 29 and y > 24:
-            # The neck guard in two lames round the back, each lit along its upper lip and
-            # turning down and away from the light.
-            k = (r - 19.5) % 6.5
-            return LIT if k < 2.2 else BASE if k < 4.8 else SHADOW
-        u, v = (x + 0.5 - (cx - 2.5)) / 19.0, (y + 0.5 - (cy + 3.0)) / 21.0
-        step = shade_index(tilted(u, v, min(1.0, math.hypot(u, v)) ** 1.2), metal=True)
-        return min(step, BASE) if y > 27 and x > 28 else step
-
-    s.shape(path(shell), BRONZE, shell_shade)
-    # The first lame's lower edge, a dark line lapping the second.
-    s.set([p for p in s.parts[-1].mask if 25.6 <= math.hypot(p[0] + 0.5 - 24.0, p[1] + 0.5 - 12.0) < 26.6 and p[0] > 30 and p[1] > 25],
-          OUTLINE)
-    # The visor: a long beak jutting from the brow to a point at the left, its upper face lit,
-    # its underside turned down into shadow.
-    visor = path([(0.6, 31.6), ((5.0, 27.6), (10.0, 24.8), (15.0, 23.4)), (23.0, 22.8), (23.4, 28.0), ((17.0, 29.4), (9.0, 30.8), (0.6, 31.6))])
-    s.shape(visor, BRONZE, lambda x, y: HIGHLIGHT if y <= 25.0 + (16 - x) * 0.45 else LIT if y <= 27.0 + (16 - x) * 0.3 else SHADOW)
-    # Rivets along the brow behind the visor, lit above.
-    for x in (27, 32, 37):
-        s.set([(x, 24)], BRONZE[HIGHLIGHT])
-        s.set([(x, 25)], BRONZE[SHADOW])
-    s.set([(15, 12), (16, 11)], GLINT)
-    return s.render()
+    return drawn(HELMET, {**shades("abcd", BRONZE), **shades("ij", INSIDE[:2])}, ground)
 
 
 class Frame:
