@@ -411,129 +411,47 @@ def helmet():
     return drawn(HELMET, {**shades("abcd", BRONZE), **shades("ij", INSIDE[:2])}, ground)
 
 
-class Frame:
-    """A local frame for an object lying at an angle: u runs along its axis from `origin`, v
-    across it toward the axis's left (up, for an axis pointing right)."""
-
-    def __init__(self, origin, angle):
-        self.ox, self.oy = origin
-        a = math.radians(angle)
-        self.a = (math.cos(a), -math.sin(a))
-        self.n = (-math.sin(a), -math.cos(a))
-
-    def px(self, u, v):
-        return (self.ox + u * self.a[0] + v * self.n[0], self.oy + u * self.a[1] + v * self.n[1])
-
-    def local(self, x, y):
-        dx, dy = x + 0.5 - self.ox, y + 0.5 - self.oy
-        return (dx * self.a[0] + dy * self.a[1], dx * self.n[0] + dy * self.n[1])
-
-    def poly(self, points):
-        return polygon([self.px(u, v) for u, v in points])
-
-    def normal(self, du, dv):
-        """The picture direction of a local one."""
-        return (du * self.a[0] + dv * self.n[0], du * self.a[1] + dv * self.n[1])
-
-
-def plate(frame, u0, u1, v0, half, metal=True, along=0.55, reach=0.9):
-    """Shading of a plate between u0 and u1 centred on v0, rounded across (half its half width)
-    and a little along, so its ends turn from the light and plates in a row read apart."""
-    mid, length = (u0 + u1) / 2, max(1.0, (u1 - u0) / 2)
-
-    def shade(x, y):
-        u, v = frame.local(x, y)
-        p, q = (u - mid) / length * along, (v - v0) / half
-        nx, ny = frame.normal(p, q)
-        return shade_index(tilted(nx, ny, min(1.0, math.hypot(p, q)) * reach), metal)
-
-    return shade
-
-
-def banded(frame, u0, u1, v0, half, top=HIGHLIGHT):
-    """Shading of a small plate in clean bands across it: a line of light along its upper
-    (lit) edge, its lit half, its base and its shadowed lower edge; its last row before the
-    next plate a step darker, so a row of plates reads apart."""
-
-    def shade(x, y):
-        u, v = frame.local(x, y)
-        q = (v - v0) / half
-        step = top if q > 0.68 else LIT if q > 0.12 else BASE if q > -0.55 else SHADOW
-        if u > u1 - 1.1 and step > SHADOW:
-            step -= 1
-        return step
-
-    return shade
+GAUNTLET = [
+    "........................",
+    "........................",
+    "...............hg.......",
+    "..............fff.hg....",
+    ".............43eohgfo...",
+    "........4....42offfo....",
+    "........43...4343eohg...",
+    "........43..44332offf...",
+    "........43.44333243e....",
+    "........43443322222.....",
+    ".........4o43222122.....",
+    "........443o42211.......",
+    "........4332o211........",
+    "........34222o1.........",
+    "......44o24211..........",
+    "...444332o111...........",
+    "..44433221..............",
+    "...4432221..............",
+    "....43221...............",
+    ".....3321...............",
+    "......331...............",
+    ".......3................",
+    "........................",
+    "........................",
+]
 
 
 def gauntlet():
-    """A plated gauntlet lying from lower left to upper right, seen from the back of the hand: a
-    short cuff flaring wide to a rolled rim, a narrow wrist lame, a broad back-of-hand plate,
-    and four long fingers of three lames each fanned apart with ground between them, the thumb
-    standing off on the upper side: a hand, broader than its wrist, that reads by its outline.
-    The upper end glows: the fingers' steel turns red-orange toward their tips, and the light
-    spills onto the ground round them."""
-    ground = radial_ground(ITEM, ITEM, hexrgb("#3a7a70"), hexrgb("#0a2624"), centre=(1.0, 0.0), reach=1.1)
-    s = Sprite(ITEM, ITEM, ground)
-    f = Frame((6.5, 41.5), 45)
+    """A slender plated gauntlet lying from the lower left to the upper right: a flared cuff,
+    the wrist, two lames over the back of the hand, the thumb raised apart, and three fingers
+    whose plates glow red-orange toward their tips, lighting the ground round them."""
+    base = radial_ground(ITEM, ITEM, hexrgb("#3f8a7c"), hexrgb("#0c2a26"), centre=(0.85, 0.15), reach=1.0)
 
-    def finger(fr, length, w):
-        """A finger of frame fr: three lames, each lit along its upper edge, its end rounded."""
-        joints = (0.0, length * 0.4, length * 0.72, length)
-        for k in range(3):
-            a, b = joints[k], joints[k + 1] + (0.5 if k < 2 else 0)
-            tip = k == 2
-            shape = [(a, w), (b - (1.4 if tip else 0), w), *([(b - 0.3, w * 0.55), (b, 0), (b - 0.3, -w * 0.55)] if tip else []),
-                     (b - (1.4 if tip else 0), -w), (a, -w)]
-            s.shape(fr.poly(shape), STEEL, banded(fr, a, b, 0, w, top=LIT if k else HIGHLIGHT))
+    def ground(x, y):
+        d = math.hypot(x + 0.5 - 36, y + 0.5 - 11)
+        return mix(base(x, y), hexrgb("#ff7a2a"), 0.45 * (1 - smoothstep(d / 16)))
 
-    # The fingers spread from the knuckles like a fan, the little finger shortest, so ground
-    # shows between them; the lowest one is laid first, each lapped by none.
-    for v, turn, length in ((-6.8, -34, 13.0), (-2.3, -11, 16.0), (2.3, 11, 16.5), (6.8, 34, 14.0)):
-        finger(Frame(f.px(25.5, v), 45 + turn), length, 1.9)
-    # The thumb, off the upper side of the hand, angled well away from the fingers.
-    t = Frame(f.px(17.5, 6.0), 45 + 72)
-    finger(t, 11.0, 2.0)
-    # The back of the hand: broad over the knuckles and narrowing to the wrist, domed.
-    s.shape(f.poly([(14.5, 4.6), (20, 8.0), (25.5, 9.0), (26.8, 4), (26.8, -4), (25.5, -9.0), (20, -8.0), (14.5, -4.6)]),
-            STEEL, plate(f, 14.5, 26.8, 0.5, 9.0, metal=False, along=0.5))
-    # A knuckle ridge across the hand's end.
-    s.shape(f.poly([(23.8, 8.6), (26.4, 9.0), (27.2, 4), (27.2, -4), (26.4, -9.0), (23.8, -8.6)]), STEEL, banded(f, 23.8, 27.2, 0, 8.8))
-    # The wrist: one lame, narrower than the hand and the cuff.
-    s.shape(f.poly([(10.6, 4.0), (14.8, 4.0), (14.8, -4.0), (10.6, -4.0)]), STEEL, banded(f, 10.6, 14.8, 0, 4.0))
-    # The cuff, short and flaring wide toward its open end, and its rolled rim.
-    s.shape(f.poly([(4.0, 7.6), (11.0, 4.6), (11.0, -4.6), (4.0, -7.6)]), STEEL, banded(f, 4.0, 11.0, 0, 6.4, top=LIT))
-    s.shape(f.poly([(2.0, 8.2), (4.4, 8.2), (4.4, -8.2), (2.0, -8.2)]), STEEL, banded(f, 2.0, 9, 0, 8.2, top=LIT))
-
-    core = f.px(38.0, 0.0)  # where the glow is brightest, amid the fingers
-
-    def heat(x, y):
-        u, _ = f.local(x, y)
-        r = math.hypot(x + 0.5 - core[0], y + 0.5 - core[1])
-        return max(0.0, min(0.95, 1.3 - r / 16.0, (u - 26.5) / 7.0))
-
-    def glow(x, y, part, step):
-        h = heat(x, y)
-        if h <= 0:
-            return None
-        # Steel, then steel in warm light, then glowing red-orange, then the white-hot heart.
-        stops = ((0.0, STEEL), (0.35, WARM), (0.75, HOT), (1.0, CORE))
-        for (h0, a), (h1, b) in zip(stops, stops[1:]):
-            if h <= h1:
-                return mix(a[step], b[step], (h - h0) / (h1 - h0))
-        return CORE[step]
-
-    def line(x, y):
-        h = heat(x, y)
-        return mix(OUTLINE, HOT[SHADOW], min(1.0, h * 0.4)) if h > 0 else None
-
-    light_ground(s, core, (HOT[SHADOW], 0.6, 18), (HOT[BASE], 0.25, 10))
-    return s.render(glow, line)
+    return drawn(GAUNTLET, {**shades("1234", STEEL), **shades("efgh", HOT)}, ground)
 
 
-# One boot in side view, toe to the left: a shaft cut high in front over the knee, the calf
-# swelling at the back over a narrow ankle, the shin leaning a little forward, then the instep
-# falling to a long toe turned up at its point; under it a sole, the arch and a heel.
 BOOT = [(9.6, 4.0), (15.0, 5.2), (20.0, 7.0), ((22.4, 10), (23.2, 15), (22.6, 20)), ((22.0, 25), (20.0, 28), (19.6, 31.0)),
         ((20.8, 33.5), (21.4, 37), (21.2, 43.0)), (16.6, 43.0), ((16.0, 41.4), (12.6, 41.4), (11.6, 43.0)), (4.6, 43.0),
         ((3.4, 42.8), (2.4, 41.6), (2.6, 40.2)), ((5.4, 39.4), (9.0, 37.6), (11.0, 35.4)), ((12.4, 33.8), (12.8, 32.5), (12.6, 30.5)),
