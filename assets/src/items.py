@@ -452,10 +452,34 @@ def gauntlet():
     return drawn(GAUNTLET, {**shades("1234", STEEL), **shades("efgh", HOT)}, ground)
 
 
-BOOT = [(9.6, 4.0), (15.0, 5.2), (20.0, 7.0), ((22.4, 10), (23.2, 15), (22.6, 20)), ((22.0, 25), (20.0, 28), (19.6, 31.0)),
-        ((20.8, 33.5), (21.4, 37), (21.2, 43.0)), (16.6, 43.0), ((16.0, 41.4), (12.6, 41.4), (11.6, 43.0)), (4.6, 43.0),
-        ((3.4, 42.8), (2.4, 41.6), (2.6, 40.2)), ((5.4, 39.4), (9.0, 37.6), (11.0, 35.4)), ((12.4, 33.8), (12.8, 32.5), (12.6, 30.5)),
-        ((12.0, 22), (11.2, 12), (9.6, 4.0))]
+# The right boot is the left one set back a row and a boot's length over, its toe tucked
+# behind the left heel so the two read as one pair.
+BOOTS = [
+    "........................",
+    "........................",
+    "...............44.......",
+    ".....44........44443....",
+    ".....44443.....ccbba....",
+    ".....ccbba.....332221...",
+    ".....332221....3322211..",
+    ".....3322211...3222211..",
+    ".....3222211...3222211..",
+    ".....3222211....11111...",
+    "......11111.....33221...",
+    "......33221......3221...",
+    ".......3221......321....",
+    ".......321.......cccb...",
+    ".......cccb......bbba...",
+    ".......bbba.....32221...",
+    "......32221...44o32221..",
+    "....44o32221o433o22221..",
+    "..4433o22221o2222o2221..",
+    "..32222o2221.cbbbbbbba..",
+    "...cbbbbbbba.......bba..",
+    ".........bba............",
+    "........................",
+    "........................",
+]
 
 
 def boots():
@@ -466,37 +490,4 @@ def boots():
     toe caps. Lit from the top left, each shaft is lit down its front and turns into shadow at
     the back."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#5aa898"), hexrgb("#12403a"), centre=(0.5, 0.45), reach=0.9)
-    s = Sprite(ITEM, ITEM, ground)
-    for dx, dy in ((23.0, -1.0), (0.0, 1.0)):  # the far boot first
-        outline = [tuple((q[0] + dx, q[1] + dy) for q in p) if isinstance(p[0], tuple) else (p[0] + dx, p[1] + dy) for p in BOOT]
-        body = raster(ITEM, ITEM, path(outline))
-        rows = {}
-        for x, y in body:
-            a, b = rows.get(y, (x, x))
-            rows[y] = (min(a, x), max(b, x))
-        foot = 35 + dy  # below it the foot: its upper face lit, its side in shadow
-
-        def body_shade(x, y, rows=rows, foot=foot, dx=dx):
-            a, b = rows[y]
-            if y >= foot and x + 0.5 - dx < 12.5:
-                return BASE if y < foot + 5 else SHADOW
-            # The shaft round across: lit down the front, in shadow at the back.
-            q = (x + 0.5 - a) / (b - a + 1)
-            return LIT if q < 0.34 else BASE if q < 0.72 else SHADOW
-
-        s.add(body, BOOT_STEEL, body_shade)
-        # The toe cap over the foot, its upper edge white where the light strikes it.
-        cap = {(x, y) for x, y in body if y < 42 + dy and x + 0.5 - dx < 9.5}
-        top = {x: min(y for px, y in cap if px == x) for x, _ in cap}
-        s.add(cap, BOOT_STEEL, lambda x, y, top=top: HIGHLIGHT if y <= top[x] + 1 else LIT if y == top[x] + 2 else BASE)
-        # The ankle strap, and the sole and heel, in red.
-        s.add({(x, y) for x, y in body if 29 + dy <= y < 32 + dy}, RED, lambda x, y, rows=rows, dy=dy:
-              (LIT if y == 29 + dy else BASE) - (1 if x >= rows[y][1] - 1 else 0))
-        s.add({(x, y) for x, y in body if y >= 42 + dy}, RED, lambda x, y: BASE)
-        # The top: a white rim, then a band of red trim under it.
-        edge = {x: min(y for px, y in body if px == x) for x, _ in body}
-        s.add({(x, y) for x, y in body if y <= edge[x] + 1 and y < 12}, BOOT_STEEL,
-              lambda x, y, rows=rows: HIGHLIGHT if x < rows[y][1] - 2 else LIT)
-        s.add({(x, y) for x, y in body if edge[x] + 1 < y <= edge[x] + 4 and y < 14}, RED,
-              lambda x, y, edge=edge: LIT if y == edge[x] + 2 else BASE if y == edge[x] + 3 else SHADOW, seam=False)
-    return s.render()
+    return drawn(BOOTS, {**shades("1234", BOOT_STEEL), **shades("abcd", RED)}, ground)
