@@ -167,9 +167,11 @@ def bow():
     right half, and the arrow's steel head past the grip."""
     base = radial_ground(ITEM, ITEM, hexrgb("#3c0a0d"), hexrgb("#160305"), centre=(0.4, 0.5), reach=0.8)
 
+    stone = (13.0, 23.0)  # the centre of the stone, art pixel (6, 11), in pixels
+
     def ground(x, y):
         # The stone's light on the ground: a bright core in a wide, smooth falloff.
-        d = math.hypot(x + 0.5 - 13.0, y + 0.5 - 23.0)
+        d = math.hypot(x + 0.5 - stone[0], y + 0.5 - stone[1])
         c = base(x, y)
         for colour, strength, radius in ((AMBER[SHADOW], 0.6, 16), (AMBER[BASE], 0.45, 8)):
             c = mix(c, colour, strength * (1 - smoothstep(d / radius)))
