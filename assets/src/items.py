@@ -72,42 +72,6 @@ def across(d, centre, half, roundness=0.8):
     return shade_index(tilted(1, 1, (d - centre) / half * roundness))
 
 
-def bezier(p0, p1, p2, p3, steps=64):
-    """Points along a cubic curve, with the unit normal on its left."""
-    out = []
-    for i in range(steps + 1):
-        t = i / steps
-        u = 1 - t
-        x = u**3 * p0[0] + 3 * u * u * t * p1[0] + 3 * u * t * t * p2[0] + t**3 * p3[0]
-        y = u**3 * p0[1] + 3 * u * u * t * p1[1] + 3 * u * t * t * p2[1] + t**3 * p3[1]
-        dx = 3 * u * u * (p1[0] - p0[0]) + 6 * u * t * (p2[0] - p1[0]) + 3 * t * t * (p3[0] - p2[0])
-        dy = 3 * u * u * (p1[1] - p0[1]) + 6 * u * t * (p2[1] - p1[1]) + 3 * t * t * (p3[1] - p2[1])
-        n = math.hypot(dx, dy)
-        out.append(((x, y), (dy / n, -dx / n)))
-    return out
-
-
-def rod(points, half):
-    """A bar of varying width along a centre line: its pixels, and for each the fraction along
-    the line and the normal its surface has there. half(t) is the half width at fraction t."""
-    cells = {}
-    n = len(points) - 1
-    for y in range(ITEM):
-        for x in range(ITEM):
-            px, py = x + 0.5, y + 0.5
-            best = None
-            for i, ((cx, cy), normal) in enumerate(points):
-                dist = (px - cx) ** 2 + (py - cy) ** 2
-                if best is None or dist < best[0]:
-                    best = (dist, i, cx, cy, normal)
-            dist, i, cx, cy, (nx, ny) = best
-            w = half(i / n)
-            if dist <= w * w:
-                offset = ((px - cx) * nx + (py - cy) * ny) / max(w, 0.5)
-                cells[(x, y)] = (i / n, tilted(nx, ny, max(-1.0, min(1.0, offset)) * 0.85))
-    return cells
-
-
 def light_ground(s, centre, *layers):
     """A glow's light on the ground: each layer (colour, strength, radius) mixed in over the
     last, by up to `strength` at `centre` and fading smoothly to nothing `radius` pixels away."""
@@ -164,71 +128,58 @@ def sword():
     return drawn(SWORD, {**shades("1234", STEEL), **shades("abcd", GRIP)}, ground)
 
 
+# Bone in the amber stone's light, for the limbs next to the grip.
+BONE_IN_GLOW = ramp("#824a2d", "#c38851", "#ebc884", "#fcf3d0")
+
+BOW = [
+    "........................",
+    "........................",
+    ".........43cc...........",
+    ".......4c22b.n..........",
+    "......42b.....n.........",
+    ".....kj........n........",
+    ".....kj.....43..n.......",
+    "....cccb...43c...n......",
+    ".....yxw...ccb.43.n.....",
+    ".....zyx..cbb.4cb..n....",
+    "...v.ghf..bba.cba...n...",
+    "..utjhWfo33333333333cb..",
+    "...s.ffe..bba.bba...n...",
+    ".....yyx..cba.3ba..n....",
+    ".....xxw...cba.33.n.....",
+    "....bbba...33b...n......",
+    ".....kj.....32..n.......",
+    ".....ki........n........",
+    "......23c.....n.........",
+    ".......2b33c.n..........",
+    ".........22bb...........",
+    "........................",
+    "........................",
+    "........................",
+]
+
+
 def bow():
-    """The bow that takes the sword's place, drawn at full pull and filling the frame: ornate
-    bone-white limbs banded in red arcing down the left side to red-capped tips near the top
-    and bottom edges; a wrapped grip with an amber stone glowing left of the centre; the string
-    one clean V from the two tips back to the arrow's nock at the right, where the arrow's
-    jagged red-and-white fletching fills the right half; the arrow's head past the grip."""
-    ground = radial_ground(ITEM, ITEM, hexrgb("#3c0a0d"), hexrgb("#160305"), centre=(0.4, 0.5), reach=0.8)
-    s = Sprite(ITEM, ITEM, ground)
-    pull = (45, 24)  # where the string is drawn back to: the arrow's nock, on its row
-    tip = (27.0, 3.0)  # the upper limb's end; the lower one mirrors it about row 24
+    """The bow that takes the sword's place, drawn at full pull: bone-white limbs banded in red
+    arcing down the left side to red-capped tips, a wrapped grip with an amber stone glowing
+    left of the centre, the string one clean V from the two tips back to the arrow's nock at
+    the right, the arrow's fletching two jagged red vanes tipped white on each side filling the
+    right half, and the arrow's steel head past the grip."""
+    base = radial_ground(ITEM, ITEM, hexrgb("#3c0a0d"), hexrgb("#160305"), centre=(0.4, 0.5), reach=0.8)
 
-    def mirror(p):
-        return (p[0], 48 - p[1])
+    stone = (13.0, 23.0)  # the centre of the stone, art pixel (6, 11), in pixels
 
-    # The string: a hairline of light from each limb's tip straight to the nock, one pixel a
-    # row, so each half is a clean staircase.
-    string = set()
-    for y in range(int(tip[1]) + 1, pull[1]):
-        x = round(tip[0] + (pull[0] - tip[0]) * (y - tip[1]) / (pull[1] - tip[1]))
-        string |= {(x, y), mirror((x, y))}
-    s.add(string, BONE, lambda x, y: HIGHLIGHT if y < pull[1] else LIT, outlined=False, seam=False)
-    # The shaft of the arrow, from its head to the nock, which stands out a little at its end.
-    s.add({(x, 24) for x in range(6, pull[0])}, BONE, lambda x, y: LIT)
-    s.add({(pull[0], 23), (pull[0], 24), (pull[0], 25)}, RED, lambda x, y: LIT if y < 25 else BASE)
-    # The fletching: two red vanes before the nock, their outer edges cut into jagged teeth two
-    # pixels wide, each tipped white; they stay well inside the string's V.
-    teeth = {28: 6, 30: 8, 32: 5, 34: 7, 36: 4, 38: 5}
-    for flip in (False, True):
-        vane = {}
-        for x0, top in teeth.items():
-            for x in (x0, x0 + 1):
-                for h in range(1, top + 1 - (x - x0)):
-                    vane[(x, 24 - h if not flip else 24 + h)] = (h, top - (x - x0))
-        white = {p for p, (h, top) in vane.items() if h >= top - 1 and top >= 4}
-        s.add(set(vane) - white, RED, lambda x, y: LIT if y < 24 else BASE)
-        s.add(white, BONE, lambda x, y: HIGHLIGHT if y < 24 else LIT, seam=False)
-    # The limbs: thick at the grip and thinning to the tips, each capped in red.
-    upper = bezier((10.0, 19.5), (7.5, 9.5), (15.5, 3.0), tip, 64)
-    glow_centre = (9.5, 24.5)
-    limbs = {}
-    for flip in (False, True):
-        pts = upper if not flip else [(mirror(p), (nx, -ny)) for p, (nx, ny) in upper]
-        limbs.update(rod(pts, lambda t: 2.8 - 1.3 * t))
-    bands = {p for p, (t, _) in limbs.items() if 0.46 <= t <= 0.54 or t >= 0.88}
-    s.add(set(limbs) - bands, BONE, lambda x, y: shade_index(limbs[(x, y)][1]))
-    s.add(bands, RED, lambda x, y: shade_index(limbs[(x, y)][1]), seam=False)  # inlaid, one piece with the limb
-    # The arrow's head past the grip: a broad barbed blade, pointing left.
-    head = raster(ITEM, ITEM, polygon([(1.5, 24.5), (5.5, 20.5), (5.0, 23.5), (7, 23.5), (7, 25.5), (5.0, 25.5), (5.5, 28.5)]))
-    s.add(head, STEEL, lambda x, y: HIGHLIGHT if y < 24 and x < 4 else LIT if y <= 24 else BASE)
-    # The grip, wrapped in leather, with the amber stone set in it.
-    grip = {(x, y) for y in range(18, 31) for x in range(7, 13) if not (y in (18, 30) and x in (7, 12))}
-    s.add(grip, WRAP, lambda x, y: max(SHADOW, shade_index(tilted(1, 0, (x - 9.5) / 3 * 0.8)) - (1 if y % 2 else 0)))
-    stone = {(x, y) for y in range(22, 27) for x in range(8, 12) if not (y in (22, 26) and x in (8, 11))}
-    s.add(stone, AMBER, lambda x, y: HIGHLIGHT if (x, y) in ((9, 23), (9, 24)) else LIT if x + y < 34 else BASE)
+    def ground(x, y):
+        # The stone's light on the ground: a bright core in a wide, smooth falloff.
+        d = math.hypot(x + 0.5 - stone[0], y + 0.5 - stone[1])
+        c = base(x, y)
+        for colour, strength, radius in ((AMBER[SHADOW], 0.6, 16), (AMBER[BASE], 0.45, 8)):
+            c = mix(c, colour, strength * (1 - smoothstep(d / radius)))
+        return c
 
-    def glow(x, y, part, step):
-        # The stone's light falls on the bone and the grip near it, strongest close by.
-        d = math.hypot(x + 0.5 - glow_centre[0], y + 0.5 - glow_centre[1])
-        if part.material in (BONE, WRAP) and d < 9:
-            return mix(part.material[step], AMBER[step], 0.7 * (1 - smoothstep(d / 9)))
-        return None
-
-    # A gradient of light round the stone: a bright core fading out over the ground.
-    light_ground(s, glow_centre, (AMBER[SHADOW], 0.7, 13), (AMBER[BASE], 0.55, 6.5))
-    return s.render(glow)
+    legend = {**shades("1234", BONE), **shades("ijkl", BONE_IN_GLOW), **shades("abcd", RED), **shades("wxyz", WRAP),
+              **shades("efgh", AMBER), **shades("stuv", STEEL), "n": hexrgb("#f6e6c4")}
+    return drawn(BOW, legend, ground, hairline="n")
 
 
 def shoulder(k, side, rim):
