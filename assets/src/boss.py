@@ -190,12 +190,30 @@ def rim(ctx, draw, colour, toward, width, alpha=1.0):
     ctx.restore()
 
 
+def outline_path(ctx, points):
+    """A closed curve through the points, smooth but at those marked as corners, (x, y, True)."""
+    n = len(points)
+
+    def tangent(i):
+        if len(points[i]) > 2 and points[i][2]:
+            return (0.0, 0.0)
+        a, b = points[(i - 1) % n], points[(i + 1) % n]
+        return ((b[0] - a[0]) / 2, (b[1] - a[1]) / 2)
+
+    ctx.move_to(*points[0][:2])
+    for i in range(n):
+        p1, p2 = points[i], points[(i + 1) % n]
+        t1, t2 = tangent(i), tangent((i + 1) % n)
+        ctx.curve_to(p1[0] + t1[0] / 3, p1[1] + t1[1] / 3, p2[0] - t2[0] / 3, p2[1] - t2[1] / 3, p2[0], p2[1])
+    ctx.close_path()
+
+
 def form(ctx, points, dark=SCALE_DARK, mid=SCALE, light=SCALE_LIGHT, toward=KEY, fire=0.8, outline=1.0):
     """A rounded piece of the body: shaded across from dark to light toward the key light, with a
     hot rim on the side that faces the fire (`fire` its strength) and a dark outline."""
 
     def draw(c):
-        smooth_path(c, points)
+        outline_path(c, points)
 
     x0, y0, x1, y1 = box(points)
     cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
@@ -287,9 +305,9 @@ def bar(ctx, p0, p1, w0, w1, colours=(SCALE_DARK, SCALE, SCALE_LIGHT), outline=0
 # The wings: shoulder, elbow, wrist, the finger tips along the trailing edge, and where the
 # membrane meets the flank. The left one is raised high, the right one spread low and wide.
 WINGS = {
-    -1: dict(shoulder=(120, 140), elbow=(76, 108), wrist=(50, 38), tips=[(10, 12), (2, 82), (8, 142), (34, 186)], root=(100, 192)),
-    1: dict(shoulder=(162, 140), elbow=(212, 122), wrist=(244, 84), tips=[(284, 66), (284, 134), (266, 182), (228, 200)],
-            root=(184, 196)),
+    -1: dict(shoulder=(118, 146), elbow=(80, 104), wrist=(56, 32), tips=[(8, 8), (0, 76), (6, 134), (32, 178)], root=(106, 184)),
+    1: dict(shoulder=(164, 146), elbow=(208, 126), wrist=(238, 100), tips=[(282, 70), (282, 132), (266, 170), (236, 190)],
+            root=(176, 184)),
 }
 
 
@@ -467,16 +485,6 @@ def scales(ctx, x0, y0, width, height, size, side):
             stroke(ctx, (*SCALE_SHINE, 0.25 if side > 0 else 0.12), 0.45)
 
 
-def tail(ctx):
-    """The tail, a dark column hanging from between the legs down to the bottom edge."""
-    pts = [(120, 236), (160, 236), (162, 280), (156, 326), (122, 326), (116, 282)]
-    draw = form(ctx, pts, dark=BELLY_DARK, mid=SCALE_DARK, light=SCALE, fire=0.5)
-    for y in range(250, 324, 9):
-        crease(ctx, [(121, y), (139, y + 4), (159, y)], 0.6, 1.0)
-        crease(ctx, [(125, y + 1.5), (141, y + 5), (157, y + 1.5)], 0.25, 0.8, SCALE_LIGHT)
-    return draw
-
-
 def mass_outline(a, b, bend, widths):
     """The outline of a curved, tapering mass from a to b: its middle line bows `bend` to the
     left of the way, and widths lists (t, left, right), its reach to each side at fraction t."""
@@ -600,275 +608,301 @@ def limb(ctx, points, profile, masses, creases, texture=5, fire=0.8):
     return draw, spine
 
 
-# The hind legs, hip, knee and ankle: the thigh a great mass of muscle swelling out from the
-# hip and rounding off over the knee, the calf under it narrowing to a lean ankle; the right leg
-# is set forward and out. Each profile gives the reach to the inner and the outer side.
-LEGS = {
-    -1: dict(points=[(122, 198), (98, 252), (102, 292)], toes=(-2.2, -1.75, -1.35, -0.95)),
-    1: dict(points=[(160, 198), (186, 254), (186, 294)], toes=(-2.1, -1.65, -1.2, -0.8)),
-}
-LEG_PROFILE = [(0, 20, 22), (0.2, 21, 29), (0.42, 15, 19), (0.55, 11, 12.5), (0.66, 12.5, 15), (0.84, 8, 8.5), (1, 7, 7)]
+def plated_band(ctx, points, profile, plates, chevron=0.0, fire=0.5):
+    """A band of belly plates along a curve: each plate a dark lower edge bowed along the band
+    (pointed in the middle where `chevron` is set, over a keel), its rim lit from below."""
+    spine = along(points, profile, samples=plates * 3)
+    outline = outline_along(spine)
+    draw = form(ctx, outline, dark=BELLY_DARK, mid=BELLY, light=BELLY_LIGHT, fire=fire, outline=0.9)
+    n = len(spine) - 1
+    for k in range(1, plates):
+        i = k * 3
+        x, y, wl, wr = spine[i]
+        ux, uy = unit((spine[min(n, i + 1)][0] - spine[i - 1][0], spine[min(n, i + 1)][1] - spine[i - 1][1]))
+        nx, ny = uy, -ux
+        bow = (wl + wr) * 0.22
+        pts = [(x + nx * wl, y + ny * wl), (x + nx * wl * 0.45 + ux * bow * (0.7 + chevron * 0.1), y + ny * wl * 0.45 + uy * bow * (0.7 + chevron * 0.1)),
+               (x + ux * bow * (1 + chevron), y + uy * bow * (1 + chevron)),
+               (x - nx * wr * 0.45 + ux * bow * (0.7 + chevron * 0.1), y - ny * wr * 0.45 + uy * bow * (0.7 + chevron * 0.1)), (x - nx * wr, y - ny * wr)]
+        lit = 0.15 + 0.35 * k / plates
+        inside(ctx, draw, lambda pts=pts, ux=ux, uy=uy, lit=lit: (
+            crease(ctx, pts, 0.75, 1.1, BELLY_DARK),
+            smooth_path(ctx, [(p[0] - ux * 1.3, p[1] - uy * 1.3) for p in pts[1:]], closed=False),
+            stroke(ctx, (*RIM, lit), 0.8)))
+    if chevron:
+        # The keel: a ridge of light down the middle of the plates.
+        inside(ctx, draw, lambda: (smooth_path(ctx, [(x + 1.5, y) for x, y, *_ in spine], closed=False),
+                                   stroke(ctx, (*BELLY_LIGHT, 0.5), 1.6)))
+    return draw, spine
 
 
-def hind_leg(ctx, side):
-    """A heavy thigh swelling with muscle over the top of a calf that narrows to the ankle, in
-    one outline, and a clawed foot standing on the ground."""
-    leg = LEGS[side]
-    points = leg["points"]
-    ankle = points[-1]
-    # The foot first: four thick toes splayed on the ground, each ending in a pale talon.
-    for k, a in enumerate(leg["toes"]):
-        angle = math.pi / 2 + (a + 1.55) * -side * 0.9
-        base = (ankle[0] + math.cos(angle) * 3, ankle[1] + 3)
-        finger(ctx, base, angle, 15 - abs(k - 1.5) * 2, 10, -side * 0.5, side if k > 1 else -side, 9)
-    profile = LEG_PROFILE if side < 0 else [(t, b, a) for t, a, b in LEG_PROFILE]
-    inner = 1 if side < 0 else -1  # the sign of "across" toward the inner side
-    lit = 1  # the left of a downward way is the picture's right, the lit side
-    limb(ctx, points, profile,
-         masses=[(0.2, lit * 0.25, 15, 0.7, 0.6 if side > 0 else 0.4), (0.3, -lit * 0.7, 18, 0.35, -0.55),
-                 (0.5, lit * 0.1, 5, 0.45, 0.55), (0.68, lit * 0.3, 8, 0.5, 0.45), (0.7, -lit * 0.7, 9, 0.3, -0.4)],
-         creases=[(0.46, -1.0, 0.7, 0.04), (0.12, inner * 0.55, inner * 0.2, 0.12), (0.62, -0.9, -0.2, 0.03)])
-    # A horn of bone on the outside of the knee.
-    knee = points[1]
-    bone_spur(ctx, (knee[0] + side * 10, knee[1] - 6), (knee[0] + side * 22, knee[1] - 14), 5)
-    ctx.save()
-    ctx.translate(ankle[0], 312)
-    ctx.scale(1, 0.2)
-    ctx.arc(0, 0, 28, 0, 2 * math.pi)
-    ctx.restore()
-    set_paint(ctx, (0, 0, 0, 0.3))
-    ctx.fill()
-
-
-TORSO = [(110, 150), (94, 152), (82, 166), (84, 186), (96, 204), (110, 216), (108, 230), (118, 240), (140, 244), (162, 240),
-         (174, 228), (172, 214), (186, 200), (198, 182), (198, 162), (188, 148), (172, 146), (140, 158)]
-
-
-def body(ctx):
-    """The torso, upright and deep: the chest's great muscles under the shoulders, a waist, the
-    hips; down its middle a band of belly plates that curves round the body, broad at the chest
-    and narrowing to the groin."""
-    draw = form(ctx, TORSO, mid=SCALE_MID)
-
-    def scales():
-        for row, y in enumerate(range(140, 250, 6)):
-            for x in range(86 + (row % 2) * 3, 198, 6):
-                lit = 0.1 + 0.55 * max(0.0, (x - 140) / 56)
-                ctx.arc(x, y, 3.2, 0.15 * math.pi, 0.85 * math.pi)
-                stroke(ctx, (*SCALE_DARK, 0.5), 0.7)
-                ctx.arc(x, y - 0.8, 2.6, 1.2 * math.pi, 1.7 * math.pi)
-                stroke(ctx, (*SCALE_SHINE, lit), 0.5)
-
-    inside(ctx, draw, scales)
-    # The chest's muscles swelling under the shoulders, the right one lifted with its arm.
-    for side, lift in ((-1, 0), (1, -3)):
-        cx, cy = 140 + side * 24, 168 + lift
-        swell(ctx, draw, cx + 3, cy - 2, 21, 13, side * 0.3, SCALE_LIGHT, 0.6 if side > 0 else 0.3)
-        crease(ctx, [(140 + side * 4, cy - 8), (140 + side * 8, cy + 8), (140 + side * 24, cy + 13), (140 + side * 44, cy + 4)], 0.6, 1.3)
-    # The ribs under the skin of the flanks.
-    for side in (-1, 1):
-        for k in range(3):
-            y = 186 + k * 9
-            crease(ctx, [(140 + side * 44, y), (140 + side * 36, y + 4), (140 + side * 28, y + 5)], 0.4, 1.0)
-    # The belly: one band of plates down the middle, rounded across, each plate lit along its
-    # lower rim by the fire below.
-
-    top, bottom = 172, 244
-
-    def band_half(y):
-        t = (y - top) / (bottom - top)
-        return 21 - 8 * t + 2 * math.sin(t * math.pi)
-
-    def band_centre(y):
-        return 141 - 3 * (y - top) / (bottom - top)
-
-    band = [(band_centre(y) - band_half(y) * (0.6 if y == top else 1), y) for y in range(top, bottom + 1, 8)]
-    band += [(band_centre(y) + band_half(y) * (0.6 if y == top else 1), y) for y in range(bottom, top - 1, -8)]
-    smooth_path(ctx, band)
-    set_paint(ctx, linear(112, 0, 168, 0, (0, BELLY_DARK), (0.35, BELLY), (0.8, rgb("#6a2210")), (1, BELLY)))
-    ctx.fill()
-
-    def band_path(c):
-        smooth_path(c, band)
-
-    y = top + 6.0
-    while y < bottom - 2:
-        half, cx = band_half(y), band_centre(y)
-        bow = 4 + 2 * (1 - (y - top) / (bottom - top))
-        crease(ctx, [(cx - half + 1, y - 1), (cx - half / 2, y + bow * 0.8), (cx, y + bow), (cx + half / 2, y + bow * 0.8), (cx + half - 1, y - 1)],
-               0.45, 1.1)
-        inside(ctx, band_path, lambda y=y, half=half, cx=cx, bow=bow: (
-            smooth_path(ctx, [(cx - half * 0.5, y + bow * 0.55 - 1.6), (cx, y + bow - 1.6), (cx + half * 0.85, y + bow * 0.3 - 1.6)], closed=False),
-            stroke(ctx, (*RIM, 0.2 + 0.25 * (y - top) / (bottom - top)), 1.0)))
-        y += 9.5 - 3 * (y - top) / (bottom - top)
-    band_path(ctx)
-    stroke(ctx, (*SCALE_DARK, 0.8), 1.1)
-    # Deepening shadow toward the hips, away from the sun.
-    inside(ctx, draw, lambda: (ctx.rectangle(0, 200, WIDTH, 60), set_paint(ctx, linear(0, 196, 0, 250, (0, (0, 0, 0, 0)), (1, (0, 0, 0, 0.35)))),
-                               ctx.fill()))
-    rim(ctx, draw, RIM, FIRE_SIDE, 2.5, 0.9)
+def tail(ctx):
+    """The tail: thick where it leaves the body between the legs, then sweeping down and round
+    to the left along the ground and thinning to a tip that curls up; plated beneath, a row of
+    short spines along its top."""
+    points = [(141, 226), (146, 262), (136, 290), (106, 304), (70, 308), (40, 300), (24, 284), (26, 266)]
+    profile = [(0, 19, 19), (0.18, 17, 16), (0.4, 13, 12), (0.62, 9, 8), (0.82, 5.5, 5), (1, 1.2, 1.2)]
+    draw, spine = limb(ctx, points, profile, masses=[(0.1, -0.3, 14, 0.5, 0.4), (0.45, -0.4, 14, 0.5, 0.4)], creases=[], texture=4,
+                       fire=0.6)
+    for k in range(9, len(spine) - 3, 2):
+        x, y, wl, wr = spine[k]
+        ux, uy = unit((spine[k + 1][0] - spine[k - 1][0], spine[k + 1][1] - spine[k - 1][1]))
+        base = (x - uy * wr * 0.8, y + ux * wr * 0.8)
+        size = 4 + wr * 0.5
+        bone_spur(ctx, base, (base[0] - uy * size + ux * size * 0.6, base[1] + ux * size + uy * size * 0.6), 3.5)
+    # The plates slide from the front of the tail, where it comes toward the viewer, to its
+    # underside as it turns along the ground.
+    band = []
+    for k, (x, y, wl, wr) in enumerate(spine[::2]):
+        t = k / (len(spine[::2]) - 1)
+        shift = min(1.0, t * 1.8) * 0.45
+        band.append((x, y, wl, wr, shift))
+    pts = [(x + uy_shift[0], y + uy_shift[1]) for (x, y, wl, wr, s), uy_shift in zip(band, shifts(band))]
+    inside(ctx, draw, lambda: plated_band(ctx, pts, [(0, 13, 13), (0.3, 10, 10), (0.6, 6, 6), (1, 1.5, 1.5)], 14, fire=0.3))
     return draw
 
 
-# The forelimbs, shoulder, elbow and wrist. The left arm hangs, bent a little forward, its hand
-# at mid-height; the right one is raised, reaching up and out toward the fire.
+def shifts(band):
+    """How far each point of a band moves toward its left side."""
+    out = []
+    for i, (x, y, wl, wr, s) in enumerate(band):
+        a, b = band[max(0, i - 1)], band[min(len(band) - 1, i + 1)]
+        ux, uy = unit((b[0] - a[0], b[1] - a[1]))
+        out.append((uy * wl * s, -ux * wl * s))
+    return out
+
+
+# The hind legs, hip, knee, hock and ankle: a great thigh swelling out from the hip to the knee,
+# a calf narrowing to the backward-pointing hock and a long lean foot down to the toes. The right
+# leg is set forward, so it stands lower and a little larger.
+LEGS = {
+    -1: dict(hip=(124, 222), knee=(98, 252), hock=(86, 278), ankle=(98, 296), size=0.95,
+             toes=(1.25, 1.65, 2.05, 2.5)),
+    1: dict(hip=(158, 222), knee=(188, 250), hock=(204, 280), ankle=(192, 303), size=1.08,
+            toes=(0.6, 1.0, 1.4, 1.85)),
+}
+
+
+def hind_leg(ctx, side):
+    leg = LEGS[side]
+    s = leg["size"]
+    ankle = leg["ankle"]
+    ctx.save()
+    ctx.translate(ankle[0], ankle[1] + 12 * s)
+    ctx.scale(1, 0.22)
+    ctx.arc(0, 0, 30 * s, 0, 2 * math.pi)
+    ctx.restore()
+    set_paint(ctx, (0, 0, 0, 0.4))
+    ctx.fill()
+    # The toes splay forward on the ground, each ending in a pale talon; the inner one shorter.
+    for k, a in enumerate(leg["toes"]):
+        base = (ankle[0] + math.cos(a) * 3, ankle[1] + math.sin(a) * 2)
+        length = (14 - abs(k - 1.5) * 2.5) * s
+        finger(ctx, base, a, length, 8.5 * s, -side * 0.6, 1 if math.cos(a) > 0 else -1, 8 * s)
+    # The shank: calf, the hock pointing back and out, the long foot.
+    knee, hock = leg["knee"], leg["hock"]
+    out = 1 if side < 0 else -1  # the sign of "across" toward the outside of the leg
+    profile = [(0, 11, 11), (0.18, 12 if side > 0 else 10, 10 if side > 0 else 12), (0.42, 6, 6), (0.5, 6.5, 6.5),
+               (0.62, 5, 5), (0.9, 5.5, 5.5), (1, 7, 7)]
+    limb(ctx, [knee, hock, ankle], [(t, a * s, b * s) for t, a, b in profile],
+         masses=[(0.18, 0.4, 9, 0.5, 0.5), (0.2, -0.6, 9, 0.35, -0.45), (0.75, 0.3, 9, 0.4, 0.4)],
+         creases=[(0.4, -0.8, 0.8, 0.0)], texture=3)
+    # The hock's spur.
+    bone_spur(ctx, (hock[0] - out * 5, hock[1] - 2), (hock[0] - out * 13, hock[1] + 2), 4)
+    # The thigh, a great mass rounding off over the knee.
+    hip = leg["hip"]
+    widths = [(0, 15, 15), (0.25, 18, 21), (0.55, 16, 19), (0.85, 11, 12), (1, 8, 8)]
+    if side > 0:
+        widths = [(t, b, a) for t, a, b in widths]
+    draw = muscle(ctx, hip, knee, -side * 4, [(t, a * s, b * s) for t, a, b in widths], shine=0.6 if side > 0 else 0.4)
+    inside(ctx, draw, lambda: scales(ctx, min(hip[0], knee[0]) - 24, hip[1] - 20, 60, 60, 4, side))
+    crease(ctx, [(knee[0] + side * 4, knee[1] - 12), (knee[0] - side * 6, knee[1] - 3), (knee[0] - side * 14, knee[1] - 6)], 0.5, 1.0)
+    bone_spur(ctx, (knee[0] + side * 8, knee[1] - 2), (knee[0] + side * 20, knee[1] - 10), 5)
+    return draw
+
+
+TORSO = [(118, 142), (104, 146), (98, 158), (100, 176), (106, 192), (112, 204), (117, 214), (113, 228), (124, 240), (140, 244),
+         (156, 240), (167, 228), (164, 214), (169, 203), (176, 190), (181, 174), (183, 158), (178, 146), (164, 142), (141, 150)]
+
+
+def body(ctx):
+    """The torso, tall and lean: a deep ribcage under broad shoulders narrowing to the waist,
+    then the hips."""
+    draw = form(ctx, TORSO, mid=SCALE_MID)
+    inside(ctx, draw, lambda: scales(ctx, 94, 140, 96, 110, 5, 1))
+    # The chest's flat muscles fan from the breastbone out to the armpits; their lower edges.
+    for side in (-1, 1):
+        crease(ctx, [(141, 182), (140 + side * 16, 176), (140 + side * 32, 166), (140 + side * 38, 158)], 0.55, 1.3)
+        swell(ctx, draw, 140 + side * 20, 160, 20, 9, side * 0.25, SCALE_SHINE if side > 0 else SCALE_LIGHT, 0.45 if side > 0 else 0.2)
+    # Ribs slanting down toward the keel, and the hollow of the waist under them.
+    for side in (-1, 1):
+        for k in range(4):
+            y = 180 + k * 8
+            x0 = 140 + side * (40 - k * 4)
+            crease(ctx, [(x0, y), (x0 - side * 8, y + 4), (x0 - side * 15, y + 9)], 0.45, 1.0)
+            inside(ctx, draw, lambda x0=x0, y=y, side=side: (
+                smooth_path(ctx, [(x0, y - 2), (x0 - side * 8, y + 2), (x0 - side * 15, y + 7)], closed=False),
+                stroke(ctx, (*SCALE_SHINE, 0.35 if side > 0 else 0.12), 0.8)))
+        crease(ctx, [(140 + side * 24, 216), (140 + side * 17, 228), (140 + side * 9, 240)], 0.5, 1.2)
+    swell(ctx, draw, 163, 222, 8, 12, 0.3, SCALE_LIGHT, 0.4)
+    inside(ctx, draw, lambda: (ctx.rectangle(0, 200, WIDTH, 60), set_paint(ctx, linear(0, 200, 0, 246, (0, (0, 0, 0, 0)), (1, (0, 0, 0, 0.4)))),
+                               ctx.fill()))
+    return draw
+
+
+def neck(ctx):
+    """A long neck rising from between the shoulders and turning a little toward the fire."""
+    pts = [(118, 156), (120, 134), (124, 112), (130, 92), (142, 80), (158, 84), (166, 100), (166, 122), (170, 144), (164, 160)]
+    draw = form(ctx, pts, mid=SCALE_MID)
+    inside(ctx, draw, lambda: scales(ctx, 112, 76, 64, 90, 4, 1))
+    swell(ctx, draw, 160, 116, 7, 22, -0.1, SCALE_SHINE, 0.4)
+    for y in (118, 130, 142):  # folds of skin where the neck bends
+        crease(ctx, [(122, y - 4), (128, y), (134, y + 1)], 0.45, 1.0)
+        crease(ctx, [(162, y - 3), (158, y + 1), (152, y + 2)], 0.45, 1.0)
+    return draw
+
+
+def belly(ctx):
+    """The band of plates down the front, from the throat over the keel of the chest to between
+    the legs, where it goes on under the tail."""
+    points = [(147, 96), (144, 120), (141, 146), (140, 172), (140, 196), (140, 220), (140, 244)]
+    profile = [(0, 9, 9), (0.25, 11, 11), (0.45, 15, 15), (0.62, 13, 13), (0.8, 10, 10), (1, 8, 8)]
+    plated_band(ctx, points, profile, 15, chevron=0.6)
+
+
+# The forelimbs, shoulder, elbow and wrist. The left arm hangs, bent, its hand at mid-height;
+# the right one reaches out toward the viewer, claws spread.
 ARMS = {
-    -1: dict(points=[(106, 142), (77, 182), (86, 208)], hand=math.pi / 2 + 0.25, spread=0.28,
-             profile=[(0, 7, 7), (0.07, 14, 14), (0.2, 16, 15), (0.44, 10.5, 10.5), (0.56, 12, 13), (0.78, 9, 9), (1, 6, 6)]),
-    1: dict(points=[(176, 144), (224, 176), (240, 132)], hand=-math.pi / 2 + 0.3, spread=0.42,
-            profile=[(0, 7, 7), (0.07, 14, 14), (0.22, 14, 17), (0.46, 10, 10), (0.58, 12, 11), (0.8, 8, 7.5), (1, 5.5, 5.5)]),
+    -1: dict(points=[(108, 152), (84, 182), (88, 206)], hand=math.pi / 2 + 0.2, spread=0.3, size=1.0,
+             profile=[(0, 10, 10), (0.08, 13, 13), (0.25, 10, 12), (0.46, 6.5, 6.5), (0.58, 8.5, 8), (0.85, 5.5, 5), (1, 4.5, 4.5)]),
+    1: dict(points=[(174, 152), (204, 180), (222, 162)], hand=-0.75, spread=0.42, size=1.2,
+            profile=[(0, 10, 10), (0.08, 13, 13), (0.28, 12, 10), (0.5, 7, 7), (0.62, 9.5, 9), (0.88, 6.5, 6), (1, 5.5, 5.5)]),
 }
 
 
 def foreleg(ctx, side):
-    """A long arm in one outline: the shoulder's cap, a bulging upper arm, a forearm thick under
-    the elbow and tapering to the wrist, and a clawed hand."""
+    """A long arm in one outline: the shoulder's cap, the upper arm's muscle, a forearm thick
+    under the elbow and tapering to the wrist, and a clawed hand."""
     arm = ARMS[side]
     points = arm["points"]
     if side < 0:
-        hand(ctx, points[-1], arm["hand"], arm["spread"], side)
+        hand(ctx, points[-1], arm["hand"], arm["spread"], side, arm["size"])
     limb(ctx, points, arm["profile"],
-         masses=[(0.08, 0.2, 12, 0.7, 0.6), (0.25, 0.35 * -side, 11, 0.6, 0.5), (0.3, 0.7 * side, 12, 0.35, -0.5),
-                 (0.6, -0.3 * side, 8, 0.6, 0.5), (0.65, 0.7 * side, 8, 0.3, -0.4)],
-         creases=[(0.14, -0.9, 0.9, 0.05), (0.5, 0.9 * side, -0.5 * side, -0.03)], texture=4)
+         masses=[(0.08, 0.2, 11, 0.7, 0.55), (0.28, 0.4 * -side, 10, 0.5, 0.45), (0.3, 0.7 * side, 11, 0.35, -0.5),
+                 (0.62, -0.3 * side, 8, 0.6, 0.45), (0.66, 0.7 * side, 8, 0.3, -0.4)],
+         creases=[(0.16, -0.9, 0.9, 0.05), (0.5, 0.9 * side, -0.5 * side, -0.03)], texture=3)
     if side > 0:
-        hand(ctx, points[-1], arm["hand"], arm["spread"], side)
+        hand(ctx, points[-1], arm["hand"], arm["spread"], side, arm["size"])
     elbow = points[1]
-    claw(ctx, (elbow[0] + side * 6, elbow[1] + 4), math.atan2(1, side * 0.8), 9, 4.5, -side * 2)
+    bone_spur(ctx, (elbow[0] + side * 2, elbow[1] + 4), (elbow[0] + side * 8, elbow[1] + 14), 4)
 
 
-def pectorals(ctx):
-    """The chest's two great muscles, overlapping the roots of the arms: each swells from the
-    breastbone out to the armpit, the right one lifted with its raised arm."""
-    for side, lift in ((-1, 0), (1, -4)):
-        pts = [(141, 150 + lift), (140 + side * 20, 146 + lift), (140 + side * 36, 150 + lift), (140 + side * 44, 160 + lift),
-               (140 + side * 40, 172 + lift), (140 + side * 24, 180 + lift), (142, 178 + lift)]
-        draw = form(ctx, pts, mid=SCALE_MID, fire=0.5)
-        inside(ctx, draw, lambda: scales(ctx, 90, 130, 110, 60, 5, 1))
-        swell(ctx, draw, 140 + side * 20 + 4, 160 + lift, 16, 9, side * 0.2, SCALE_SHINE, 0.55 if side > 0 else 0.35)
-        swell(ctx, draw, 140 + side * 24 - 6, 172 + lift, 16, 6, side * 0.2, SCALE_DARK, 0.5)
+HEAD = (148, 60)  # the middle of the skull
 
 
-def neck(ctx):
-    """A thick neck rising from the chest to the head, leaning toward the fire, plated along its
-    throat."""
-    pts = [(126, 96), (160, 94), (166, 118), (176, 152), (140, 164), (104, 152), (116, 118)]
-    draw = form(ctx, pts, mid=SCALE_MID)
-    swell(ctx, draw, 160, 124, 9, 20, -0.25, SCALE_LIGHT, 0.45)
-    for k, y in enumerate(range(110, 150, 7)):
-        half = 11 + k * 2
-        cx = 145 - k * 0.8
-        crease(ctx, [(cx - half, y), (cx, y + 4), (cx + half, y - 1)], 0.55, 1.1)
-        crease(ctx, [(cx - half * 0.6, y + 2), (cx + 2, y + 5.3), (cx + half * 0.8, y + 1)], 0.4, 0.8, BELLY_LIGHT)
-    return draw
-
-
-HEAD = (148, 74)  # the middle of the skull; the head is turned a little to the right, to the fire
+def at_head(x, y):
+    return (HEAD[0] + x, HEAD[1] + y)
 
 
 def crown(ctx):
-    """A fan of long thin spikes behind the head, and two long pale horns sweeping up and out."""
-    base = (HEAD[0] - 1, HEAD[1] - 10)
+    """A fan of long thin spikes behind the head, webbed with dark skin, and two long pale horns
+    sweeping up and out."""
+    base = at_head(-1, -12)
+    spikes = []
     for k in range(-6, 7):
-        angle = math.radians(-90 + k * 12.5 + 3)
-        length = 64 - abs(k) * 3.6 - (3 if k > 0 else 0)
-        tip = (base[0] + math.cos(angle) * length, base[1] + math.sin(angle) * length)
-        bone_spur(ctx, base, tip, 5.2)
-    ctx.move_to(*base)
-    for k in range(-6, 7):
-        angle = math.radians(-90 + k * 12.5 + 3)
-        r = (64 - abs(k) * 3.6) * 0.45
-        ctx.line_to(base[0] + math.cos(angle) * r, base[1] + math.sin(angle) * r)
-    ctx.close_path()
-    set_paint(ctx, (*MEMBRANE_DARK, 0.65))
+        angle = math.radians(-90 + k * 13 + 2)
+        length = 50 - abs(k) * 2.2 - (3 if k > 0 else 0)
+        spikes.append((base[0] + math.cos(angle) * length, base[1] + math.sin(angle) * length))
+    web = [base]
+    for a, b in zip(spikes, spikes[1:]):
+        web += [a, ((a[0] + b[0]) / 2 * 0.7 + base[0] * 0.3, (a[1] + b[1]) / 2 * 0.7 + base[1] * 0.3)]
+    web.append(spikes[-1])
+    polygon(ctx, web)
+    set_paint(ctx, radial(*base, 50, (0, (*MEMBRANE, 0.95)), (0.7, (*MEMBRANE_DARK, 0.85)), (1, (*MEMBRANE_DARK, 0.6))))
     ctx.fill()
-    # The horns: the left one seen full length, the right one a little shorter, turned away.
-    for side, root_in, root_out, c1, c2, tip in ((-1, (132, 61), (122, 73), (106, 46), (88, 30), (82, 3)),
-                                                   (1, (162, 59), (172, 71), (186, 44), (200, 30), (207, 6))):
+    for tip in spikes:
+        bone_spur(ctx, base, tip, 4.2)
+    for side, root_in, root_out, c1, c2, tip in ((-1, at_head(-12, -20), at_head(-24, -10), at_head(-40, -28), at_head(-58, -40), at_head(-66, -58)),
+                                                   (1, at_head(14, -21), at_head(26, -11), at_head(40, -32), at_head(54, -42), at_head(60, -56))):
         ctx.move_to(*root_in)
         ctx.curve_to(*c1, *c2, *tip)
-        ctx.curve_to(c2[0] + side * 8, c2[1] + 10, c1[0] + side * 8, c1[1] + 14, *root_out)
+        ctx.curve_to(c2[0] + side * 6, c2[1] + 9, c1[0] + side * 6, c1[1] + 13, *root_out)
         ctx.close_path()
         fill_and_outline(ctx, linear(root_out[0], root_out[1], *tip, (0, BONE_DARK), (0.3, BONE_SHADE), (0.7, BONE), (1, rgb("#fffaf0"))),
-                         SCALE_DARK, 1.0)
-        for t in (0.2, 0.38, 0.56):
-            x = root_in[0] + (tip[0] - root_in[0]) * t
-            y = root_in[1] + (tip[1] - root_in[1]) * t
-            ctx.move_to(x - 4, y + side * 1.5)
-            ctx.line_to(x + 4, y - side * 1.5 + 2)
-            stroke(ctx, (*BONE_DARK, 0.6), 0.8)
+                         SCALE_DARK, 0.9)
+        for t in (0.15, 0.3, 0.45):
+            x = root_in[0] + (tip[0] - root_in[0]) * t + side * 3
+            y = root_in[1] + (tip[1] - root_in[1]) * t + 4
+            ctx.move_to(x - 4, y + side * 2)
+            ctx.line_to(x + 4, y - side * 2 + 2)
+            stroke(ctx, (*BONE_DARK, 0.55), 0.8)
 
 
 def head(ctx):
-    """The head seen from the front, turned a little to its left (the viewer's right): a wedge
-    of a skull under a heavy brow, eyes burning in it, a long muzzle coming toward the viewer
-    with smoking nostrils, and the jaws wide open on pale fangs and the fire inside."""
-    cx, cy = HEAD
-    snout = cx + 5  # the muzzle's middle, turned toward the fire
-    # Cheek frills: spikes fanning out and down from the jaw hinges, longer on the near side.
-    for side, reach in ((-1, 17), (1, 12)):
+    """The head, turned a little toward the fire and roaring: a wedge of a skull under heavy
+    brows, eyes burning in it, the muzzle coming toward the viewer, and the lower jaw dropped on
+    rows of pale fangs and the glow inside."""
+    h = at_head
+    for side, reach in ((-1, 16), (1, 12)):  # cheek spikes fanning back from the jaw hinges
         for k in range(4):
-            base = (cx + side * 25, cy + 4 + k * 5)
-            tip = (base[0] + side * (reach - k * 2), base[1] + 6 + k * 4)
-            bone_spur(ctx, base, tip, 5)
-    skull = [(cx - 32, cy - 10), (cx - 14, cy - 22), (cx + 2, cy - 25), (cx + 18, cy - 22), (cx + 30, cy - 12), (cx + 29, cy + 4),
-             (cx + 21, cy + 17), (cx + 14, cy + 25), (cx - 16, cy + 25), (cx - 25, cy + 15), (cx - 32, cy + 2)]
-    draw = form(ctx, skull, mid=SCALE_MID, fire=0.6)
-    swell(ctx, draw, cx + 10, cy - 16, 16, 7, 0, SCALE_SHINE, 0.5)
-    for side in (-1, 1):  # the cheekbones
-        swell(ctx, draw, cx + side * 22 + 3, cy + 6, 7, 9, side * 0.4, SCALE_LIGHT, 0.5 if side > 0 else 0.25)
-    # The lower jaw, hanging wide open.
-    jaw = [(snout - 23, cy + 20), (snout + 20, cy + 19), (snout + 16, cy + 46), (snout, cy + 60), (snout - 17, cy + 47)]
-    form(ctx, jaw, fire=0.7)
-    # The mouth, lit by the fire inside, with a tongue.
-    mouth = [(snout - 19, cy + 22), (snout + 17, cy + 21), (snout + 13, cy + 43), (snout, cy + 53), (snout - 14, cy + 43)]
+            base = h(side * 24, 2 + k * 6)
+            bone_spur(ctx, base, (base[0] + side * (reach - k * 2), base[1] + 4 + k * 4), 4.5)
+    jaw = [h(-24, 6), h(-21, 26), h(-9, 44), h(5, 52), (h(18, 42)), h(25, 24), h(27, 6)]
+    draw_jaw = form(ctx, jaw, fire=0.8)
+    swell(ctx, draw_jaw, *h(14, 34), 8, 12, 0.4, SCALE_LIGHT, 0.5)
+    mouth = [h(-19, 12), h(21, 12), h(19, 26), h(5, 44), h(-8, 38), h(-17, 24)]
     smooth_path(ctx, mouth)
-    set_paint(ctx, radial(snout, cy + 40, 22, (0, rgb("#ffc050")), (0.3, MOUTH_GLOW), (1, MOUTH)))
+    set_paint(ctx, radial(*h(2, 32), 24, (0, rgb("#ffd070")), (0.35, MOUTH_GLOW), (1, MOUTH)))
     ctx.fill()
-    smooth_path(ctx, [(snout - 6, cy + 42), (snout + 7, cy + 42), (snout + 4, cy + 51), (snout - 4, cy + 51)])
+    smooth_path(ctx, [h(-4, 34), h(9, 33), h(7, 42), h(-2, 42)])
     set_paint(ctx, rgb("#8a1a14"))
     ctx.fill()
-    # Fangs: long canines at the corners, smaller teeth between; the lower ones point up.
-    for x, length in ((-15, 15), (-10, 8), (-5, 6), (0, 5), (5, 6), (10, 8), (14, 14)):
-        polygon(ctx, [(snout + x - 2, cy + 22), (snout + x + 2, cy + 22), (snout + x * 0.93, cy + 22 + length)])
-        fill_and_outline(ctx, linear(snout + x - 2, 0, snout + x + 2, 0, (0, BONE_SHADE), (0.6, BONE), (1, BONE_SHADE)), SCALE_DARK, 0.5)
-    for x, length in ((-12, 12), (-6, 6), (5, 6), (11, 11)):
-        polygon(ctx, [(snout + x - 1.8, cy + 50 - abs(x) * 0.35), (snout + x + 1.8, cy + 50 - abs(x) * 0.35),
-                      (snout + x * 0.95, cy + 50 - abs(x) * 0.35 - length)])
-        fill_and_outline(ctx, BONE, SCALE_DARK, 0.5)
-    # The muzzle, coming toward the viewer and narrowing to the nostrils.
-    muzzle = [(snout - 15, cy - 2), (snout + 14, cy - 3), (snout + 13, cy + 14), (snout + 9, cy + 24), (snout - 10, cy + 25),
-              (snout - 14, cy + 15)]
-    draw_muzzle = form(ctx, muzzle, mid=SCALE_MID, fire=0.6)
-    swell(ctx, draw_muzzle, snout + 5, cy + 4, 8, 9, 0, SCALE_SHINE, 0.45)
-    crease(ctx, [(snout - 1, cy + 1), (snout, cy + 10), (snout - 1, cy + 18)], 0.45, 0.9)
-    for x in (-6, 6):
+    for x, y, length in ((-13, 26, 9), (-7, 36, 7), (11, 38, 7), (16, 28, 9)):  # lower fangs
+        px, py = h(x, y)
+        polygon(ctx, [(px - 1.8, py + 2), (px + 1.8, py + 2), (px + x * 0.04, py + 2 - length)])
+        fill_and_outline(ctx, linear(px - 2, 0, px + 2, 0, (0, BONE_SHADE), (1, BONE)), SCALE_DARK, 0.5)
+    skull = [(*h(-28, -2), True), h(-24, -14), h(-12, -22), h(2, -24), h(16, -21), h(26, -14), (*h(29, -3), True), h(26, 6),
+             h(19, 13), h(11, 21), h(3, 23), h(-6, 21), h(-14, 13), h(-24, 6)]
+    draw = form(ctx, skull, mid=SCALE_MID, fire=0.6)
+    swell(ctx, draw, *h(10, -17), 15, 6, 0, SCALE_SHINE, 0.5)
+    for side in (-1, 1):  # cheekbones
+        swell(ctx, draw, *h(side * 21 + 2, 3), 6, 8, side * 0.4, SCALE_LIGHT, 0.5 if side > 0 else 0.25)
+    # Upper fangs, the canines longest.
+    for x, length in ((-14, 13), (-10, 7), (-5, 6), (1, 5), (6, 6), (11, 7), (16, 12)):
+        y = 12 + 0.3 * (16 - abs(x)) * 0.6 + (8 if abs(x) < 8 else 0) * 0.9
+        px, py = h(x, y)
+        polygon(ctx, [(px - 2, py - 1), (px + 2, py - 1), (px + x * 0.05, py + length)])
+        fill_and_outline(ctx, linear(px - 2, 0, px + 2, 0, (0, BONE_SHADE), (0.6, BONE), (1, BONE_SHADE)), SCALE_DARK, 0.5)
+    # The muzzle: a ridge from between the eyes to the nose, lit on its right.
+    muzzle = [h(-7, -10), h(9, -11), h(12, 6), h(10, 20), h(2, 23), h(-6, 20), h(-9, 6)]
+    draw_m = form(ctx, muzzle, mid=SCALE_MID, fire=0.5, outline=0.0)
+    swell(ctx, draw_m, *h(6, 4), 5, 12, 0, SCALE_SHINE, 0.5)
+    for x in (-4, 8):
+        px, py = h(x, 17)
         ctx.save()
-        ctx.translate(snout + x, cy + 19)
-        ctx.rotate(-x * 0.06)
-        ctx.scale(2.0, 1.0)
+        ctx.translate(px, py)
+        ctx.rotate(-x * 0.05)
+        ctx.scale(1.8, 1.0)
         ctx.arc(0, 0, 1.5, 0, 2 * math.pi)
         ctx.restore()
         set_paint(ctx, SCALE_DARK)
         ctx.fill()
-        glow(ctx, snout + x * 1.5, cy + 12, 6, rgb("#6a5048"), 0.35)
-    # Burning slanted eyes with slit pupils under a heavy brow; the far one a little narrower.
-    for side, width in ((-1, 1.0), (1, 0.82)):
-        ex = cx + 3 + side * 17
-        ey = cy - 7
-        glow(ctx, ex, ey, 12, EYE_HOT, 0.6)
-        polygon(ctx, [(ex - side * 8 * width, ey + 1), (ex + side * 8 * width, ey - 5), (ex + side * 5 * width, ey + 3)])
-        fill_and_outline(ctx, linear(ex - side * 8, ey, ex + side * 8, ey - 5, (0, EYE_HOT), (1, EYE)), SCALE_DARK, 0.7)
-        ctx.move_to(ex, ey - 3)
-        ctx.line_to(ex + side * 0.5, ey + 1)
-        stroke(ctx, SCALE_DARK, 1.1)
-        # The brow ridge, heavy and angled down toward the muzzle.
-        ridge = [(ex - side * 13 * width, ey - 2), (ex - side * 2, ey - 9), (ex + side * 14 * width, ey - 14),
-                 (ex + side * 14 * width, ey - 10), (ex - side * 2, ey - 5), (ex - side * 12 * width, ey + 1)]
-        form(ctx, ridge, dark=SCALE_DARK, mid=SCALE, light=SCALE_LIGHT, fire=0.0, outline=0.8)
-        ctx.move_to(ex - side * 11 * width, ey - 3.5)
-        ctx.curve_to(ex - side * 4, ey - 8, ex + side * 6, ey - 12, ex + side * 13 * width, ey - 13.5)
-        stroke(ctx, (*SCALE_SHINE, 0.75), 0.9)
+    # Burning eyes, narrow and slanted, under brows that come down to the muzzle.
+    for side, width in ((-1, 0.9), (1, 1.0)):
+        ex, ey = h(2 + side * 15, -6)
+        glow(ctx, ex, ey, 13, EYE_HOT, 0.65)
+        polygon(ctx, [(ex - side * 7 * width, ey - 3), (ex + side * 7 * width, ey - 2), (ex + side * 4 * width, ey + 2.5),
+                      (ex - side * 4 * width, ey + 1.5)])
+        fill_and_outline(ctx, linear(ex - side * 7, ey, ex + side * 7, ey, (0, EYE_HOT), (1, EYE)), SCALE_DARK, 0.6)
+        ctx.move_to(ex, ey - 2.5)
+        ctx.line_to(ex, ey + 2)
+        stroke(ctx, SCALE_DARK, 1.0)
+        brow = [(ex - side * 10 * width, ey - 1, True), (ex, ey - 8), (ex + side * 14 * width, ey - 13, True), (ex + side * 12 * width, ey - 7),
+                (ex, ey - 3.5)]
+        form(ctx, brow, fire=0.0, outline=0.7)
+        ctx.move_to(ex - side * 9 * width, ey - 2)
+        ctx.line_to(ex + side * 13 * width, ey - 12)
+        stroke(ctx, (*SCALE_SHINE, 0.7 if side > 0 else 0.4), 0.9)
 
 
 def light_over_dragon(ctx):
@@ -901,20 +935,6 @@ def atmosphere(ctx):
     ctx.fill()
 
 
-LEAN = (-0.06, (140, 238))  # the upper body leans a little to its right, away from the fire, about the hips
-
-
-def leaning(ctx, paint):
-    """Paint with the upper body's lean."""
-    angle, (px, py) = LEAN
-    ctx.save()
-    ctx.translate(px, py)
-    ctx.rotate(angle)
-    ctx.translate(-px, -py)
-    paint()
-    ctx.restore()
-
-
 def draw():
     rnd = random.Random(SEED)
     surface, ctx = canvas(WIDTH, HEIGHT)
@@ -923,31 +943,23 @@ def draw():
     sun(ctx)
     far_range(ctx, rnd)
     rock_slope(ctx, rnd)
-    leaning(ctx, lambda: [wing(ctx, rnd, side) for side in (-1, 1)])
+    for side in (-1, 1):
+        wing(ctx, rnd, side)
     ground(ctx, rnd)
     fire_smoke(ctx, rnd)
     fire(ctx, rnd)
     # The dragon is painted as one group, so the light of the scene can fall over it whole.
     ctx.push_group()
     tail(ctx)
-
+    neck(ctx)
+    body(ctx)
     for side in (-1, 1):
         hind_leg(ctx, side)
-
-    def upper():
-        neck(ctx)
-        body(ctx)
-
-    leaning(ctx, upper)
-
-    def front():
-        for side in (-1, 1):
-            foreleg(ctx, side)
-        pectorals(ctx)
-        crown(ctx)
-        head(ctx)
-
-    leaning(ctx, front)
+    belly(ctx)
+    for side in (-1, 1):
+        foreleg(ctx, side)
+    crown(ctx)
+    head(ctx)
     light_over_dragon(ctx)
     ctx.pop_group_to_source()
     ctx.paint()
