@@ -156,8 +156,7 @@ def rock_slope(ctx, rnd):
 # Where the light on the dragon comes from: mostly the right, the fire's side.
 KEY = (1.0, -0.15)
 FIRE_SIDE = (0.75, 0.65)
-FIRE_AT = (256, 296)
-VENT = (252, 308)  # where the jet comes out of the ground
+FIRE_AT = (252, 290)
 
 
 def unit(v):
@@ -208,13 +207,16 @@ def outline_path(ctx, points):
     ctx.close_path()
 
 
-def form(ctx, points, dark=SCALE_DARK, mid=SCALE, light=SCALE_LIGHT, toward=KEY, fire=0.8, outline=1.0):
+def form(ctx, points, dark=SCALE_DARK, mid=SCALE, light=SCALE_LIGHT, toward=KEY, fire=0.8, outline=1.0, cast=0.0):
     """A rounded piece of the body: shaded across from dark to light toward the key light, with a
-    hot rim on the side that faces the fire (`fire` its strength) and a dark outline."""
+    hot rim on the side that faces the fire (`fire` its strength) and a dark outline; `cast` is
+    the strength of the shadow it throws on the parts behind it."""
 
     def draw(c):
         outline_path(c, points)
 
+    if cast:
+        shadow(ctx, draw, cast)
     x0, y0, x1, y1 = box(points)
     cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
     ext = max(x1 - x0, y1 - y0) / 2
@@ -229,6 +231,20 @@ def form(ctx, points, dark=SCALE_DARK, mid=SCALE, light=SCALE_LIGHT, toward=KEY,
         draw(ctx)
         stroke(ctx, SCALE_DARK, outline)
     return draw
+
+
+def shadow(ctx, draw, alpha=0.5, offset=(-2.5, 3.5)):
+    """The soft shadow a part casts on what is already painted behind it, away from the sun."""
+    ctx.save()
+    ctx.set_operator(cairo.OPERATOR_ATOP)
+    for k in (1.0, 0.6, 0.3):
+        ctx.save()
+        ctx.translate(offset[0] * k, offset[1] * k)
+        draw(ctx)
+        ctx.restore()
+        set_paint(ctx, (0, 0, 0, alpha / 3))
+        ctx.fill()
+    ctx.restore()
 
 
 def inside(ctx, draw, paint_fn):
@@ -319,7 +335,7 @@ def wing(ctx, rnd, side):
     edge = tips + [root]
     for k, (a, b) in enumerate(zip(edge, edge[1:])):
         mx, my = (a[0] + b[0]) / 2, (a[1] + b[1]) / 2
-        cx, cy = mx + (wrist[0] - mx) * 0.2, my + (wrist[1] - my) * 0.2
+        cx, cy = mx + (wrist[0] - mx) * 0.3, my + (wrist[1] - my) * 0.3
 
         def panel(c, a=a, b=b, cx=cx, cy=cy, last=(b == root)):
             c.move_to(*wrist)
@@ -330,12 +346,14 @@ def wing(ctx, rnd, side):
                 c.line_to(*w["elbow"])
             c.close_path()
 
+        # The skin lets some of what is behind it through: the sky, the smoke, the fire's glow.
         lit = MEMBRANE_LIT if side == 1 else tuple(c * 0.75 for c in MEMBRANE_LIT)
         far = MEMBRANE_DARK if k % 2 else tuple(min(1.0, c * 1.3) for c in MEMBRANE_DARK)
+        skin = 0.78 if side == 1 else 0.9
         panel(ctx)
-        fill_and_outline(ctx, radial(*wrist, 200, (0, lit), (0.4, MEMBRANE), (1, far)), SCALE_DARK, 1.0)
-        if side == 1 and k < 2:
-            inside(ctx, panel, lambda: glow(ctx, 250, 34, 90, rgb("#ff8a40"), 0.5))
+        fill_and_outline(ctx, radial(*wrist, 200, (0, (*lit, skin)), (0.4, (*MEMBRANE, skin)), (1, (*far, skin))), SCALE_DARK, 1.0)
+        if side == 1:
+            inside(ctx, panel, lambda: (glow(ctx, 250, 34, 90, rgb("#ff8a40"), 0.5), glow(ctx, *JET_TOP, 70, FIRE_ORANGE, 0.45)))
         # Veins from the finger toward the edge, and creases in the skin.
         for t in (0.3, 0.55, 0.8):
             sx, sy = wrist[0] + (a[0] - wrist[0]) * t, wrist[1] + (a[1] - wrist[1]) * t
@@ -365,97 +383,97 @@ def ground(ctx, rnd):
     for p in edge[1:]:
         ctx.line_to(*p)
     stroke(ctx, (*ROCK_LIT, 0.7), 1.0)
-    # The vent: a crack in the rock at the bottom-right corner, widest where the jet comes out
-    # of it, white-hot inside; the lips of rock to each side lit by it from below.
-    glow(ctx, *VENT, 80, FIRE_ORANGE, 0.55)
-    crack = [(212, 320), (226, 314), (238, 311), (246, 306), (262, 305), (272, 300), (284, 296), (284, 303), (270, 309),
-             (258, 313), (246, 317), (232, 321)]
-    polygon(ctx, crack)
-    set_paint(ctx, radial(*VENT, 34, (0, FIRE_CORE), (0.25, FIRE_YELLOW), (0.6, FIRE_ORANGE), (1, FIRE_RED)))
-    ctx.fill()
-    for lip, toward in (([(206, 312), (222, 306), (238, 303), (246, 299), (252, 301)], -1),
-                        ([(258, 300), (268, 296), (278, 291), (286, 288)], -1)):
-        ctx.move_to(*lip[0])
-        for q in lip[1:]:
-            ctx.line_to(*q)
-        stroke(ctx, (*FIRE_YELLOW, 0.8), 1.3)
-    # Boulders beside the vent, dark against its light, their faces toward it glowing.
-    for cx, cy, rx, ry in ((226, 306, 13, 8), (276, 292, 10, 7)):
-        def stone(c, cx=cx, cy=cy, rx=rx, ry=ry):
-            smooth_path(c, [(cx - rx, cy + ry * 0.6), (cx - rx * 0.7, cy - ry * 0.6), (cx, cy - ry), (cx + rx * 0.8, cy - ry * 0.5),
-                            (cx + rx, cy + ry * 0.6)])
+    glow(ctx, *VENT, 90, FIRE_ORANGE, 0.5)  # the ground lit around the vent
+    for _ in range(30):  # cracks in the rock, those near the vent glowing
+        x = rnd.uniform(150, 284)
+        y = rnd.uniform(300, 320)
+        heat = max(0.0, 1 - math.dist((x, y), VENT) / 60)
+        ctx.move_to(x, y)
+        ctx.line_to(x + rnd.uniform(-10, 10), y + rnd.uniform(-3, 3))
+        stroke(ctx, (*FIRE_YELLOW, heat * 0.8) if heat > 0.2 else (*ROCK_DARK, 0.6), 0.8)
 
-        stone(ctx)
-        set_paint(ctx, linear(cx - rx, cy, cx + rx, cy, (0, ROCK_DARK), (1, ROCK)))
-        ctx.fill()
-        rim(ctx, stone, FIRE_ORANGE, (VENT[0] - cx, VENT[1] - cy - 6), 2.2, 0.9)
-    for _ in range(14):
-        x, y = VENT[0] + rnd.uniform(-26, 22), VENT[1] + rnd.uniform(-4, 10)
-        glow(ctx, x, y, rnd.uniform(1.0, 2.0), FIRE_YELLOW, 0.9)
+
+VENT = (258, 306)  # where the jet comes out of the ground
+JET_TOP = (224, 176)
+
+
+def jet_frame():
+    """Where a point at fraction t along the jet and `across` pixels to its side lies."""
+    ux, uy = unit((JET_TOP[0] - VENT[0], JET_TOP[1] - VENT[1]))
+    length = math.dist(VENT, JET_TOP)
+    return lambda t, across: (VENT[0] + ux * length * t - uy * across, VENT[1] + uy * length * t + ux * across)
 
 
 def fire(ctx, rnd):
-    """A jet of fire rising from the fissure at the bottom-right corner, leaning up and to the
-    left, torn into tongues at its top."""
-    base, top = (VENT[0] + 2, VENT[1] + 4), (216, 184)
-    theta = math.atan2(top[1] - base[1], top[0] - base[0])
-    ux, uy = math.cos(theta), math.sin(theta)
-    nx, ny = -uy, ux
-    length = math.dist(base, top)
-
-    def at(t, across):
-        return (base[0] + ux * length * t + nx * across, base[1] + uy * length * t + ny * across)
-
-    glow(ctx, *at(0.5, 0), 110, FIRE_ORANGE, 0.45)
-
-    def plume(scale, colour, alpha):
+    """A jet of fire roaring up out of the vent, leaning up and to the left: white-hot where it
+    leaves the rock, yellow and then orange as it widens, torn into tongues at its top. The
+    tongues add their light, so where they cross the jet burns brighter."""
+    at = jet_frame()
+    glow(ctx, *at(0.45, 0), 120, FIRE_ORANGE, 0.4)
+    glow(ctx, *at(0.15, 0), 45, FIRE_YELLOW, 0.45)
+    ctx.set_operator(cairo.OPERATOR_ADD)
+    for _ in range(60):
+        t0 = rnd.uniform(0.0, 0.6)
+        span = rnd.uniform(0.3, 0.7)
+        side = rnd.uniform(-1, 1)
+        width = rnd.uniform(3, 7) * (0.6 + t0)
+        wave = rnd.uniform(-1, 1) * 6
         left, right = [], []
-        for i in range(9):
-            t = 0.85 * scale * i / 8
-            half = (7 + 24 * (t / 0.85) ** 0.8) * scale + rnd.uniform(-1.5, 1.5)
-            left.append(at(t, half))
-            right.append(at(t, -half))
-        crest = []
-        for k in range(5):
-            across = (1 - 2 * (k + 0.5) / 5) * 26 * scale
-            crest.append(at(scale * rnd.uniform(0.8, 0.88), across + 3 * scale))
-            crest.append(at(scale * rnd.uniform(1.02, 1.28), across + rnd.uniform(-5, 5)))
-        smooth_path(ctx, left + crest + right[::-1])
-        set_paint(ctx, linear(*at(0, 0), *at(scale * 1.2, 0), (0, (*colour, alpha)), (0.75, (*colour, alpha * 0.9)), (1, (*colour, 0.35))))
+        for k in range(9):
+            f = k / 8
+            t = t0 + span * f
+            across = side * (3 + 28 * t ** 0.9) + wave * math.sin(f * math.pi * 1.5)
+            w = width * math.sin(math.pi * min(1.0, 0.15 + f)) ** 0.7 * (1 - 0.6 * f)
+            left.append(at(t, across - w))
+            right.append(at(t, across + w))
+        smooth_path(ctx, left + right[::-1])
+        hot = 1 - min(1.0, t0 * 1.6 + abs(side) * 0.5)
+        colour = tuple(a + (b - a) * hot for a, b in zip(FIRE_RED, FIRE_ORANGE)) if hot < 0.5 else FIRE_ORANGE
+        set_paint(ctx, linear(*at(t0, 0), *at(t0 + span, 0), (0, (*colour, 0.55)), (0.6, (*colour, 0.35)), (1, (*colour, 0))))
         ctx.fill()
+    ctx.set_operator(cairo.OPERATOR_OVER)
+    # The white-hot core, narrow where the jet leaves the vent.
+    core = [at(0, -5), at(0.18, -7), at(0.42, -4), at(0.55, 0), at(0.4, 5), at(0.18, 7), at(0, 5)]
+    smooth_path(ctx, core)
+    set_paint(ctx, linear(*at(0, 0), *at(0.55, 0), (0, FIRE_CORE), (0.5, (*FIRE_YELLOW, 0.9)), (1, (*FIRE_YELLOW, 0))))
+    ctx.fill()
+    for _ in range(30):  # sparks thrown up with the jet
+        t = rnd.uniform(0.4, 1.4)
+        x, y = at(t, rnd.uniform(-30, 30) * t)
+        glow(ctx, x, y, rnd.uniform(1.2, 2.4), FIRE_YELLOW, 0.9)
 
-    for scale, colour, alpha in ((1.0, FIRE_RED, 0.9), (0.86, FIRE_ORANGE, 0.95), (0.68, FIRE_YELLOW, 1.0), (0.45, FIRE_CORE, 1.0)):
-        plume(scale, colour, alpha)
-    for _ in range(7):
-        cx, cy = at(rnd.uniform(1.05, 1.3), rnd.uniform(-24, 24))
-        r = rnd.uniform(2.5, 5)
-        ctx.move_to(cx - r, cy)
-        ctx.curve_to(cx - r, cy - r, cx + ux * r * 3, cy + uy * r * 3 - r, cx + ux * r * 3.5, cy + uy * r * 3.5)
-        ctx.curve_to(cx + r, cy - r, cx + r, cy + r, cx - r, cy)
-        set_paint(ctx, (*FIRE_ORANGE, 0.75))
+
+def vent(ctx):
+    """The lips of rock round the vent, drawn over the root of the jet so that it comes out of
+    the ground: dark against the fire, their inner faces glowing."""
+    for stone in ([(222, 322, True), (226, 310), (234, 302, True), (244, 298), (250, 300, True), (255, 312), (254, 322, True)],
+                  [(261, 322, True), (262, 310), (266, 302, True), (274, 296), (284, 293, True), (286, 322, True)]):
+        def draw(c, stone=stone):
+            outline_path(c, stone)
+
+        draw(ctx)
+        set_paint(ctx, linear(0, 296, 0, 320, (0, ROCK), (1, ROCK_DARK)))
         ctx.fill()
-    for _ in range(26):
-        t = rnd.uniform(0.3, 1.3)
-        x = base[0] + ux * length * t + nx * rnd.uniform(-34, 34)
-        y = base[1] + uy * length * t + ny * rnd.uniform(-34, 34)
-        glow(ctx, x, y, rnd.uniform(1.4, 3.0), FIRE_YELLOW, 0.9)
+        rim(ctx, draw, FIRE_YELLOW, (VENT[0] - stone[2][0], -2), 2.4, 0.95)
+        rim(ctx, draw, FIRE_ORANGE, (0, -1), 1.4, 0.8)
+    glow(ctx, VENT[0], VENT[1] + 6, 12, FIRE_CORE, 0.8)
 
 
 def fire_smoke(ctx, rnd):
-    """Smoke rolling up off the top of the jet in a widening plume that drifts left and thins
-    into the sky, grey and heavy, lit orange from beneath by the fire."""
-    for k in range(30):
-        t = k / 29
-        x = 224 - t * 40 + rnd.uniform(-9, 9) * (0.5 + t)
-        y = 200 - t * 140 + rnd.uniform(-6, 6)
-        r = 9 + t * 18 + rnd.uniform(-2, 3)
-        alpha = 0.85 - t * 0.55
+    """Smoke rolling off the top of the jet in a widening plume that drifts left and thins into
+    the sky, grey and heavy, lit orange from beneath by the fire."""
+    for k in range(44):
+        t = k / 43
+        x = JET_TOP[0] + 6 * math.sin(t * 6) - 70 * t ** 2.2 + rnd.uniform(-10, 10) * (0.4 + t)
+        y = JET_TOP[1] + 10 - t * 170 + rnd.uniform(-6, 6)
+        r = 8 + t * 22 + rnd.uniform(-2, 3)
+        alpha = 0.7 * (1 - t) ** 1.3 + 0.06
         ctx.arc(x, y, r, 0, 2 * math.pi)
-        set_paint(ctx, radial(x - r * 0.25, y - r * 0.35, r, (0, (*rgb("#8a7a70"), alpha)), (0.55, (*FIRE_SMOKE, alpha * 0.9)),
+        set_paint(ctx, radial(x - r * 0.25, y - r * 0.35, r, (0, (*rgb("#7a6660"), alpha)), (0.55, (*FIRE_SMOKE, alpha * 0.8)),
                               (1, (*FIRE_SMOKE, 0))))
         ctx.fill()
-        if t < 0.55:
-            glow(ctx, x + r * 0.2, y + r * 0.5, r * 0.7, rgb("#e0782e"), 0.4 * (1 - t / 0.55))
+        if t < 0.5:
+            glow(ctx, x + r * 0.2, y + r * 0.5, r * 0.8, rgb("#e0782e"), 0.45 * (1 - t / 0.5))
 
 
 def outline_along(spine):
@@ -502,11 +520,11 @@ def mass_outline(a, b, bend, widths):
     return left + right[::-1]
 
 
-def muscle(ctx, a, b, bend, widths, shine=0.5, fire=0.8):
+def muscle(ctx, a, b, bend, widths, shine=0.5, fire=0.8, cast=0.0):
     """A muscle mass or a bone under skin: a curved, tapering shape, shaded across toward the
     light, with its light gathered on the bulge and its core shadow along the far side."""
     points = mass_outline(a, b, bend, widths)
-    draw = form(ctx, points, mid=SCALE_MID, fire=fire)
+    draw = form(ctx, points, mid=SCALE_MID, fire=fire, cast=cast)
     peak = max(widths, key=lambda w: w[1] + w[2])
     t = peak[0]
     mx, my = (a[0] + b[0]) / 2, (a[1] + b[1]) / 2
@@ -578,7 +596,7 @@ def along(points, profile, samples=28):
     return out
 
 
-def limb(ctx, points, profile, masses, creases, texture=5, fire=0.8):
+def limb(ctx, points, profile, masses, creases, texture=5, fire=0.8, cast=0.0):
     """A limb in one outline whose width swells and narrows with its muscles; inside it each
     mass (t, across, rx, ry, strength) takes its own light (or shadow, if negative), and a crease
     (t, from, to, curve) marks where one mass overlaps the next: a line across the limb at t
@@ -586,7 +604,7 @@ def limb(ctx, points, profile, masses, creases, texture=5, fire=0.8):
     along it by curve."""
     spine = along(points, profile)
     outline = outline_along(spine)
-    draw = form(ctx, outline, mid=SCALE_MID, fire=fire)
+    draw = form(ctx, outline, mid=SCALE_MID, fire=fire, cast=cast)
     x0, y0, x1, y1 = box(outline)
     inside(ctx, draw, lambda: scales(ctx, x0 - 4, y0 - 4, x1 - x0 + 8, y1 - y0 + 8, texture, 1))
     n = len(spine) - 1
@@ -676,9 +694,9 @@ def shifts(band):
 # a calf narrowing to the backward-pointing hock and a long lean foot down to the toes. The right
 # leg is set forward, so it stands lower and a little larger.
 LEGS = {
-    -1: dict(hip=(124, 222), knee=(98, 252), hock=(86, 278), ankle=(98, 296), size=0.95,
+    -1: dict(hip=(128, 200), knee=(96, 256), hock=(84, 282), ankle=(98, 298), size=0.95,
              toes=(1.25, 1.65, 2.05, 2.5)),
-    1: dict(hip=(158, 222), knee=(188, 250), hock=(204, 280), ankle=(192, 303), size=1.08,
+    1: dict(hip=(154, 200), knee=(190, 254), hock=(206, 282), ankle=(192, 304), size=1.08,
             toes=(0.6, 1.0, 1.4, 1.85)),
 }
 
@@ -711,10 +729,10 @@ def hind_leg(ctx, side):
     bone_spur(ctx, (hock[0] - out * 5, hock[1] - 2), (hock[0] - out * 13, hock[1] + 2), 4)
     # The thigh, a great mass rounding off over the knee.
     hip = leg["hip"]
-    widths = [(0, 15, 15), (0.25, 18, 21), (0.55, 16, 19), (0.85, 11, 12), (1, 8, 8)]
+    widths = [(0, 6, 6), (0.15, 12, 14), (0.42, 14, 17), (0.78, 10, 11), (0.93, 7, 7), (1, 4, 4)]
     if side > 0:
         widths = [(t, b, a) for t, a, b in widths]
-    draw = muscle(ctx, hip, knee, -side * 4, [(t, a * s, b * s) for t, a, b in widths], shine=0.6 if side > 0 else 0.4)
+    draw = muscle(ctx, hip, knee, -side * 4, [(t, a * s, b * s) for t, a, b in widths], shine=0.6 if side > 0 else 0.4, cast=0.6)
     inside(ctx, draw, lambda: scales(ctx, min(hip[0], knee[0]) - 24, hip[1] - 20, 60, 60, 4, side))
     crease(ctx, [(knee[0] + side * 4, knee[1] - 12), (knee[0] - side * 6, knee[1] - 3), (knee[0] - side * 14, knee[1] - 6)], 0.5, 1.0)
     bone_spur(ctx, (knee[0] + side * 8, knee[1] - 2), (knee[0] + side * 20, knee[1] - 10), 5)
@@ -766,17 +784,17 @@ def belly(ctx):
     """The band of plates down the front, from the throat over the keel of the chest to between
     the legs, where it goes on under the tail."""
     points = [(147, 96), (144, 120), (141, 146), (140, 172), (140, 196), (140, 220), (140, 244)]
-    profile = [(0, 9, 9), (0.25, 11, 11), (0.45, 15, 15), (0.62, 13, 13), (0.8, 10, 10), (1, 8, 8)]
-    plated_band(ctx, points, profile, 15, chevron=0.6)
+    profile = [(0, 6, 6), (0.25, 8, 8), (0.45, 11, 11), (0.62, 10, 10), (0.8, 8, 8), (1, 7, 7)]
+    plated_band(ctx, points, profile, 13, chevron=0.6)
 
 
 # The forelimbs, shoulder, elbow and wrist. The left arm hangs, bent, its hand at mid-height;
 # the right one reaches out toward the viewer, claws spread.
 ARMS = {
-    -1: dict(points=[(108, 152), (84, 182), (88, 206)], hand=math.pi / 2 + 0.2, spread=0.3, size=1.0,
-             profile=[(0, 10, 10), (0.08, 13, 13), (0.25, 10, 12), (0.46, 6.5, 6.5), (0.58, 8.5, 8), (0.85, 5.5, 5), (1, 4.5, 4.5)]),
-    1: dict(points=[(174, 152), (204, 180), (222, 162)], hand=-0.75, spread=0.42, size=1.2,
-            profile=[(0, 10, 10), (0.08, 13, 13), (0.28, 12, 10), (0.5, 7, 7), (0.62, 9.5, 9), (0.88, 6.5, 6), (1, 5.5, 5.5)]),
+    -1: dict(points=[(114, 150), (84, 184), (86, 210)], hand=math.pi / 2 + 0.2, spread=0.3, size=1.0,
+             profile=[(0, 8, 8), (0.1, 10, 10.5), (0.3, 8, 9), (0.5, 5.5, 5.5), (0.62, 7, 6.5), (0.9, 4.2, 4), (1, 3.8, 3.8)]),
+    1: dict(points=[(168, 150), (204, 182), (224, 162)], hand=-0.75, spread=0.42, size=1.2,
+            profile=[(0, 8, 8), (0.1, 10.5, 10.5), (0.3, 9.5, 8.5), (0.52, 6, 6), (0.64, 8, 7.5), (0.9, 5.2, 5), (1, 4.6, 4.6)]),
 }
 
 
@@ -790,7 +808,7 @@ def foreleg(ctx, side):
     limb(ctx, points, arm["profile"],
          masses=[(0.08, 0.2, 11, 0.7, 0.55), (0.28, 0.4 * -side, 10, 0.5, 0.45), (0.3, 0.7 * side, 11, 0.35, -0.5),
                  (0.62, -0.3 * side, 8, 0.6, 0.45), (0.66, 0.7 * side, 8, 0.3, -0.4)],
-         creases=[(0.16, -0.9, 0.9, 0.05), (0.5, 0.9 * side, -0.5 * side, -0.03)], texture=3)
+         creases=[(0.5, 0.9 * side, -0.5 * side, -0.03)], texture=3, cast=0.6)
     if side > 0:
         hand(ctx, points[-1], arm["hand"], arm["spread"], side, arm["size"])
     elbow = points[1]
@@ -806,12 +824,12 @@ def at_head(x, y):
 
 def crown(ctx):
     """A fan of long thin spikes behind the head, webbed with dark skin, and two long pale horns
-    sweeping up and out."""
-    base = at_head(-1, -12)
+    sweeping up and back; the head is turned toward the fire, so the fan leans away from it."""
+    base = at_head(-6, -12)
     spikes = []
     for k in range(-6, 7):
-        angle = math.radians(-90 + k * 13 + 2)
-        length = 50 - abs(k) * 2.2 - (3 if k > 0 else 0)
+        angle = math.radians(-96 + k * 13)
+        length = 50 - abs(k) * 2.4 - (4 if k > 0 else 0)
         spikes.append((base[0] + math.cos(angle) * length, base[1] + math.sin(angle) * length))
     web = [base]
     for a, b in zip(spikes, spikes[1:]):
@@ -822,8 +840,9 @@ def crown(ctx):
     ctx.fill()
     for tip in spikes:
         bone_spur(ctx, base, tip, 4.2)
-    for side, root_in, root_out, c1, c2, tip in ((-1, at_head(-12, -20), at_head(-24, -10), at_head(-40, -28), at_head(-58, -40), at_head(-66, -58)),
-                                                   (1, at_head(14, -21), at_head(26, -11), at_head(40, -32), at_head(54, -42), at_head(60, -56))):
+    # The near horn full length, the far one shorter, foreshortened by the turn.
+    for side, root_in, root_out, c1, c2, tip in ((-1, at_head(-10, -20), at_head(-24, -8), at_head(-40, -28), at_head(-58, -40), at_head(-68, -58)),
+                                                   (1, at_head(6, -21), at_head(14, -12), at_head(30, -32), at_head(44, -42), at_head(52, -56))):
         ctx.move_to(*root_in)
         ctx.curve_to(*c1, *c2, *tip)
         ctx.curve_to(c2[0] + side * 6, c2[1] + 9, c1[0] + side * 6, c1[1] + 13, *root_out)
@@ -839,70 +858,65 @@ def crown(ctx):
 
 
 def head(ctx):
-    """The head, turned a little toward the fire and roaring: a wedge of a skull under heavy
-    brows, eyes burning in it, the muzzle coming toward the viewer, and the lower jaw dropped on
-    rows of pale fangs and the glow inside."""
+    """The head in three-quarter view, turned toward the fire and roaring: a heavy skull under
+    the brows, the muzzle reaching down and out to the nostrils, and the lower jaw dropped wide
+    on rows of pale fangs and the glow inside."""
     h = at_head
-    for side, reach in ((-1, 16), (1, 12)):  # cheek spikes fanning back from the jaw hinges
-        for k in range(4):
-            base = h(side * 24, 2 + k * 6)
-            bone_spur(ctx, base, (base[0] + side * (reach - k * 2), base[1] + 4 + k * 4), 4.5)
-    jaw = [h(-24, 6), h(-21, 26), h(-9, 44), h(5, 52), (h(18, 42)), h(25, 24), h(27, 6)]
-    draw_jaw = form(ctx, jaw, fire=0.8)
-    swell(ctx, draw_jaw, *h(14, 34), 8, 12, 0.4, SCALE_LIGHT, 0.5)
-    mouth = [h(-19, 12), h(21, 12), h(19, 26), h(5, 44), h(-8, 38), h(-17, 24)]
-    smooth_path(ctx, mouth)
-    set_paint(ctx, radial(*h(2, 32), 24, (0, rgb("#ffd070")), (0.35, MOUTH_GLOW), (1, MOUTH)))
+    for k in range(4):  # spikes fanning back from the jaw hinge
+        base = h(-22, 0 + k * 6)
+        bone_spur(ctx, base, (base[0] - 15 + k * 2, base[1] + 3 + k * 4), 4.5)
+    jaw = [h(-24, 4), h(-22, 20), h(-12, 40), h(0, 52), (*h(12, 59), True), h(17, 53), h(16, 42), h(8, 26), h(-8, 14)]
+    draw_jaw = form(ctx, jaw, fire=0.9, cast=0.6)
+    swell(ctx, draw_jaw, *h(6, 48), 10, 5, 1.0, SCALE_LIGHT, 0.5)
+    mouth = [(*h(-17, 11), True), h(0, 18), h(20, 25), (*h(24, 28), True), h(18, 40), (*h(11, 51), True), h(0, 38), h(-10, 23)]
+    outline_path(ctx, mouth)
+    set_paint(ctx, radial(*h(10, 30), 22, (0, rgb("#ffd070")), (0.35, MOUTH_GLOW), (1, MOUTH)))
     ctx.fill()
-    smooth_path(ctx, [h(-4, 34), h(9, 33), h(7, 42), h(-2, 42)])
+    outline_path(ctx, [h(0, 32), h(12, 36), h(10, 46), h(2, 40)])
     set_paint(ctx, rgb("#8a1a14"))
     ctx.fill()
-    for x, y, length in ((-13, 26, 9), (-7, 36, 7), (11, 38, 7), (16, 28, 9)):  # lower fangs
+    for x, y, length, lean in ((-10, 20, 5, 0.6), (-4, 29, 6, 0.5), (2, 38, 7, 0.4), (9, 48, 10, 0.3)):  # lower fangs, pointing up
         px, py = h(x, y)
-        polygon(ctx, [(px - 1.8, py + 2), (px + 1.8, py + 2), (px + x * 0.04, py + 2 - length)])
+        polygon(ctx, [(px - 2, py + 1), (px + 2, py + 2), (px + lean * 4, py - length)])
         fill_and_outline(ctx, linear(px - 2, 0, px + 2, 0, (0, BONE_SHADE), (1, BONE)), SCALE_DARK, 0.5)
-    skull = [(*h(-28, -2), True), h(-24, -14), h(-12, -22), h(2, -24), h(16, -21), h(26, -14), (*h(29, -3), True), h(26, 6),
-             h(19, 13), h(11, 21), h(3, 23), h(-6, 21), h(-14, 13), h(-24, 6)]
-    draw = form(ctx, skull, mid=SCALE_MID, fire=0.6)
-    swell(ctx, draw, *h(10, -17), 15, 6, 0, SCALE_SHINE, 0.5)
-    for side in (-1, 1):  # cheekbones
-        swell(ctx, draw, *h(side * 21 + 2, 3), 6, 8, side * 0.4, SCALE_LIGHT, 0.5 if side > 0 else 0.25)
-    # Upper fangs, the canines longest.
-    for x, length in ((-14, 13), (-10, 7), (-5, 6), (1, 5), (6, 6), (11, 7), (16, 12)):
-        y = 12 + 0.3 * (16 - abs(x)) * 0.6 + (8 if abs(x) < 8 else 0) * 0.9
+    skull = [(*h(-27, -4), True), h(-22, -16), h(-8, -23), h(6, -21), (*h(14, -15), True), h(20, -4), h(27, 7), h(31, 16),
+             (*h(30, 24), True), h(22, 27), h(8, 21), h(-6, 15), (*h(-17, 11), True), h(-23, 9)]
+    draw = form(ctx, skull, mid=SCALE_MID, fire=0.6, cast=0.5)
+    swell(ctx, draw, *h(0, -16), 16, 6, 0.15, SCALE_SHINE, 0.5)
+    swell(ctx, draw, *h(22, 8), 6, 14, -0.5, SCALE_SHINE, 0.55)  # the top of the muzzle, toward the sun
+    swell(ctx, draw, *h(-14, 4), 9, 7, 0.4, SCALE_DARK, 0.45)  # the hollow of the near cheek
+    # The ridge of the muzzle and the lip line.
+    crease(ctx, [h(6, -12), h(14, 0), h(22, 12), h(26, 20)], 0.5, 1.0)
+    crease(ctx, [h(-18, 6), h(-4, 12), h(10, 18), h(22, 24)], 0.5, 0.9)
+    # Upper fangs along the lip, the canine at the front longest.
+    for x, y, length in ((-12, 12.5, 5), (-5, 15, 6), (2, 18, 6), (9, 21, 8), (16, 24.5, 12), (21, 26.5, 6)):
         px, py = h(x, y)
-        polygon(ctx, [(px - 2, py - 1), (px + 2, py - 1), (px + x * 0.05, py + length)])
+        polygon(ctx, [(px - 2, py - 1), (px + 2, py - 0.5), (px + 1, py + length)])
         fill_and_outline(ctx, linear(px - 2, 0, px + 2, 0, (0, BONE_SHADE), (0.6, BONE), (1, BONE_SHADE)), SCALE_DARK, 0.5)
-    # The muzzle: a ridge from between the eyes to the nose, lit on its right.
-    muzzle = [h(-7, -10), h(9, -11), h(12, 6), h(10, 20), h(2, 23), h(-6, 20), h(-9, 6)]
-    draw_m = form(ctx, muzzle, mid=SCALE_MID, fire=0.5, outline=0.0)
-    swell(ctx, draw_m, *h(6, 4), 5, 12, 0, SCALE_SHINE, 0.5)
-    for x in (-4, 8):
-        px, py = h(x, 17)
-        ctx.save()
-        ctx.translate(px, py)
-        ctx.rotate(-x * 0.05)
-        ctx.scale(1.8, 1.0)
-        ctx.arc(0, 0, 1.5, 0, 2 * math.pi)
-        ctx.restore()
-        set_paint(ctx, SCALE_DARK)
-        ctx.fill()
-    # Burning eyes, narrow and slanted, under brows that come down to the muzzle.
-    for side, width in ((-1, 0.9), (1, 1.0)):
-        ex, ey = h(2 + side * 15, -6)
-        glow(ctx, ex, ey, 13, EYE_HOT, 0.65)
-        polygon(ctx, [(ex - side * 7 * width, ey - 3), (ex + side * 7 * width, ey - 2), (ex + side * 4 * width, ey + 2.5),
-                      (ex - side * 4 * width, ey + 1.5)])
-        fill_and_outline(ctx, linear(ex - side * 7, ey, ex + side * 7, ey, (0, EYE_HOT), (1, EYE)), SCALE_DARK, 0.6)
-        ctx.move_to(ex, ey - 2.5)
-        ctx.line_to(ex, ey + 2)
-        stroke(ctx, SCALE_DARK, 1.0)
-        brow = [(ex - side * 10 * width, ey - 1, True), (ex, ey - 8), (ex + side * 14 * width, ey - 13, True), (ex + side * 12 * width, ey - 7),
-                (ex, ey - 3.5)]
+    px, py = h(26, 15)  # the nostril, on top of the muzzle's tip
+    ctx.save()
+    ctx.translate(px, py)
+    ctx.rotate(0.6)
+    ctx.scale(2.2, 1.0)
+    ctx.arc(0, 0, 1.4, 0, 2 * math.pi)
+    ctx.restore()
+    set_paint(ctx, SCALE_DARK)
+    ctx.fill()
+    # Burning eyes under heavy brows; the far one narrower, past the ridge of the muzzle.
+    for ex, ey, width, lit in ((-9, -7, 1.0, 0.5), (11, -9, 0.55, 0.8)):
+        ex, ey = h(ex, ey)
+        glow(ctx, ex, ey, 12 * width + 4, EYE_HOT, 0.7)
+        polygon(ctx, [(ex - 6 * width, ey - 2.5), (ex + 6 * width, ey + 1), (ex + 2 * width, ey + 3), (ex - 4 * width, ey + 1.5)])
+        fill_and_outline(ctx, linear(ex - 6 * width, ey, ex + 6 * width, ey, (0, EYE_HOT), (1, EYE)), SCALE_DARK, 0.6)
+        ctx.move_to(ex, ey - 2)
+        ctx.line_to(ex + 0.3, ey + 2.5)
+        stroke(ctx, SCALE_DARK, 0.9)
+        brow = [(ex - 10 * width, ey - 8, True), (ex + 8 * width, ey - 2, True), (ex + 2 * width, ey - 3.5), (ex - 6 * width, ey - 4.5)]
         form(ctx, brow, fire=0.0, outline=0.7)
-        ctx.move_to(ex - side * 9 * width, ey - 2)
-        ctx.line_to(ex + side * 13 * width, ey - 12)
-        stroke(ctx, (*SCALE_SHINE, 0.7 if side > 0 else 0.4), 0.9)
+        ctx.move_to(ex - 9 * width, ey - 8)
+        ctx.line_to(ex + 7 * width, ey - 2.5)
+        stroke(ctx, (*SCALE_SHINE, lit), 0.9)
+    bone_spur(ctx, h(-15, -12), h(-28, -16), 4.5)  # the brow's spike, swept back
 
 
 def light_over_dragon(ctx):
@@ -943,13 +957,14 @@ def draw():
     sun(ctx)
     far_range(ctx, rnd)
     rock_slope(ctx, rnd)
-    for side in (-1, 1):
-        wing(ctx, rnd, side)
     ground(ctx, rnd)
-    fire_smoke(ctx, rnd)
     fire(ctx, rnd)
+    vent(ctx)
+    fire_smoke(ctx, rnd)
     # The dragon is painted as one group, so the light of the scene can fall over it whole.
     ctx.push_group()
+    for side in (-1, 1):
+        wing(ctx, rnd, side)
     tail(ctx)
     neck(ctx)
     body(ctx)
