@@ -107,7 +107,7 @@ def cloud_bands(ctx, rnd):
         # The lower edge of each band catches the glow from below.
         ctx.move_to(cx - rx * 0.7, y + ry * 0.6)
         ctx.curve_to(cx - rx * 0.2, y + ry * 1.1, cx + rx * 0.3, y + ry * 1.1, cx + rx * 0.7, y + ry * 0.5)
-        stroke(ctx, (*rgb("#b0603a"), 0.18 + depth * 0.2), 1.2)
+        stroke(ctx, (*rgb("#b0603a"), 0.05 + depth * 0.08), 3.5)
 
 
 def sun(ctx):
@@ -118,10 +118,10 @@ def sun(ctx):
     set_paint(ctx, radial(cx - 4, cy - 5, r * 1.3, (0, SUN), (0.7, rgb("#fcc88a")), (1, SUN_EDGE)))
     ctx.fill()
     # Thin bands of smoke drawn across the disc.
-    for dy, alpha in ((-7, 0.3), (3, 0.4), (10, 0.25)):
+    for dy, alpha in ((2, 0.22), (10, 0.14)):
         ctx.move_to(cx - 36, cy + dy)
         ctx.curve_to(cx - 12, cy + dy - 3, cx + 12, cy + dy + 3, cx + 40, cy + dy - 2)
-        stroke(ctx, (*SMOKE_DARK, alpha), 2.5)
+        stroke(ctx, (*SMOKE_DARK, alpha), 3.5)
 
 
 def rock_slope(ctx, rnd):
@@ -394,7 +394,7 @@ def ground(ctx, rnd):
 
 
 VENT = (258, 306)  # where the jet comes out of the ground
-JET_TOP = (224, 176)
+JET_TOP = (228, 166)
 
 
 def jet_frame():
@@ -422,7 +422,7 @@ def fire(ctx, rnd):
         for k in range(9):
             f = k / 8
             t = t0 + span * f
-            across = side * (3 + 28 * t ** 0.9) + wave * math.sin(f * math.pi * 1.5)
+            across = side * (3 + 22 * t ** 0.9) + wave * math.sin(f * math.pi * 1.5)
             w = width * math.sin(math.pi * min(1.0, 0.15 + f)) ** 0.7 * (1 - 0.6 * f)
             left.append(at(t, across - w))
             right.append(at(t, across + w))
@@ -466,10 +466,10 @@ def fire_smoke(ctx, rnd):
         t = k / 43
         x = JET_TOP[0] + 6 * math.sin(t * 6) - 70 * t ** 2.2 + rnd.uniform(-10, 10) * (0.4 + t)
         y = JET_TOP[1] + 10 - t * 170 + rnd.uniform(-6, 6)
-        r = 8 + t * 22 + rnd.uniform(-2, 3)
-        alpha = 0.7 * (1 - t) ** 1.3 + 0.06
+        r = 8 + t * 30 + rnd.uniform(-2, 3)
+        alpha = 0.8 * (1 - t) + 0.1
         ctx.arc(x, y, r, 0, 2 * math.pi)
-        set_paint(ctx, radial(x - r * 0.25, y - r * 0.35, r, (0, (*rgb("#7a6660"), alpha)), (0.55, (*FIRE_SMOKE, alpha * 0.8)),
+        set_paint(ctx, radial(x - r * 0.25, y - r * 0.35, r, (0, (*rgb("#9a8276"), alpha)), (0.55, (*FIRE_SMOKE, alpha * 0.8)),
                               (1, (*FIRE_SMOKE, 0))))
         ctx.fill()
         if t < 0.5:
@@ -644,7 +644,7 @@ def plated_band(ctx, points, profile, plates, chevron=0.0, fire=0.5):
                (x - nx * wr * 0.45 + ux * bow * (0.7 + chevron * 0.1), y - ny * wr * 0.45 + uy * bow * (0.7 + chevron * 0.1)), (x - nx * wr, y - ny * wr)]
         lit = 0.15 + 0.35 * k / plates
         inside(ctx, draw, lambda pts=pts, ux=ux, uy=uy, lit=lit: (
-            crease(ctx, pts, 0.75, 1.1, BELLY_DARK),
+            crease(ctx, pts, 0.6, 1.0, BELLY_DARK),
             smooth_path(ctx, [(p[0] - ux * 1.3, p[1] - uy * 1.3) for p in pts[1:]], closed=False),
             stroke(ctx, (*RIM, lit), 0.8)))
     if chevron:
@@ -694,9 +694,9 @@ def shifts(band):
 # a calf narrowing to the backward-pointing hock and a long lean foot down to the toes. The right
 # leg is set forward, so it stands lower and a little larger.
 LEGS = {
-    -1: dict(hip=(128, 200), knee=(96, 256), hock=(84, 282), ankle=(98, 298), size=0.95,
+    -1: dict(hip=(130, 202), knee=(92, 254), hock=(84, 282), ankle=(98, 298), size=0.95,
              toes=(1.25, 1.65, 2.05, 2.5)),
-    1: dict(hip=(154, 200), knee=(190, 254), hock=(206, 282), ankle=(192, 304), size=1.08,
+    1: dict(hip=(152, 202), knee=(194, 252), hock=(206, 282), ankle=(192, 304), size=1.08,
             toes=(0.6, 1.0, 1.4, 1.85)),
 }
 
@@ -720,16 +720,17 @@ def hind_leg(ctx, side):
     # The shank: calf, the hock pointing back and out, the long foot.
     knee, hock = leg["knee"], leg["hock"]
     out = 1 if side < 0 else -1  # the sign of "across" toward the outside of the leg
-    profile = [(0, 11, 11), (0.18, 12 if side > 0 else 10, 10 if side > 0 else 12), (0.42, 6, 6), (0.5, 6.5, 6.5),
-               (0.62, 5, 5), (0.9, 5.5, 5.5), (1, 7, 7)]
-    limb(ctx, [knee, hock, ankle], [(t, a * s, b * s) for t, a, b in profile],
+    profile = [(0, 7, 7), (0.22, 11 if side > 0 else 9, 9 if side > 0 else 11), (0.46, 6, 6), (0.54, 6.5, 6.5),
+               (0.66, 5, 5), (0.9, 5.5, 5.5), (1, 7, 7)]
+    hip = leg["hip"]
+    above = (hip[0] + (knee[0] - hip[0]) * 0.8, hip[1] + (knee[1] - hip[1]) * 0.8)
+    limb(ctx, [above, knee, hock, ankle], [(t, a * s, b * s) for t, a, b in profile],
          masses=[(0.18, 0.4, 9, 0.5, 0.5), (0.2, -0.6, 9, 0.35, -0.45), (0.75, 0.3, 9, 0.4, 0.4)],
          creases=[(0.4, -0.8, 0.8, 0.0)], texture=3)
     # The hock's spur.
     bone_spur(ctx, (hock[0] - out * 5, hock[1] - 2), (hock[0] - out * 13, hock[1] + 2), 4)
     # The thigh, a great mass rounding off over the knee.
-    hip = leg["hip"]
-    widths = [(0, 6, 6), (0.15, 12, 14), (0.42, 14, 17), (0.78, 10, 11), (0.93, 7, 7), (1, 4, 4)]
+    widths = [(0, 7, 7), (0.15, 15, 17), (0.42, 17, 21), (0.78, 12, 13), (0.93, 8, 8), (1, 4, 4)]
     if side > 0:
         widths = [(t, b, a) for t, a, b in widths]
     draw = muscle(ctx, hip, knee, -side * 4, [(t, a * s, b * s) for t, a, b in widths], shine=0.6 if side > 0 else 0.4, cast=0.6)
@@ -739,8 +740,8 @@ def hind_leg(ctx, side):
     return draw
 
 
-TORSO = [(118, 142), (104, 146), (98, 158), (100, 176), (106, 192), (112, 204), (117, 214), (113, 228), (124, 240), (140, 244),
-         (156, 240), (167, 228), (164, 214), (169, 203), (176, 190), (181, 174), (183, 158), (178, 146), (164, 142), (141, 150)]
+TORSO = [(118, 140), (102, 144), (94, 156), (94, 174), (99, 190), (108, 202), (117, 213), (113, 228), (124, 240), (140, 244),
+         (156, 240), (167, 228), (163, 213), (172, 202), (181, 190), (186, 174), (186, 156), (178, 144), (164, 140), (141, 148)]
 
 
 def body(ctx):
@@ -762,6 +763,11 @@ def body(ctx):
                 smooth_path(ctx, [(x0, y - 2), (x0 - side * 8, y + 2), (x0 - side * 15, y + 7)], closed=False),
                 stroke(ctx, (*SCALE_SHINE, 0.35 if side > 0 else 0.12), 0.8)))
         crease(ctx, [(140 + side * 24, 216), (140 + side * 17, 228), (140 + side * 9, 240)], 0.5, 1.2)
+        # The lower edge of the ribcage, arching up from the keel, the belly tucked in under it.
+        crease(ctx, [(141, 200), (140 + side * 14, 196), (140 + side * 28, 190), (140 + side * 40, 180)], 0.6, 1.4)
+        inside(ctx, draw, lambda side=side: (
+            smooth_path(ctx, [(141, 202), (140 + side * 14, 198), (140 + side * 28, 192)], closed=False),
+            stroke(ctx, (*SCALE_DARK, 0.35), 3.0)))
     swell(ctx, draw, 163, 222, 8, 12, 0.3, SCALE_LIGHT, 0.4)
     inside(ctx, draw, lambda: (ctx.rectangle(0, 200, WIDTH, 60), set_paint(ctx, linear(0, 200, 0, 246, (0, (0, 0, 0, 0)), (1, (0, 0, 0, 0.4)))),
                                ctx.fill()))
@@ -770,13 +776,13 @@ def body(ctx):
 
 def neck(ctx):
     """A long neck rising from between the shoulders and turning a little toward the fire."""
-    pts = [(118, 156), (120, 134), (124, 112), (130, 92), (142, 80), (158, 84), (166, 100), (166, 122), (170, 144), (164, 160)]
+    pts = [(110, 154), (122, 140), (128, 118), (132, 96), (142, 82), (158, 84), (162, 100), (162, 120), (166, 138), (178, 152), (150, 162)]
     draw = form(ctx, pts, mid=SCALE_MID)
-    inside(ctx, draw, lambda: scales(ctx, 112, 76, 64, 90, 4, 1))
-    swell(ctx, draw, 160, 116, 7, 22, -0.1, SCALE_SHINE, 0.4)
-    for y in (118, 130, 142):  # folds of skin where the neck bends
-        crease(ctx, [(122, y - 4), (128, y), (134, y + 1)], 0.45, 1.0)
-        crease(ctx, [(162, y - 3), (158, y + 1), (152, y + 2)], 0.45, 1.0)
+    inside(ctx, draw, lambda: scales(ctx, 106, 76, 76, 90, 4, 1))
+    swell(ctx, draw, 157, 118, 6, 22, -0.1, SCALE_SHINE, 0.4)
+    for y in (110, 122, 134):  # folds of skin where the neck bends
+        crease(ctx, [(130, y - 4), (134, y), (138, y + 1)], 0.45, 1.0)
+        crease(ctx, [(159, y - 3), (156, y + 1), (151, y + 2)], 0.45, 1.0)
     return draw
 
 
@@ -792,9 +798,9 @@ def belly(ctx):
 # the right one reaches out toward the viewer, claws spread.
 ARMS = {
     -1: dict(points=[(114, 150), (84, 184), (86, 210)], hand=math.pi / 2 + 0.2, spread=0.3, size=1.0,
-             profile=[(0, 8, 8), (0.1, 10, 10.5), (0.3, 8, 9), (0.5, 5.5, 5.5), (0.62, 7, 6.5), (0.9, 4.2, 4), (1, 3.8, 3.8)]),
+             profile=[(0, 9, 9), (0.1, 12, 12.5), (0.3, 9, 10.5), (0.5, 6, 6), (0.62, 8.5, 7.5), (0.9, 4.6, 4.4), (1, 4, 4)]),
     1: dict(points=[(168, 150), (204, 182), (224, 162)], hand=-0.75, spread=0.42, size=1.2,
-            profile=[(0, 8, 8), (0.1, 10.5, 10.5), (0.3, 9.5, 8.5), (0.52, 6, 6), (0.64, 8, 7.5), (0.9, 5.2, 5), (1, 4.6, 4.6)]),
+            profile=[(0, 9, 9), (0.1, 12.5, 12.5), (0.3, 11, 9.5), (0.52, 6.5, 6.5), (0.64, 9, 8.5), (0.9, 5.6, 5.4), (1, 5, 5)]),
 }
 
 
@@ -905,12 +911,12 @@ def head(ctx):
     # Burning eyes under heavy brows; the far one narrower, past the ridge of the muzzle.
     for ex, ey, width, lit in ((-9, -7, 1.0, 0.5), (11, -9, 0.55, 0.8)):
         ex, ey = h(ex, ey)
-        glow(ctx, ex, ey, 12 * width + 4, EYE_HOT, 0.7)
-        polygon(ctx, [(ex - 6 * width, ey - 2.5), (ex + 6 * width, ey + 1), (ex + 2 * width, ey + 3), (ex - 4 * width, ey + 1.5)])
-        fill_and_outline(ctx, linear(ex - 6 * width, ey, ex + 6 * width, ey, (0, EYE_HOT), (1, EYE)), SCALE_DARK, 0.6)
-        ctx.move_to(ex, ey - 2)
-        ctx.line_to(ex + 0.3, ey + 2.5)
-        stroke(ctx, SCALE_DARK, 0.9)
+        glow(ctx, ex, ey, 12 * width + 5, EYE_HOT, 0.8)
+        polygon(ctx, [(ex - 6.5 * width, ey - 3.5), (ex + 6 * width, ey + 0.5), (ex + 2 * width, ey + 3.2), (ex - 4 * width, ey + 1.5)])
+        fill_and_outline(ctx, radial(ex, ey, 7 * width, (0, rgb("#fffbe0")), (0.5, EYE), (1, EYE_HOT)), SCALE_DARK, 0.5)
+        ctx.move_to(ex + 0.2, ey - 2.2)
+        ctx.line_to(ex + 0.5, ey + 2.6)
+        stroke(ctx, SCALE_DARK, 0.8)
         brow = [(ex - 10 * width, ey - 8, True), (ex + 8 * width, ey - 2, True), (ex + 2 * width, ey - 3.5), (ex - 6 * width, ey - 4.5)]
         form(ctx, brow, fire=0.0, outline=0.7)
         ctx.move_to(ex - 9 * width, ey - 8)
