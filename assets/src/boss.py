@@ -207,16 +207,26 @@ def outline_path(ctx, points):
     ctx.close_path()
 
 
-def form(ctx, points, dark=SCALE_DARK, mid=SCALE, light=SCALE_LIGHT, toward=KEY, fire=0.8, outline=1.0, cast=0.0):
+def form(ctx, points, dark=SCALE_DARK, mid=SCALE, light=SCALE_LIGHT, toward=KEY, fire=0.8, outline=1.0, cast=0.0, merge=None):
     """A rounded piece of the body: shaded across from dark to light toward the key light, with a
     hot rim on the side that faces the fire (`fire` its strength) and a dark outline; `cast` is
-    the strength of the shadow it throws on the parts behind it."""
+    the strength of the shadow it throws on the parts behind it. Within the circle `merge`
+    (x, y, r), where it grows out of the body, it has no edge: the two run into each other."""
 
     def draw(c):
         outline_path(c, points)
 
+    ctx.save()
+    if merge:
+        ctx.rectangle(-10, -10, WIDTH + 20, HEIGHT + 20)
+        ctx.arc(*merge, 0, 2 * math.pi)
+        ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
+        ctx.clip()
+        ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
+        ctx.new_path()
     if cast:
         shadow(ctx, draw, cast)
+    ctx.restore()
     x0, y0, x1, y1 = box(points)
     cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
     ext = max(x1 - x0, y1 - y0) / 2
@@ -224,12 +234,21 @@ def form(ctx, points, dark=SCALE_DARK, mid=SCALE, light=SCALE_LIGHT, toward=KEY,
     draw(ctx)
     set_paint(ctx, linear(cx - ux * ext, cy - uy * ext, cx + ux * ext, cy + uy * ext, (0, dark), (0.45, mid), (0.85, light), (1, light)))
     ctx.fill()
+    ctx.save()
+    if merge:
+        ctx.rectangle(-10, -10, WIDTH + 20, HEIGHT + 20)
+        ctx.arc(*merge, 0, 2 * math.pi)
+        ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
+        ctx.clip()
+        ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
+        ctx.new_path()
     if fire:
         rim(ctx, draw, RIM, FIRE_SIDE, 2.2, fire)
         rim(ctx, draw, SCALE_SHINE, (0.4, -1.0), 1.2, fire * 0.5)  # the sun's thinner light along the tops
     if outline:
         draw(ctx)
         stroke(ctx, SCALE_DARK, outline)
+    ctx.restore()
     return draw
 
 
@@ -384,6 +403,17 @@ def ground(ctx, rnd):
         ctx.line_to(*p)
     stroke(ctx, (*ROCK_LIT, 0.7), 1.0)
     glow(ctx, *VENT, 90, FIRE_ORANGE, 0.5)  # the ground lit around the vent
+    # The fissure the fire comes up through, running off along the ground from the vent.
+    for crack, width in (([(258, 312), (246, 315), (238, 314), (226, 318), (214, 317), (204, 321)], 2.2),
+                         ([(258, 312), (266, 309), (274, 310), (286, 305)], 2.0)):
+        ctx.move_to(*crack[0])
+        for q in crack[1:]:
+            ctx.line_to(*q)
+        stroke(ctx, (*FIRE_ORANGE, 0.6), width + 2.5)
+        ctx.move_to(*crack[0])
+        for q in crack[1:]:
+            ctx.line_to(*q)
+        stroke(ctx, FIRE_YELLOW, width * 0.6)
     for _ in range(30):  # cracks in the rock, those near the vent glowing
         x = rnd.uniform(150, 284)
         y = rnd.uniform(300, 320)
@@ -429,13 +459,14 @@ def fire(ctx, rnd):
         smooth_path(ctx, left + right[::-1])
         hot = 1 - min(1.0, t0 * 1.6 + abs(side) * 0.5)
         colour = tuple(a + (b - a) * hot for a, b in zip(FIRE_RED, FIRE_ORANGE)) if hot < 0.5 else FIRE_ORANGE
-        set_paint(ctx, linear(*at(t0, 0), *at(t0 + span, 0), (0, (*colour, 0.55)), (0.6, (*colour, 0.35)), (1, (*colour, 0))))
+        strength = 0.6 * (1 - 0.5 * abs(side))
+        set_paint(ctx, linear(*at(t0, 0), *at(t0 + span, 0), (0, (*colour, strength)), (0.6, (*colour, strength * 0.6)), (1, (*colour, 0))))
         ctx.fill()
     ctx.set_operator(cairo.OPERATOR_OVER)
     # The white-hot core, narrow where the jet leaves the vent.
-    core = [at(0, -5), at(0.18, -7), at(0.42, -4), at(0.55, 0), at(0.4, 5), at(0.18, 7), at(0, 5)]
+    core = [at(0, -4), at(0.15, -5.5), at(0.35, -3.5), at(0.5, 0), at(0.33, 4), at(0.15, 5.5), at(0, 4)]
     smooth_path(ctx, core)
-    set_paint(ctx, linear(*at(0, 0), *at(0.55, 0), (0, FIRE_CORE), (0.5, (*FIRE_YELLOW, 0.9)), (1, (*FIRE_YELLOW, 0))))
+    set_paint(ctx, linear(*at(0, 0), *at(0.5, 0), (0, rgb("#fff6c8")), (0.35, (*FIRE_YELLOW, 0.85)), (1, (*FIRE_ORANGE, 0))))
     ctx.fill()
     for _ in range(30):  # sparks thrown up with the jet
         t = rnd.uniform(0.4, 1.4)
@@ -444,19 +475,26 @@ def fire(ctx, rnd):
 
 
 def vent(ctx):
-    """The lips of rock round the vent, drawn over the root of the jet so that it comes out of
-    the ground: dark against the fire, their inner faces glowing."""
-    for stone in ([(222, 322, True), (226, 310), (234, 302, True), (244, 298), (250, 300, True), (255, 312), (254, 322, True)],
-                  [(261, 322, True), (262, 310), (266, 302, True), (274, 296), (284, 293, True), (286, 322, True)]):
-        def draw(c, stone=stone):
-            outline_path(c, stone)
-
-        draw(ctx)
-        set_paint(ctx, linear(0, 296, 0, 320, (0, ROCK), (1, ROCK_DARK)))
+    """The broken lips of rock round the vent, drawn over the root of the jet so that it comes
+    out of the ground: dark slabs whose tops and inner faces the fire lights."""
+    for body, top, face in (([(222, 322), (226, 309), (236, 300), (248, 299), (254, 306), (255, 322)],
+                             [(226, 309), (236, 300), (248, 299), (244, 305), (232, 307)],
+                             [(248, 299), (254, 306), (255, 322), (250, 322), (249, 310), (244, 305)]),
+                            ([(261, 322), (261, 308), (267, 299), (278, 294), (286, 294), (286, 322)],
+                             [(267, 299), (278, 294), (286, 294), (286, 299), (272, 302)],
+                             [(261, 308), (267, 299), (272, 302), (266, 312), (266, 322), (261, 322)])):
+        polygon(ctx, body)
+        set_paint(ctx, linear(0, 296, 0, 322, (0, ROCK), (1, ROCK_DARK)))
         ctx.fill()
-        rim(ctx, draw, FIRE_YELLOW, (VENT[0] - stone[2][0], -2), 2.4, 0.95)
-        rim(ctx, draw, FIRE_ORANGE, (0, -1), 1.4, 0.8)
-    glow(ctx, VENT[0], VENT[1] + 6, 12, FIRE_CORE, 0.8)
+        polygon(ctx, top)
+        set_paint(ctx, linear(*VENT, *top[0], (0, rgb("#c0622a")), (1, rgb("#5a2e1a"))))
+        ctx.fill()
+        polygon(ctx, face)
+        set_paint(ctx, linear(VENT[0], 0, face[0][0], 0, (0, rgb("#ffb040")), (1, rgb("#a04418"))))
+        ctx.fill()
+        polygon(ctx, body)
+        stroke(ctx, (*ROCK_DARK, 0.9), 0.8)
+    glow(ctx, VENT[0], VENT[1] + 8, 10, FIRE_CORE, 0.9)
 
 
 def fire_smoke(ctx, rnd):
@@ -557,7 +595,7 @@ def hand(ctx, wrist, angle, spread, side, size=1.0):
         a = angle + s * spread
         base = (palm_end[0] + math.cos(a + math.pi / 2) * s * 2.2, palm_end[1] + math.sin(a + math.pi / 2) * s * 2.2)
         finger(ctx, base, a, (13 - abs(s) * 1.5) * size, 6.2 * size, side * 1.2, side, 10 * size)
-    muscle(ctx, wrist, palm_end, 0, [(0, 5.5, 5.5), (0.5, 7.5, 7.5), (1, 6.5, 6.5)], shine=0.45, fire=0.6)
+    muscle(ctx, wrist, palm_end, 0, [(0, 3.5 * size, 3.5 * size), (0.5, 5.5 * size, 5.5 * size), (1, 5.5 * size, 5.5 * size)], shine=0.45, fire=0.6)
 
 
 def along(points, profile, samples=28):
@@ -596,7 +634,7 @@ def along(points, profile, samples=28):
     return out
 
 
-def limb(ctx, points, profile, masses, creases, texture=5, fire=0.8, cast=0.0):
+def limb(ctx, points, profile, masses, creases, texture=5, fire=0.8, cast=0.0, merge=None):
     """A limb in one outline whose width swells and narrows with its muscles; inside it each
     mass (t, across, rx, ry, strength) takes its own light (or shadow, if negative), and a crease
     (t, from, to, curve) marks where one mass overlaps the next: a line across the limb at t
@@ -604,7 +642,7 @@ def limb(ctx, points, profile, masses, creases, texture=5, fire=0.8, cast=0.0):
     along it by curve."""
     spine = along(points, profile)
     outline = outline_along(spine)
-    draw = form(ctx, outline, mid=SCALE_MID, fire=fire, cast=cast)
+    draw = form(ctx, outline, mid=SCALE_MID, fire=fire, cast=cast, merge=merge)
     x0, y0, x1, y1 = box(outline)
     inside(ctx, draw, lambda: scales(ctx, x0 - 4, y0 - 4, x1 - x0 + 8, y1 - y0 + 8, texture, 1))
     n = len(spine) - 1
@@ -740,14 +778,14 @@ def hind_leg(ctx, side):
     return draw
 
 
-TORSO = [(118, 140), (102, 144), (94, 156), (94, 174), (99, 190), (108, 202), (117, 213), (113, 228), (124, 240), (140, 244),
-         (156, 240), (167, 228), (163, 213), (172, 202), (181, 190), (186, 174), (186, 156), (178, 144), (164, 140), (141, 148)]
+TORSO = [(118, 140), (102, 144), (94, 156), (94, 174), (99, 190), (108, 202), (117, 213), (118, 226), (128, 238), (140, 246),
+         (152, 238), (162, 226), (163, 213), (172, 202), (181, 190), (186, 174), (186, 156), (178, 144), (164, 140), (141, 148)]
 
 
 def body(ctx):
     """The torso, tall and lean: a deep ribcage under broad shoulders narrowing to the waist,
     then the hips."""
-    draw = form(ctx, TORSO, mid=SCALE_MID)
+    draw = form(ctx, TORSO, mid=SCALE_MID, cast=0.6, merge=(141, 140, 20))
     inside(ctx, draw, lambda: scales(ctx, 94, 140, 96, 110, 5, 1))
     # The chest's flat muscles fan from the breastbone out to the armpits; their lower edges.
     for side in (-1, 1):
@@ -762,13 +800,11 @@ def body(ctx):
             inside(ctx, draw, lambda x0=x0, y=y, side=side: (
                 smooth_path(ctx, [(x0, y - 2), (x0 - side * 8, y + 2), (x0 - side * 15, y + 7)], closed=False),
                 stroke(ctx, (*SCALE_SHINE, 0.35 if side > 0 else 0.12), 0.8)))
-        crease(ctx, [(140 + side * 24, 216), (140 + side * 17, 228), (140 + side * 9, 240)], 0.5, 1.2)
         # The lower edge of the ribcage, arching up from the keel, the belly tucked in under it.
         crease(ctx, [(141, 200), (140 + side * 14, 196), (140 + side * 28, 190), (140 + side * 40, 180)], 0.6, 1.4)
         inside(ctx, draw, lambda side=side: (
             smooth_path(ctx, [(141, 202), (140 + side * 14, 198), (140 + side * 28, 192)], closed=False),
             stroke(ctx, (*SCALE_DARK, 0.35), 3.0)))
-    swell(ctx, draw, 163, 222, 8, 12, 0.3, SCALE_LIGHT, 0.4)
     inside(ctx, draw, lambda: (ctx.rectangle(0, 200, WIDTH, 60), set_paint(ctx, linear(0, 200, 0, 246, (0, (0, 0, 0, 0)), (1, (0, 0, 0, 0.4)))),
                                ctx.fill()))
     return draw
@@ -798,9 +834,9 @@ def belly(ctx):
 # the right one reaches out toward the viewer, claws spread.
 ARMS = {
     -1: dict(points=[(114, 150), (84, 184), (86, 210)], hand=math.pi / 2 + 0.2, spread=0.3, size=1.0,
-             profile=[(0, 9, 9), (0.1, 12, 12.5), (0.3, 9, 10.5), (0.5, 6, 6), (0.62, 8.5, 7.5), (0.9, 4.6, 4.4), (1, 4, 4)]),
+             profile=[(0, 9, 9), (0.1, 12, 12.5), (0.3, 9, 10.5), (0.49, 5.5, 5.5), (0.6, 9, 8), (0.8, 5.5, 5.2), (1, 3.8, 3.8)]),
     1: dict(points=[(168, 150), (204, 182), (224, 162)], hand=-0.75, spread=0.42, size=1.2,
-            profile=[(0, 9, 9), (0.1, 12.5, 12.5), (0.3, 11, 9.5), (0.52, 6.5, 6.5), (0.64, 9, 8.5), (0.9, 5.6, 5.4), (1, 5, 5)]),
+            profile=[(0, 9, 9), (0.1, 12.5, 12.5), (0.3, 11, 9.5), (0.51, 6, 6), (0.62, 9.5, 9), (0.82, 6, 5.6), (1, 4.6, 4.6)]),
 }
 
 
@@ -814,7 +850,7 @@ def foreleg(ctx, side):
     limb(ctx, points, arm["profile"],
          masses=[(0.08, 0.2, 11, 0.7, 0.55), (0.28, 0.4 * -side, 10, 0.5, 0.45), (0.3, 0.7 * side, 11, 0.35, -0.5),
                  (0.62, -0.3 * side, 8, 0.6, 0.45), (0.66, 0.7 * side, 8, 0.3, -0.4)],
-         creases=[(0.5, 0.9 * side, -0.5 * side, -0.03)], texture=3, cast=0.6)
+         creases=[(0.5, 0.9 * side, -0.5 * side, -0.03)], texture=3, cast=0.6, merge=(*points[0], 12))
     if side > 0:
         hand(ctx, points[-1], arm["hand"], arm["spread"], side, arm["size"])
     elbow = points[1]
@@ -908,20 +944,22 @@ def head(ctx):
     ctx.restore()
     set_paint(ctx, SCALE_DARK)
     ctx.fill()
-    # Burning eyes under heavy brows; the far one narrower, past the ridge of the muzzle.
-    for ex, ey, width, lit in ((-9, -7, 1.0, 0.5), (11, -9, 0.55, 0.8)):
+    # Burning eyes sunk under one heavy brow that comes down in a V over the muzzle; the far eye
+    # narrower, past the ridge of the muzzle.
+    for ex, ey, width in ((-9, -6, 1.0), (11, -8, 0.6)):
         ex, ey = h(ex, ey)
-        glow(ctx, ex, ey, 12 * width + 5, EYE_HOT, 0.8)
-        polygon(ctx, [(ex - 6.5 * width, ey - 3.5), (ex + 6 * width, ey + 0.5), (ex + 2 * width, ey + 3.2), (ex - 4 * width, ey + 1.5)])
+        glow(ctx, ex, ey + 1, 9 * width + 2, SCALE_DARK, 0.7)
+        glow(ctx, ex, ey, 12 * width + 5, EYE_HOT, 0.75)
+        polygon(ctx, [(ex - 6.5 * width, ey - 3.2), (ex + 6 * width, ey + 0.8), (ex + 2 * width, ey + 3.2), (ex - 4 * width, ey + 1.5)])
         fill_and_outline(ctx, radial(ex, ey, 7 * width, (0, rgb("#fffbe0")), (0.5, EYE), (1, EYE_HOT)), SCALE_DARK, 0.5)
         ctx.move_to(ex + 0.2, ey - 2.2)
         ctx.line_to(ex + 0.5, ey + 2.6)
         stroke(ctx, SCALE_DARK, 0.8)
-        brow = [(ex - 10 * width, ey - 8, True), (ex + 8 * width, ey - 2, True), (ex + 2 * width, ey - 3.5), (ex - 6 * width, ey - 4.5)]
-        form(ctx, brow, fire=0.0, outline=0.7)
-        ctx.move_to(ex - 9 * width, ey - 8)
-        ctx.line_to(ex + 7 * width, ey - 2.5)
-        stroke(ctx, (*SCALE_SHINE, lit), 0.9)
+    brow = [(*h(-26, -15), True), h(-14, -13), (*h(3, -6), True), h(12, -12), (*h(19, -14), True), h(13, -15), h(3, -11),
+            h(-12, -18), (*h(-22, -20), True)]
+    form(ctx, brow, fire=0.0, outline=0.7)
+    crease(ctx, [h(-25, -17), h(-12, -16), h(2, -9), h(12, -14), h(18, -15)], 0.7, 0.9, SCALE_SHINE)
+    crease(ctx, [h(-24, -14), h(-12, -12), h(3, -5.5), h(12, -11), h(18, -13.5)], 0.6, 1.2)
     bone_spur(ctx, h(-15, -12), h(-28, -16), 4.5)  # the brow's spike, swept back
 
 
@@ -943,6 +981,10 @@ def fire_light(ctx):
     """The fire's glow over everything near it, and its warm light on the right of the scene."""
     glow(ctx, *FIRE_AT, 150, FIRE_ORANGE, 0.16)
     glow(ctx, 238, 250, 60, FIRE_YELLOW, 0.08)
+    # Painted after the haze, so the mouth of the vent burns through it.
+    ctx.set_operator(cairo.OPERATOR_ADD)
+    glow(ctx, VENT[0], VENT[1] + 4, 30, FIRE_ORANGE, 0.35)
+    ctx.set_operator(cairo.OPERATOR_OVER)
 
 
 def atmosphere(ctx):
@@ -972,10 +1014,10 @@ def draw():
     for side in (-1, 1):
         wing(ctx, rnd, side)
     tail(ctx)
-    neck(ctx)
-    body(ctx)
     for side in (-1, 1):
         hind_leg(ctx, side)
+    neck(ctx)
+    body(ctx)
     belly(ctx)
     for side in (-1, 1):
         foreleg(ctx, side)
@@ -984,6 +1026,6 @@ def draw():
     light_over_dragon(ctx)
     ctx.pop_group_to_source()
     ctx.paint()
-    fire_light(ctx)
     atmosphere(ctx)
+    fire_light(ctx)
     return finish(surface, WIDTH, HEIGHT)
