@@ -371,8 +371,16 @@ def wing(ctx, rnd, side):
         skin = 0.78 if side == 1 else 0.9
         panel(ctx)
         fill_and_outline(ctx, radial(*wrist, 200, (0, (*lit, skin)), (0.4, (*MEMBRANE, skin)), (1, (*far, skin))), SCALE_DARK, 1.0)
+        # Light shows through where the skin is thinnest, mid-panel, away from the bones.
+        px = (wrist[0] + a[0] + b[0]) / 3
+        py = (wrist[1] + a[1] + b[1]) / 3
+        size = max(math.dist(wrist, a), math.dist(a, b)) * 0.45
+        inside(ctx, panel, lambda px=px, py=py, size=size: glow(ctx, px, py, size, rgb("#ff7434"), 0.35 if side == 1 else 0.14))
         if side == 1:
             inside(ctx, panel, lambda: (glow(ctx, 250, 34, 90, rgb("#ff8a40"), 0.5), glow(ctx, *JET_TOP, 70, FIRE_ORANGE, 0.45)))
+        ctx.move_to(*a)
+        ctx.curve_to(cx, cy, cx, cy, *b)
+        stroke(ctx, (*SCALE_DARK, 0.85), 1.6)  # the thicker hem of the trailing edge
         # Veins from the finger toward the edge, and creases in the skin.
         for t in (0.3, 0.55, 0.8):
             sx, sy = wrist[0] + (a[0] - wrist[0]) * t, wrist[1] + (a[1] - wrist[1]) * t
@@ -383,7 +391,7 @@ def wing(ctx, rnd, side):
         bar(ctx, wrist, tip, 5.5, 1.8, (SCALE_DARK, SCALE, SCALE_MID))
     # The wing's arm grows out of the upper back in a thick root of muscle and thins to the wrist.
     limb(ctx, [w["shoulder"], w["elbow"], wrist], [(0, 13, 13), (0.2, 11, 12), (0.45, 6.5, 7), (0.55, 6, 6.5), (1, 3.5, 3.5)],
-         masses=[(0.15, 0.3, 12, 0.6, 0.5), (0.5, 0.3, 8, 0.5, 0.4)], creases=[], texture=4, fire=0.3)
+         masses=[(0.15, 0.3, 12, 0.6, 0.3), (0.5, 0.3, 8, 0.5, 0.2)], creases=[], texture=4, fire=0.3)
     claw(ctx, wrist, math.atan2(-1, side * 0.4), 15, 4.5, -side * 4)
 
 
@@ -968,7 +976,7 @@ def light_over_dragon(ctx):
     falls into shadow, its feet are in the dark of the ground, and the fire warms its lower
     right."""
     ctx.set_operator(cairo.OPERATOR_ATOP)
-    set_paint(ctx, linear(40, 0, 170, 0, (0, (0, 0, 0, 0.55)), (1, (0, 0, 0, 0))))
+    set_paint(ctx, linear(20, 0, 170, 0, (0, (0, 0, 0, 0.5)), (1, (0, 0, 0, 0))))
     ctx.paint()
     set_paint(ctx, linear(0, 262, 0, 320, (0, (0, 0, 0, 0)), (1, (0, 0, 0, 0.25))))
     ctx.paint()
