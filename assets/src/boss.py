@@ -978,7 +978,8 @@ def light_over_dragon(ctx):
     ctx.set_operator(cairo.OPERATOR_ATOP)
     set_paint(ctx, linear(20, 0, 170, 0, (0, (0, 0, 0, 0.5)), (1, (0, 0, 0, 0))))
     ctx.paint()
-    set_paint(ctx, linear(0, 262, 0, 320, (0, (0, 0, 0, 0)), (1, (0, 0, 0, 0.25))))
+    # Darker downward, so that the eye goes to the head.
+    set_paint(ctx, linear(0, 130, 0, 320, (0, (0, 0, 0, 0)), (0.6, (0, 0, 0, 0.22)), (1, (0, 0, 0, 0.4))))
     ctx.paint()
     set_paint(ctx, radial(*FIRE_AT, 170, (0, (*FIRE_ORANGE, 0.45)), (0.5, (*FIRE_ORANGE, 0.15)), (1, (*FIRE_ORANGE, 0))))
     ctx.paint()
