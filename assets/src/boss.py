@@ -207,7 +207,7 @@ def outline_path(ctx, points):
     ctx.close_path()
 
 
-def form(ctx, points, dark=SCALE_DARK, mid=SCALE, light=SCALE_LIGHT, toward=KEY, fire=0.8, outline=1.0, cast=0.0, merge=None):
+def form(ctx, points, dark=SCALE_DARK, mid=SCALE, light=SCALE_LIGHT, toward=KEY, fire=0.8, outline=0.8, cast=0.0, merge=None):
     """A rounded piece of the body: shaded across from dark to light toward the key light, with a
     hot rim on the side that faces the fire (`fire` its strength) and a dark outline; `cast` is
     the strength of the shadow it throws on the parts behind it. Within the circle `merge`
@@ -795,6 +795,11 @@ def body(ctx):
     then the hips."""
     draw = form(ctx, TORSO, mid=SCALE_MID, cast=0.6, merge=(141, 140, 20))
     inside(ctx, draw, lambda: scales(ctx, 94, 140, 96, 110, 5, 1))
+    # The ribcage is round: the light runs down its right side, and its left turns away into shadow.
+    inside(ctx, draw, lambda: (ctx.rectangle(0, 0, WIDTH, HEIGHT),
+                               set_paint(ctx, linear(94, 0, 186, 0, (0, (0, 0, 0, 0.45)), (0.3, (0, 0, 0, 0.1)), (0.62, (*SCALE_LIGHT, 0)),
+                                                     (0.8, (*SCALE_LIGHT, 0.45)), (0.92, (*SCALE_LIGHT, 0.1)), (1, (0, 0, 0, 0.2)))),
+                               ctx.fill()))
     # The chest's flat muscles fan from the breastbone out to the armpits; their lower edges.
     for side in (-1, 1):
         crease(ctx, [(141, 182), (140 + side * 16, 176), (140 + side * 32, 166), (140 + side * 38, 158)], 0.55, 1.3)
@@ -834,7 +839,7 @@ def belly(ctx):
     """The band of plates down the front, from the throat over the keel of the chest to between
     the legs, where it goes on under the tail."""
     points = [(147, 96), (144, 120), (141, 146), (140, 172), (140, 196), (140, 220), (140, 244)]
-    profile = [(0, 6, 6), (0.25, 8, 8), (0.45, 11, 11), (0.62, 10, 10), (0.8, 8, 8), (1, 7, 7)]
+    profile = [(0, 5, 5), (0.25, 7, 7), (0.45, 11, 11), (0.62, 10, 10), (0.8, 8, 8), (1, 7, 7)]
     plated_band(ctx, points, profile, 13, chevron=0.6)
 
 
