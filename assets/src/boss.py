@@ -825,6 +825,9 @@ def body(ctx):
 
 def neck(ctx):
     """A long neck rising from between the shoulders and turning a little toward the fire."""
+    # The row of spines down the back of the neck shows past its far side, turned from the fire.
+    for k, (x, y) in enumerate(((134, 90), (130, 104), (127, 118), (124, 132))):
+        bone_spur(ctx, (x + 4, y), (x - 9 + k, y - 6 + k), 5)
     pts = [(110, 154), (122, 140), (128, 118), (132, 96), (142, 82), (158, 84), (162, 100), (162, 120), (166, 138), (178, 152), (150, 162)]
     draw = form(ctx, pts, mid=SCALE_MID)
     inside(ctx, draw, lambda: scales(ctx, 106, 76, 76, 90, 4, 1))
@@ -948,6 +951,7 @@ def head(ctx):
         px, py = h(x, y)
         polygon(ctx, [(px - 2, py - 1), (px + 2, py - 0.5), (px + 1, py + length)])
         fill_and_outline(ctx, linear(px - 2, 0, px + 2, 0, (0, BONE_SHADE), (0.6, BONE), (1, BONE_SHADE)), SCALE_DARK, 0.5)
+    bone_spur(ctx, h(23, 6), h(31, -3), 4)  # a short horn on the muzzle
     px, py = h(26, 15)  # the nostril, on top of the muzzle's tip
     ctx.save()
     ctx.translate(px, py)
