@@ -245,6 +245,7 @@ def form(ctx, points, dark=SCALE_DARK, mid=SCALE, light=SCALE_LIGHT, toward=KEY,
     if fire:
         rim(ctx, draw, RIM, FIRE_SIDE, 2.2, fire)
         rim(ctx, draw, SCALE_SHINE, (0.4, -1.0), 1.2, fire * 0.5)  # the sun's thinner light along the tops
+        rim(ctx, draw, rgb("#a8502c"), (-1.0, -0.3), 1.0, fire * 0.45)  # the glow of the hazy sky behind, on the shadow side
     if outline:
         draw(ctx)
         stroke(ctx, SCALE_DARK, outline)
@@ -740,10 +741,10 @@ def shifts(band):
 # a calf narrowing to the backward-pointing hock and a long lean foot down to the toes. The right
 # leg is set forward, so it stands lower and a little larger.
 LEGS = {
-    -1: dict(hip=(130, 202), knee=(92, 254), hock=(84, 282), ankle=(98, 298), size=0.95,
-             toes=(1.25, 1.65, 2.05, 2.5)),
-    1: dict(hip=(152, 202), knee=(194, 252), hock=(206, 282), ankle=(192, 304), size=1.08,
-            toes=(0.6, 1.0, 1.4, 1.85)),
+    -1: dict(hip=(130, 202), knee=(92, 254), hock=(84, 279), ankle=(98, 292), size=0.95,
+             toes=(0.95, 1.45, 2.0, 2.65)),
+    1: dict(hip=(152, 202), knee=(194, 252), hock=(206, 280), ankle=(192, 298), size=1.08,
+            toes=(0.45, 1.0, 1.6, 2.2)),
 }
 
 
@@ -761,8 +762,8 @@ def hind_leg(ctx, side):
     # The toes splay forward on the ground, each ending in a pale talon; the inner one shorter.
     for k, a in enumerate(leg["toes"]):
         base = (ankle[0] + math.cos(a) * 3, ankle[1] + math.sin(a) * 2)
-        length = (14 - abs(k - 1.5) * 2.5) * s
-        finger(ctx, base, a, length, 8.5 * s, -side * 0.6, 1 if math.cos(a) > 0 else -1, 8 * s)
+        length = (17 - abs(k - 1.5) * 3) * s
+        finger(ctx, base, a, length, 10 * s, -side * 0.6, 1 if math.cos(a) > 0 else -1, 10 * s)
     # The shank: calf, the hock pointing back and out, the long foot.
     knee, hock = leg["knee"], leg["hock"]
     out = 1 if side < 0 else -1  # the sign of "across" toward the outside of the leg
