@@ -1,13 +1,16 @@
 """The boss picture: a huge dark-red dragon rearing upright toward the viewer, 280 x 320.
 
 Painted back to front: smoky sky with bands of cloud, the sun, far peaks and the rock slope,
-the wings, the ground with the fissure and its jet of fire and smoke, then the dragon's tail,
-legs, body, arms, neck and head, and last the fire's light and the haze over everything.
-Light comes from the sun at the top right and from the fire at the bottom right, so every form
-is dark on its left and lit on its right, with a hot rim where it faces the fire. The pose is
-not a mirror image: the left wing is raised high and the right one spread low, the left arm
-hangs while the right one reaches up and out, the head is turned a little toward the fire and
-the right foot is set forward.
+the ground with its fissure, the jet of fire, the lips of rock round its vent and the smoke;
+then the dragon as one group (wings, tail, hind legs, neck, body, the band of belly plates,
+arms, crown and head), the scene's light over it, the haze, and last the fire's own light.
+Light comes from the sun at the top right, behind the dragon, and from the fire at the bottom
+right, so every form is dark on its left and lit on its right, with a hot rim where it faces
+the fire. The pose is not a mirror image: the left wing is raised high and the right one spread
+low, the left arm hangs while the right one reaches out with its claws spread, the head is
+turned toward the fire and the right foot is set forward. The belly plates run on from between
+the legs under the tail, which curls away along the ground, so the dark band down the middle
+reads as the body's underside and not as a third leg.
 All scattered detail (smoke, cracks, flames, embers) comes from one seeded generator, so every
 run paints the same picture.
 """
@@ -686,9 +689,13 @@ def plated_band(ctx, points, profile, plates, chevron=0.0, fire=0.5):
         ux, uy = unit((spine[min(n, i + 1)][0] - spine[i - 1][0], spine[min(n, i + 1)][1] - spine[i - 1][1]))
         nx, ny = uy, -ux
         bow = (wl + wr) * 0.22
-        pts = [(x + nx * wl, y + ny * wl), (x + nx * wl * 0.45 + ux * bow * (0.7 + chevron * 0.1), y + ny * wl * 0.45 + uy * bow * (0.7 + chevron * 0.1)),
-               (x + ux * bow * (1 + chevron), y + uy * bow * (1 + chevron)),
-               (x - nx * wr * 0.45 + ux * bow * (0.7 + chevron * 0.1), y - ny * wr * 0.45 + uy * bow * (0.7 + chevron * 0.1)), (x - nx * wr, y - ny * wr)]
+        side_bow, mid_bow = bow * (0.7 + chevron * 0.1), bow * (1 + chevron)
+
+        def across(f, ahead):
+            reach = wl if f > 0 else wr
+            return (x + nx * reach * f + ux * ahead, y + ny * reach * f + uy * ahead)
+
+        pts = [across(1, 0), across(0.45, side_bow), across(0, mid_bow), across(-0.45, side_bow), across(-1, 0)]
         lit = 0.15 + 0.35 * k / plates
         inside(ctx, draw, lambda pts=pts, ux=ux, uy=uy, lit=lit: (
             crease(ctx, pts, 0.6, 1.0, BELLY_DARK),
@@ -717,24 +724,15 @@ def tail(ctx):
         bone_spur(ctx, base, (base[0] - uy * size + ux * size * 0.6, base[1] + ux * size + uy * size * 0.6), 3.5)
     # The plates slide from the front of the tail, where it comes toward the viewer, to its
     # underside as it turns along the ground.
-    band = []
-    for k, (x, y, wl, wr) in enumerate(spine[::2]):
-        t = k / (len(spine[::2]) - 1)
-        shift = min(1.0, t * 1.8) * 0.45
-        band.append((x, y, wl, wr, shift))
-    pts = [(x + uy_shift[0], y + uy_shift[1]) for (x, y, wl, wr, s), uy_shift in zip(band, shifts(band))]
+    samples = spine[::2]
+    pts = []
+    for k, (x, y, wl, wr) in enumerate(samples):
+        a, b = samples[max(0, k - 1)], samples[min(len(samples) - 1, k + 1)]
+        ux, uy = unit((b[0] - a[0], b[1] - a[1]))
+        shift = wl * 0.45 * min(1.0, 1.8 * k / (len(samples) - 1))
+        pts.append((x + uy * shift, y - ux * shift))
     inside(ctx, draw, lambda: plated_band(ctx, pts, [(0, 13, 13), (0.3, 10, 10), (0.6, 6, 6), (1, 1.5, 1.5)], 14, fire=0.3))
     return draw
-
-
-def shifts(band):
-    """How far each point of a band moves toward its left side."""
-    out = []
-    for i, (x, y, wl, wr, s) in enumerate(band):
-        a, b = band[max(0, i - 1)], band[min(len(band) - 1, i + 1)]
-        ux, uy = unit((b[0] - a[0], b[1] - a[1]))
-        out.append((uy * wl * s, -ux * wl * s))
-    return out
 
 
 # The hind legs, hip, knee, hock and ankle: a great thigh swelling out from the hip to the knee,
