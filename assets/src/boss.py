@@ -524,6 +524,8 @@ def fire_smoke(ctx, rnd):
         ctx.fill()
         if t < 0.5:
             glow(ctx, x + r * 0.2, y + r * 0.5, r * 0.8, rgb("#e0782e"), 0.45 * (1 - t / 0.5))
+    for _ in range(8):  # high up the plume spreads out into the smoke of the sky
+        glow(ctx, rnd.uniform(130, 230), rnd.uniform(6, 50), rnd.uniform(26, 44), rgb("#6e5a52"), rnd.uniform(0.15, 0.25))
 
 
 def outline_along(spine):
