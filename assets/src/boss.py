@@ -1,13 +1,16 @@
 """The boss picture: a huge dark-red dragon rearing upright toward the viewer, 280 x 320.
 
 Painted back to front: smoky sky with bands of cloud, the sun, far peaks and the rock slope,
-the wings, the ground with the fissure and its jet of fire and smoke, then the dragon's tail,
-legs, body, arms, neck and head, and last the fire's light and the haze over everything.
-Light comes from the sun at the top right and from the fire at the bottom right, so every form
-is dark on its left and lit on its right, with a hot rim where it faces the fire. The pose is
-not a mirror image: the left wing is raised high and the right one spread low, the left arm
-hangs while the right one reaches up and out, the head is turned a little toward the fire and
-the right foot is set forward.
+the ground with its fissure, the jet of fire, the lips of rock round its vent and the smoke;
+then the dragon as one group (wings, tail, hind legs, neck, body, the band of belly plates,
+arms, crown and head), the scene's light over it, the haze, and last the fire's own light.
+Light comes from the sun at the top right, behind the dragon, and from the fire at the bottom
+right, so every form is dark on its left and lit on its right, with a hot rim where it faces
+the fire. The pose is not a mirror image: the left wing is raised high and the right one spread
+low, the left arm hangs while the right one reaches out with its claws spread, the head is
+turned toward the fire and the right foot is set forward. The belly plates run on from between
+the legs under the tail, which curls away along the ground, so the dark band down the middle
+reads as the body's underside and not as a third leg.
 All scattered detail (smoke, cracks, flames, embers) comes from one seeded generator, so every
 run paints the same picture.
 """
@@ -107,7 +110,7 @@ def cloud_bands(ctx, rnd):
         # The lower edge of each band catches the glow from below.
         ctx.move_to(cx - rx * 0.7, y + ry * 0.6)
         ctx.curve_to(cx - rx * 0.2, y + ry * 1.1, cx + rx * 0.3, y + ry * 1.1, cx + rx * 0.7, y + ry * 0.5)
-        stroke(ctx, (*rgb("#b0603a"), 0.18 + depth * 0.2), 1.2)
+        stroke(ctx, (*rgb("#b0603a"), 0.05 + depth * 0.08), 3.5)
 
 
 def sun(ctx):
@@ -118,10 +121,10 @@ def sun(ctx):
     set_paint(ctx, radial(cx - 4, cy - 5, r * 1.3, (0, SUN), (0.7, rgb("#fcc88a")), (1, SUN_EDGE)))
     ctx.fill()
     # Thin bands of smoke drawn across the disc.
-    for dy, alpha in ((-7, 0.3), (3, 0.4), (10, 0.25)):
+    for dy, alpha in ((2, 0.22), (10, 0.14)):
         ctx.move_to(cx - 36, cy + dy)
         ctx.curve_to(cx - 12, cy + dy - 3, cx + 12, cy + dy + 3, cx + 40, cy + dy - 2)
-        stroke(ctx, (*SMOKE_DARK, alpha), 2.5)
+        stroke(ctx, (*SMOKE_DARK, alpha), 3.5)
 
 
 def rock_slope(ctx, rnd):
@@ -156,8 +159,7 @@ def rock_slope(ctx, rnd):
 # Where the light on the dragon comes from: mostly the right, the fire's side.
 KEY = (1.0, -0.15)
 FIRE_SIDE = (0.75, 0.65)
-FIRE_AT = (256, 296)
-VENT = (252, 308)  # where the jet comes out of the ground
+FIRE_AT = (252, 290)
 
 
 def unit(v):
@@ -190,13 +192,44 @@ def rim(ctx, draw, colour, toward, width, alpha=1.0):
     ctx.restore()
 
 
-def form(ctx, points, dark=SCALE_DARK, mid=SCALE, light=SCALE_LIGHT, toward=KEY, fire=0.8, outline=1.0):
+def outline_path(ctx, points):
+    """A closed curve through the points, smooth but at those marked as corners, (x, y, True)."""
+    n = len(points)
+
+    def tangent(i):
+        if len(points[i]) > 2 and points[i][2]:
+            return (0.0, 0.0)
+        a, b = points[(i - 1) % n], points[(i + 1) % n]
+        return ((b[0] - a[0]) / 2, (b[1] - a[1]) / 2)
+
+    ctx.move_to(*points[0][:2])
+    for i in range(n):
+        p1, p2 = points[i], points[(i + 1) % n]
+        t1, t2 = tangent(i), tangent((i + 1) % n)
+        ctx.curve_to(p1[0] + t1[0] / 3, p1[1] + t1[1] / 3, p2[0] - t2[0] / 3, p2[1] - t2[1] / 3, p2[0], p2[1])
+    ctx.close_path()
+
+
+def form(ctx, points, dark=SCALE_DARK, mid=SCALE, light=SCALE_LIGHT, toward=KEY, fire=0.8, outline=0.8, cast=0.0, merge=None):
     """A rounded piece of the body: shaded across from dark to light toward the key light, with a
-    hot rim on the side that faces the fire (`fire` its strength) and a dark outline."""
+    hot rim on the side that faces the fire (`fire` its strength) and a dark outline; `cast` is
+    the strength of the shadow it throws on the parts behind it. Within the circle `merge`
+    (x, y, r), where it grows out of the body, it has no edge: the two run into each other."""
 
     def draw(c):
-        smooth_path(c, points)
+        outline_path(c, points)
 
+    ctx.save()
+    if merge:
+        ctx.rectangle(-10, -10, WIDTH + 20, HEIGHT + 20)
+        ctx.arc(*merge, 0, 2 * math.pi)
+        ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
+        ctx.clip()
+        ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
+        ctx.new_path()
+    if cast:
+        shadow(ctx, draw, cast)
+    ctx.restore()
     x0, y0, x1, y1 = box(points)
     cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
     ext = max(x1 - x0, y1 - y0) / 2
@@ -204,13 +237,37 @@ def form(ctx, points, dark=SCALE_DARK, mid=SCALE, light=SCALE_LIGHT, toward=KEY,
     draw(ctx)
     set_paint(ctx, linear(cx - ux * ext, cy - uy * ext, cx + ux * ext, cy + uy * ext, (0, dark), (0.45, mid), (0.85, light), (1, light)))
     ctx.fill()
+    ctx.save()
+    if merge:
+        ctx.rectangle(-10, -10, WIDTH + 20, HEIGHT + 20)
+        ctx.arc(*merge, 0, 2 * math.pi)
+        ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
+        ctx.clip()
+        ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
+        ctx.new_path()
     if fire:
         rim(ctx, draw, RIM, FIRE_SIDE, 2.2, fire)
         rim(ctx, draw, SCALE_SHINE, (0.4, -1.0), 1.2, fire * 0.5)  # the sun's thinner light along the tops
+        rim(ctx, draw, rgb("#a8502c"), (-1.0, -0.3), 1.0, fire * 0.45)  # the glow of the hazy sky behind, on the shadow side
     if outline:
         draw(ctx)
         stroke(ctx, SCALE_DARK, outline)
+    ctx.restore()
     return draw
+
+
+def shadow(ctx, draw, alpha=0.5, offset=(-2.5, 3.5)):
+    """The soft shadow a part casts on what is already painted behind it, away from the sun."""
+    ctx.save()
+    ctx.set_operator(cairo.OPERATOR_ATOP)
+    for k in (1.0, 0.6, 0.3):
+        ctx.save()
+        ctx.translate(offset[0] * k, offset[1] * k)
+        draw(ctx)
+        ctx.restore()
+        set_paint(ctx, (0, 0, 0, alpha / 3))
+        ctx.fill()
+    ctx.restore()
 
 
 def inside(ctx, draw, paint_fn):
@@ -287,9 +344,9 @@ def bar(ctx, p0, p1, w0, w1, colours=(SCALE_DARK, SCALE, SCALE_LIGHT), outline=0
 # The wings: shoulder, elbow, wrist, the finger tips along the trailing edge, and where the
 # membrane meets the flank. The left one is raised high, the right one spread low and wide.
 WINGS = {
-    -1: dict(shoulder=(120, 140), elbow=(76, 108), wrist=(50, 38), tips=[(10, 12), (2, 82), (8, 142), (34, 186)], root=(100, 192)),
-    1: dict(shoulder=(162, 140), elbow=(212, 122), wrist=(244, 84), tips=[(284, 66), (284, 134), (266, 182), (228, 200)],
-            root=(184, 196)),
+    -1: dict(shoulder=(118, 146), elbow=(80, 104), wrist=(56, 32), tips=[(8, 8), (0, 76), (6, 134), (32, 178)], root=(106, 184)),
+    1: dict(shoulder=(164, 146), elbow=(208, 126), wrist=(238, 100), tips=[(282, 70), (282, 132), (266, 170), (236, 190)],
+            root=(176, 184)),
 }
 
 
@@ -301,7 +358,7 @@ def wing(ctx, rnd, side):
     edge = tips + [root]
     for k, (a, b) in enumerate(zip(edge, edge[1:])):
         mx, my = (a[0] + b[0]) / 2, (a[1] + b[1]) / 2
-        cx, cy = mx + (wrist[0] - mx) * 0.2, my + (wrist[1] - my) * 0.2
+        cx, cy = mx + (wrist[0] - mx) * 0.3, my + (wrist[1] - my) * 0.3
 
         def panel(c, a=a, b=b, cx=cx, cy=cy, last=(b == root)):
             c.move_to(*wrist)
@@ -312,12 +369,22 @@ def wing(ctx, rnd, side):
                 c.line_to(*w["elbow"])
             c.close_path()
 
+        # The skin lets some of what is behind it through: the sky, the smoke, the fire's glow.
         lit = MEMBRANE_LIT if side == 1 else tuple(c * 0.75 for c in MEMBRANE_LIT)
         far = MEMBRANE_DARK if k % 2 else tuple(min(1.0, c * 1.3) for c in MEMBRANE_DARK)
+        skin = 0.78 if side == 1 else 0.9
         panel(ctx)
-        fill_and_outline(ctx, radial(*wrist, 200, (0, lit), (0.4, MEMBRANE), (1, far)), SCALE_DARK, 1.0)
-        if side == 1 and k < 2:
-            inside(ctx, panel, lambda: glow(ctx, 250, 34, 90, rgb("#ff8a40"), 0.5))
+        fill_and_outline(ctx, radial(*wrist, 200, (0, (*lit, skin)), (0.4, (*MEMBRANE, skin)), (1, (*far, skin))), SCALE_DARK, 1.0)
+        # Light shows through where the skin is thinnest, mid-panel, away from the bones.
+        px = (wrist[0] + a[0] + b[0]) / 3
+        py = (wrist[1] + a[1] + b[1]) / 3
+        size = max(math.dist(wrist, a), math.dist(a, b)) * 0.45
+        inside(ctx, panel, lambda px=px, py=py, size=size: glow(ctx, px, py, size, rgb("#ff7434"), 0.35 if side == 1 else 0.14))
+        if side == 1:
+            inside(ctx, panel, lambda: (glow(ctx, 250, 34, 90, rgb("#ff8a40"), 0.5), glow(ctx, *JET_TOP, 70, FIRE_ORANGE, 0.45)))
+        ctx.move_to(*a)
+        ctx.curve_to(cx, cy, cx, cy, *b)
+        stroke(ctx, (*SCALE_DARK, 0.85), 1.6)  # the thicker hem of the trailing edge
         # Veins from the finger toward the edge, and creases in the skin.
         for t in (0.3, 0.55, 0.8):
             sx, sy = wrist[0] + (a[0] - wrist[0]) * t, wrist[1] + (a[1] - wrist[1]) * t
@@ -328,7 +395,7 @@ def wing(ctx, rnd, side):
         bar(ctx, wrist, tip, 5.5, 1.8, (SCALE_DARK, SCALE, SCALE_MID))
     # The wing's arm grows out of the upper back in a thick root of muscle and thins to the wrist.
     limb(ctx, [w["shoulder"], w["elbow"], wrist], [(0, 13, 13), (0.2, 11, 12), (0.45, 6.5, 7), (0.55, 6, 6.5), (1, 3.5, 3.5)],
-         masses=[(0.15, 0.3, 12, 0.6, 0.5), (0.5, 0.3, 8, 0.5, 0.4)], creases=[], texture=4, fire=0.3)
+         masses=[(0.15, 0.3, 12, 0.6, 0.3), (0.5, 0.3, 8, 0.5, 0.2)], creases=[], texture=4, fire=0.3)
     claw(ctx, wrist, math.atan2(-1, side * 0.4), 15, 4.5, -side * 4)
 
 
@@ -347,97 +414,118 @@ def ground(ctx, rnd):
     for p in edge[1:]:
         ctx.line_to(*p)
     stroke(ctx, (*ROCK_LIT, 0.7), 1.0)
-    # The vent: a crack in the rock at the bottom-right corner, widest where the jet comes out
-    # of it, white-hot inside; the lips of rock to each side lit by it from below.
-    glow(ctx, *VENT, 80, FIRE_ORANGE, 0.55)
-    crack = [(212, 320), (226, 314), (238, 311), (246, 306), (262, 305), (272, 300), (284, 296), (284, 303), (270, 309),
-             (258, 313), (246, 317), (232, 321)]
-    polygon(ctx, crack)
-    set_paint(ctx, radial(*VENT, 34, (0, FIRE_CORE), (0.25, FIRE_YELLOW), (0.6, FIRE_ORANGE), (1, FIRE_RED)))
-    ctx.fill()
-    for lip, toward in (([(206, 312), (222, 306), (238, 303), (246, 299), (252, 301)], -1),
-                        ([(258, 300), (268, 296), (278, 291), (286, 288)], -1)):
-        ctx.move_to(*lip[0])
-        for q in lip[1:]:
+    glow(ctx, *VENT, 90, FIRE_ORANGE, 0.5)  # the ground lit around the vent
+    # The fissure the fire comes up through, running off along the ground from the vent.
+    for crack, width in (([(258, 312), (246, 315), (238, 314), (226, 318), (214, 317), (204, 321)], 2.2),
+                         ([(258, 312), (266, 309), (274, 310), (286, 305)], 2.0)):
+        ctx.move_to(*crack[0])
+        for q in crack[1:]:
             ctx.line_to(*q)
-        stroke(ctx, (*FIRE_YELLOW, 0.8), 1.3)
-    # Boulders beside the vent, dark against its light, their faces toward it glowing.
-    for cx, cy, rx, ry in ((226, 306, 13, 8), (276, 292, 10, 7)):
-        def stone(c, cx=cx, cy=cy, rx=rx, ry=ry):
-            smooth_path(c, [(cx - rx, cy + ry * 0.6), (cx - rx * 0.7, cy - ry * 0.6), (cx, cy - ry), (cx + rx * 0.8, cy - ry * 0.5),
-                            (cx + rx, cy + ry * 0.6)])
+        stroke(ctx, (*FIRE_ORANGE, 0.6), width + 2.5)
+        ctx.move_to(*crack[0])
+        for q in crack[1:]:
+            ctx.line_to(*q)
+        stroke(ctx, FIRE_YELLOW, width * 0.6)
+    for _ in range(30):  # cracks in the rock, those near the vent glowing
+        x = rnd.uniform(150, 284)
+        y = rnd.uniform(300, 320)
+        heat = max(0.0, 1 - math.dist((x, y), VENT) / 60)
+        ctx.move_to(x, y)
+        ctx.line_to(x + rnd.uniform(-10, 10), y + rnd.uniform(-3, 3))
+        stroke(ctx, (*FIRE_YELLOW, heat * 0.8) if heat > 0.2 else (*ROCK_DARK, 0.6), 0.8)
 
-        stone(ctx)
-        set_paint(ctx, linear(cx - rx, cy, cx + rx, cy, (0, ROCK_DARK), (1, ROCK)))
-        ctx.fill()
-        rim(ctx, stone, FIRE_ORANGE, (VENT[0] - cx, VENT[1] - cy - 6), 2.2, 0.9)
-    for _ in range(14):
-        x, y = VENT[0] + rnd.uniform(-26, 22), VENT[1] + rnd.uniform(-4, 10)
-        glow(ctx, x, y, rnd.uniform(1.0, 2.0), FIRE_YELLOW, 0.9)
+
+VENT = (258, 306)  # where the jet comes out of the ground
+JET_TOP = (228, 166)
+
+
+def jet_frame():
+    """Where a point at fraction t along the jet and `across` pixels to its side lies."""
+    ux, uy = unit((JET_TOP[0] - VENT[0], JET_TOP[1] - VENT[1]))
+    length = math.dist(VENT, JET_TOP)
+    return lambda t, across: (VENT[0] + ux * length * t - uy * across, VENT[1] + uy * length * t + ux * across)
 
 
 def fire(ctx, rnd):
-    """A jet of fire rising from the fissure at the bottom-right corner, leaning up and to the
-    left, torn into tongues at its top."""
-    base, top = (VENT[0] + 2, VENT[1] + 4), (216, 184)
-    theta = math.atan2(top[1] - base[1], top[0] - base[0])
-    ux, uy = math.cos(theta), math.sin(theta)
-    nx, ny = -uy, ux
-    length = math.dist(base, top)
-
-    def at(t, across):
-        return (base[0] + ux * length * t + nx * across, base[1] + uy * length * t + ny * across)
-
-    glow(ctx, *at(0.5, 0), 110, FIRE_ORANGE, 0.45)
-
-    def plume(scale, colour, alpha):
+    """A jet of fire roaring up out of the vent, leaning up and to the left: white-hot where it
+    leaves the rock, yellow and then orange as it widens, torn into tongues at its top. The
+    tongues add their light, so where they cross the jet burns brighter."""
+    at = jet_frame()
+    glow(ctx, *at(0.45, 0), 120, FIRE_ORANGE, 0.4)
+    glow(ctx, *at(0.15, 0), 45, FIRE_YELLOW, 0.45)
+    ctx.set_operator(cairo.OPERATOR_ADD)
+    for _ in range(60):
+        t0 = rnd.uniform(0.0, 0.6)
+        span = rnd.uniform(0.3, 0.7)
+        side = rnd.uniform(-1, 1)
+        width = rnd.uniform(3, 7) * (0.6 + t0)
+        wave = rnd.uniform(-1, 1) * 6
         left, right = [], []
-        for i in range(9):
-            t = 0.85 * scale * i / 8
-            half = (7 + 24 * (t / 0.85) ** 0.8) * scale + rnd.uniform(-1.5, 1.5)
-            left.append(at(t, half))
-            right.append(at(t, -half))
-        crest = []
-        for k in range(5):
-            across = (1 - 2 * (k + 0.5) / 5) * 26 * scale
-            crest.append(at(scale * rnd.uniform(0.8, 0.88), across + 3 * scale))
-            crest.append(at(scale * rnd.uniform(1.02, 1.28), across + rnd.uniform(-5, 5)))
-        smooth_path(ctx, left + crest + right[::-1])
-        set_paint(ctx, linear(*at(0, 0), *at(scale * 1.2, 0), (0, (*colour, alpha)), (0.75, (*colour, alpha * 0.9)), (1, (*colour, 0.35))))
+        for k in range(9):
+            f = k / 8
+            t = t0 + span * f
+            across = side * (3 + 22 * t ** 0.9) + wave * math.sin(f * math.pi * 1.5)
+            w = width * math.sin(math.pi * min(1.0, 0.15 + f)) ** 0.7 * (1 - 0.6 * f)
+            left.append(at(t, across - w))
+            right.append(at(t, across + w))
+        smooth_path(ctx, left + right[::-1])
+        hot = 1 - min(1.0, t0 * 1.6 + abs(side) * 0.5)
+        colour = tuple(a + (b - a) * hot for a, b in zip(FIRE_RED, FIRE_ORANGE)) if hot < 0.5 else FIRE_ORANGE
+        strength = 0.6 * (1 - 0.5 * abs(side))
+        set_paint(ctx, linear(*at(t0, 0), *at(t0 + span, 0), (0, (*colour, strength)), (0.6, (*colour, strength * 0.6)), (1, (*colour, 0))))
         ctx.fill()
+    ctx.set_operator(cairo.OPERATOR_OVER)
+    # The white-hot core, narrow where the jet leaves the vent.
+    core = [at(0, -4), at(0.15, -5.5), at(0.35, -3.5), at(0.5, 0), at(0.33, 4), at(0.15, 5.5), at(0, 4)]
+    smooth_path(ctx, core)
+    set_paint(ctx, linear(*at(0, 0), *at(0.5, 0), (0, rgb("#fff6c8")), (0.35, (*FIRE_YELLOW, 0.85)), (1, (*FIRE_ORANGE, 0))))
+    ctx.fill()
+    for _ in range(30):  # sparks thrown up with the jet
+        t = rnd.uniform(0.4, 1.4)
+        x, y = at(t, rnd.uniform(-30, 30) * t)
+        glow(ctx, x, y, rnd.uniform(1.2, 2.4), FIRE_YELLOW, 0.9)
 
-    for scale, colour, alpha in ((1.0, FIRE_RED, 0.9), (0.86, FIRE_ORANGE, 0.95), (0.68, FIRE_YELLOW, 1.0), (0.45, FIRE_CORE, 1.0)):
-        plume(scale, colour, alpha)
-    for _ in range(7):
-        cx, cy = at(rnd.uniform(1.05, 1.3), rnd.uniform(-24, 24))
-        r = rnd.uniform(2.5, 5)
-        ctx.move_to(cx - r, cy)
-        ctx.curve_to(cx - r, cy - r, cx + ux * r * 3, cy + uy * r * 3 - r, cx + ux * r * 3.5, cy + uy * r * 3.5)
-        ctx.curve_to(cx + r, cy - r, cx + r, cy + r, cx - r, cy)
-        set_paint(ctx, (*FIRE_ORANGE, 0.75))
+
+def vent(ctx):
+    """The broken lips of rock round the vent, drawn over the root of the jet so that it comes
+    out of the ground: dark slabs whose tops and inner faces the fire lights."""
+    for body, top, face in (([(222, 322), (226, 309), (236, 300), (248, 299), (254, 306), (255, 322)],
+                             [(226, 309), (236, 300), (248, 299), (244, 305), (232, 307)],
+                             [(248, 299), (254, 306), (255, 322), (250, 322), (249, 310), (244, 305)]),
+                            ([(261, 322), (261, 308), (267, 299), (278, 294), (286, 294), (286, 322)],
+                             [(267, 299), (278, 294), (286, 294), (286, 299), (272, 302)],
+                             [(261, 308), (267, 299), (272, 302), (266, 312), (266, 322), (261, 322)])):
+        polygon(ctx, body)
+        set_paint(ctx, linear(0, 296, 0, 322, (0, ROCK), (1, ROCK_DARK)))
         ctx.fill()
-    for _ in range(26):
-        t = rnd.uniform(0.3, 1.3)
-        x = base[0] + ux * length * t + nx * rnd.uniform(-34, 34)
-        y = base[1] + uy * length * t + ny * rnd.uniform(-34, 34)
-        glow(ctx, x, y, rnd.uniform(1.4, 3.0), FIRE_YELLOW, 0.9)
+        polygon(ctx, top)
+        set_paint(ctx, linear(*VENT, *top[0], (0, rgb("#c0622a")), (1, rgb("#5a2e1a"))))
+        ctx.fill()
+        polygon(ctx, face)
+        set_paint(ctx, linear(VENT[0], 0, face[0][0], 0, (0, rgb("#ffb040")), (1, rgb("#a04418"))))
+        ctx.fill()
+        polygon(ctx, body)
+        stroke(ctx, (*ROCK_DARK, 0.9), 0.8)
+    glow(ctx, VENT[0], VENT[1] + 8, 10, FIRE_CORE, 0.9)
 
 
 def fire_smoke(ctx, rnd):
-    """Smoke rolling up off the top of the jet in a widening plume that drifts left and thins
-    into the sky, grey and heavy, lit orange from beneath by the fire."""
-    for k in range(30):
-        t = k / 29
-        x = 224 - t * 40 + rnd.uniform(-9, 9) * (0.5 + t)
-        y = 200 - t * 140 + rnd.uniform(-6, 6)
-        r = 9 + t * 18 + rnd.uniform(-2, 3)
-        alpha = 0.85 - t * 0.55
+    """Smoke rolling off the top of the jet in a widening plume that drifts left and thins into
+    the sky, grey and heavy, lit orange from beneath by the fire."""
+    for k in range(44):
+        t = k / 43
+        x = JET_TOP[0] + 6 * math.sin(t * 6) - 70 * t ** 2.2 + rnd.uniform(-10, 10) * (0.4 + t)
+        y = JET_TOP[1] + 10 - t * 170 + rnd.uniform(-6, 6)
+        r = 8 + t * 30 + rnd.uniform(-2, 3)
+        alpha = 0.8 * (1 - t) + 0.1
         ctx.arc(x, y, r, 0, 2 * math.pi)
-        set_paint(ctx, radial(x - r * 0.25, y - r * 0.35, r, (0, (*rgb("#8a7a70"), alpha)), (0.55, (*FIRE_SMOKE, alpha * 0.9)),
+        set_paint(ctx, radial(x - r * 0.25, y - r * 0.35, r, (0, (*rgb("#9a8276"), alpha)), (0.55, (*FIRE_SMOKE, alpha * 0.8)),
                               (1, (*FIRE_SMOKE, 0))))
         ctx.fill()
-        if t < 0.55:
-            glow(ctx, x + r * 0.2, y + r * 0.5, r * 0.7, rgb("#e0782e"), 0.4 * (1 - t / 0.55))
+        if t < 0.5:
+            glow(ctx, x + r * 0.2, y + r * 0.5, r * 0.8, rgb("#e0782e"), 0.45 * (1 - t / 0.5))
+    for _ in range(8):  # high up the plume spreads out into the smoke of the sky
+        glow(ctx, rnd.uniform(130, 230), rnd.uniform(6, 50), rnd.uniform(26, 44), rgb("#6e5a52"), rnd.uniform(0.15, 0.25))
 
 
 def outline_along(spine):
@@ -467,16 +555,6 @@ def scales(ctx, x0, y0, width, height, size, side):
             stroke(ctx, (*SCALE_SHINE, 0.25 if side > 0 else 0.12), 0.45)
 
 
-def tail(ctx):
-    """The tail, a dark column hanging from between the legs down to the bottom edge."""
-    pts = [(120, 236), (160, 236), (162, 280), (156, 326), (122, 326), (116, 282)]
-    draw = form(ctx, pts, dark=BELLY_DARK, mid=SCALE_DARK, light=SCALE, fire=0.5)
-    for y in range(250, 324, 9):
-        crease(ctx, [(121, y), (139, y + 4), (159, y)], 0.6, 1.0)
-        crease(ctx, [(125, y + 1.5), (141, y + 5), (157, y + 1.5)], 0.25, 0.8, SCALE_LIGHT)
-    return draw
-
-
 def mass_outline(a, b, bend, widths):
     """The outline of a curved, tapering mass from a to b: its middle line bows `bend` to the
     left of the way, and widths lists (t, left, right), its reach to each side at fraction t."""
@@ -494,11 +572,11 @@ def mass_outline(a, b, bend, widths):
     return left + right[::-1]
 
 
-def muscle(ctx, a, b, bend, widths, shine=0.5, fire=0.8):
+def muscle(ctx, a, b, bend, widths, shine=0.5, fire=0.8, cast=0.0):
     """A muscle mass or a bone under skin: a curved, tapering shape, shaded across toward the
     light, with its light gathered on the bulge and its core shadow along the far side."""
     points = mass_outline(a, b, bend, widths)
-    draw = form(ctx, points, mid=SCALE_MID, fire=fire)
+    draw = form(ctx, points, mid=SCALE_MID, fire=fire, cast=cast)
     peak = max(widths, key=lambda w: w[1] + w[2])
     t = peak[0]
     mx, my = (a[0] + b[0]) / 2, (a[1] + b[1]) / 2
@@ -531,7 +609,7 @@ def hand(ctx, wrist, angle, spread, side, size=1.0):
         a = angle + s * spread
         base = (palm_end[0] + math.cos(a + math.pi / 2) * s * 2.2, palm_end[1] + math.sin(a + math.pi / 2) * s * 2.2)
         finger(ctx, base, a, (13 - abs(s) * 1.5) * size, 6.2 * size, side * 1.2, side, 10 * size)
-    muscle(ctx, wrist, palm_end, 0, [(0, 5.5, 5.5), (0.5, 7.5, 7.5), (1, 6.5, 6.5)], shine=0.45, fire=0.6)
+    muscle(ctx, wrist, palm_end, 0, [(0, 3.5 * size, 3.5 * size), (0.5, 5.5 * size, 5.5 * size), (1, 5.5 * size, 5.5 * size)], shine=0.45, fire=0.6)
 
 
 def along(points, profile, samples=28):
@@ -570,7 +648,7 @@ def along(points, profile, samples=28):
     return out
 
 
-def limb(ctx, points, profile, masses, creases, texture=5, fire=0.8):
+def limb(ctx, points, profile, masses, creases, texture=5, fire=0.8, cast=0.0, merge=None):
     """A limb in one outline whose width swells and narrows with its muscles; inside it each
     mass (t, across, rx, ry, strength) takes its own light (or shadow, if negative), and a crease
     (t, from, to, curve) marks where one mass overlaps the next: a line across the limb at t
@@ -578,7 +656,7 @@ def limb(ctx, points, profile, masses, creases, texture=5, fire=0.8):
     along it by curve."""
     spine = along(points, profile)
     outline = outline_along(spine)
-    draw = form(ctx, outline, mid=SCALE_MID, fire=fire)
+    draw = form(ctx, outline, mid=SCALE_MID, fire=fire, cast=cast, merge=merge)
     x0, y0, x1, y1 = box(outline)
     inside(ctx, draw, lambda: scales(ctx, x0 - 4, y0 - 4, x1 - x0 + 8, y1 - y0 + 8, texture, 1))
     n = len(spine) - 1
@@ -600,275 +678,307 @@ def limb(ctx, points, profile, masses, creases, texture=5, fire=0.8):
     return draw, spine
 
 
-# The hind legs, hip, knee and ankle: the thigh a great mass of muscle swelling out from the
-# hip and rounding off over the knee, the calf under it narrowing to a lean ankle; the right leg
-# is set forward and out. Each profile gives the reach to the inner and the outer side.
-LEGS = {
-    -1: dict(points=[(122, 198), (98, 252), (102, 292)], toes=(-2.2, -1.75, -1.35, -0.95)),
-    1: dict(points=[(160, 198), (186, 254), (186, 294)], toes=(-2.1, -1.65, -1.2, -0.8)),
-}
-LEG_PROFILE = [(0, 20, 22), (0.2, 21, 29), (0.42, 15, 19), (0.55, 11, 12.5), (0.66, 12.5, 15), (0.84, 8, 8.5), (1, 7, 7)]
+def plated_band(ctx, points, profile, plates, chevron=0.0, fire=0.5):
+    """A band of belly plates along a curve: each plate a dark lower edge bowed along the band
+    (pointed in the middle where `chevron` is set, over a keel), its rim lit from below."""
+    spine = along(points, profile, samples=plates * 3)
+    outline = outline_along(spine)
+    draw = form(ctx, outline, dark=BELLY_DARK, mid=BELLY, light=BELLY_LIGHT, fire=fire, outline=0.9)
+    n = len(spine) - 1
+    for k in range(1, plates):
+        i = k * 3
+        x, y, wl, wr = spine[i]
+        ux, uy = unit((spine[min(n, i + 1)][0] - spine[i - 1][0], spine[min(n, i + 1)][1] - spine[i - 1][1]))
+        nx, ny = uy, -ux
+        bow = (wl + wr) * 0.22
+        side_bow, mid_bow = bow * (0.7 + chevron * 0.1), bow * (1 + chevron)
+
+        def across(f, ahead):
+            reach = wl if f > 0 else wr
+            return (x + nx * reach * f + ux * ahead, y + ny * reach * f + uy * ahead)
+
+        pts = [across(1, 0), across(0.45, side_bow), across(0, mid_bow), across(-0.45, side_bow), across(-1, 0)]
+        lit = 0.15 + 0.35 * k / plates
+        inside(ctx, draw, lambda pts=pts, ux=ux, uy=uy, lit=lit: (
+            crease(ctx, pts, 0.6, 1.0, BELLY_DARK),
+            smooth_path(ctx, [(p[0] - ux * 1.3, p[1] - uy * 1.3) for p in pts[1:]], closed=False),
+            stroke(ctx, (*RIM, lit), 0.8)))
+    if chevron:
+        # The keel: a ridge of light down the middle of the plates.
+        inside(ctx, draw, lambda: (smooth_path(ctx, [(x + 1.5, y) for x, y, *_ in spine], closed=False),
+                                   stroke(ctx, (*BELLY_LIGHT, 0.5), 1.6)))
+    return draw, spine
 
 
-def hind_leg(ctx, side):
-    """A heavy thigh swelling with muscle over the top of a calf that narrows to the ankle, in
-    one outline, and a clawed foot standing on the ground."""
-    leg = LEGS[side]
-    points = leg["points"]
-    ankle = points[-1]
-    # The foot first: four thick toes splayed on the ground, each ending in a pale talon.
-    for k, a in enumerate(leg["toes"]):
-        angle = math.pi / 2 + (a + 1.55) * -side * 0.9
-        base = (ankle[0] + math.cos(angle) * 3, ankle[1] + 3)
-        finger(ctx, base, angle, 15 - abs(k - 1.5) * 2, 10, -side * 0.5, side if k > 1 else -side, 9)
-    profile = LEG_PROFILE if side < 0 else [(t, b, a) for t, a, b in LEG_PROFILE]
-    inner = 1 if side < 0 else -1  # the sign of "across" toward the inner side
-    lit = 1  # the left of a downward way is the picture's right, the lit side
-    limb(ctx, points, profile,
-         masses=[(0.2, lit * 0.25, 15, 0.7, 0.6 if side > 0 else 0.4), (0.3, -lit * 0.7, 18, 0.35, -0.55),
-                 (0.5, lit * 0.1, 5, 0.45, 0.55), (0.68, lit * 0.3, 8, 0.5, 0.45), (0.7, -lit * 0.7, 9, 0.3, -0.4)],
-         creases=[(0.46, -1.0, 0.7, 0.04), (0.12, inner * 0.55, inner * 0.2, 0.12), (0.62, -0.9, -0.2, 0.03)])
-    # A horn of bone on the outside of the knee.
-    knee = points[1]
-    bone_spur(ctx, (knee[0] + side * 10, knee[1] - 6), (knee[0] + side * 22, knee[1] - 14), 5)
-    ctx.save()
-    ctx.translate(ankle[0], 312)
-    ctx.scale(1, 0.2)
-    ctx.arc(0, 0, 28, 0, 2 * math.pi)
-    ctx.restore()
-    set_paint(ctx, (0, 0, 0, 0.3))
-    ctx.fill()
-
-
-TORSO = [(110, 150), (94, 152), (82, 166), (84, 186), (96, 204), (110, 216), (108, 230), (118, 240), (140, 244), (162, 240),
-         (174, 228), (172, 214), (186, 200), (198, 182), (198, 162), (188, 148), (172, 146), (140, 158)]
-
-
-def body(ctx):
-    """The torso, upright and deep: the chest's great muscles under the shoulders, a waist, the
-    hips; down its middle a band of belly plates that curves round the body, broad at the chest
-    and narrowing to the groin."""
-    draw = form(ctx, TORSO, mid=SCALE_MID)
-
-    def scales():
-        for row, y in enumerate(range(140, 250, 6)):
-            for x in range(86 + (row % 2) * 3, 198, 6):
-                lit = 0.1 + 0.55 * max(0.0, (x - 140) / 56)
-                ctx.arc(x, y, 3.2, 0.15 * math.pi, 0.85 * math.pi)
-                stroke(ctx, (*SCALE_DARK, 0.5), 0.7)
-                ctx.arc(x, y - 0.8, 2.6, 1.2 * math.pi, 1.7 * math.pi)
-                stroke(ctx, (*SCALE_SHINE, lit), 0.5)
-
-    inside(ctx, draw, scales)
-    # The chest's muscles swelling under the shoulders, the right one lifted with its arm.
-    for side, lift in ((-1, 0), (1, -3)):
-        cx, cy = 140 + side * 24, 168 + lift
-        swell(ctx, draw, cx + 3, cy - 2, 21, 13, side * 0.3, SCALE_LIGHT, 0.6 if side > 0 else 0.3)
-        crease(ctx, [(140 + side * 4, cy - 8), (140 + side * 8, cy + 8), (140 + side * 24, cy + 13), (140 + side * 44, cy + 4)], 0.6, 1.3)
-    # The ribs under the skin of the flanks.
-    for side in (-1, 1):
-        for k in range(3):
-            y = 186 + k * 9
-            crease(ctx, [(140 + side * 44, y), (140 + side * 36, y + 4), (140 + side * 28, y + 5)], 0.4, 1.0)
-    # The belly: one band of plates down the middle, rounded across, each plate lit along its
-    # lower rim by the fire below.
-
-    top, bottom = 172, 244
-
-    def band_half(y):
-        t = (y - top) / (bottom - top)
-        return 21 - 8 * t + 2 * math.sin(t * math.pi)
-
-    def band_centre(y):
-        return 141 - 3 * (y - top) / (bottom - top)
-
-    band = [(band_centre(y) - band_half(y) * (0.6 if y == top else 1), y) for y in range(top, bottom + 1, 8)]
-    band += [(band_centre(y) + band_half(y) * (0.6 if y == top else 1), y) for y in range(bottom, top - 1, -8)]
-    smooth_path(ctx, band)
-    set_paint(ctx, linear(112, 0, 168, 0, (0, BELLY_DARK), (0.35, BELLY), (0.8, rgb("#6a2210")), (1, BELLY)))
-    ctx.fill()
-
-    def band_path(c):
-        smooth_path(c, band)
-
-    y = top + 6.0
-    while y < bottom - 2:
-        half, cx = band_half(y), band_centre(y)
-        bow = 4 + 2 * (1 - (y - top) / (bottom - top))
-        crease(ctx, [(cx - half + 1, y - 1), (cx - half / 2, y + bow * 0.8), (cx, y + bow), (cx + half / 2, y + bow * 0.8), (cx + half - 1, y - 1)],
-               0.45, 1.1)
-        inside(ctx, band_path, lambda y=y, half=half, cx=cx, bow=bow: (
-            smooth_path(ctx, [(cx - half * 0.5, y + bow * 0.55 - 1.6), (cx, y + bow - 1.6), (cx + half * 0.85, y + bow * 0.3 - 1.6)], closed=False),
-            stroke(ctx, (*RIM, 0.2 + 0.25 * (y - top) / (bottom - top)), 1.0)))
-        y += 9.5 - 3 * (y - top) / (bottom - top)
-    band_path(ctx)
-    stroke(ctx, (*SCALE_DARK, 0.8), 1.1)
-    # Deepening shadow toward the hips, away from the sun.
-    inside(ctx, draw, lambda: (ctx.rectangle(0, 200, WIDTH, 60), set_paint(ctx, linear(0, 196, 0, 250, (0, (0, 0, 0, 0)), (1, (0, 0, 0, 0.35)))),
-                               ctx.fill()))
-    rim(ctx, draw, RIM, FIRE_SIDE, 2.5, 0.9)
+def tail(ctx):
+    """The tail: thick where it leaves the body between the legs, then sweeping down and round
+    to the left along the ground and thinning to a tip that curls up; plated beneath, a row of
+    short spines along its top."""
+    points = [(141, 226), (146, 262), (136, 290), (106, 304), (70, 308), (40, 300), (24, 284), (26, 266)]
+    profile = [(0, 19, 19), (0.18, 17, 16), (0.4, 13, 12), (0.62, 9, 8), (0.82, 5.5, 5), (1, 1.2, 1.2)]
+    draw, spine = limb(ctx, points, profile, masses=[(0.1, -0.3, 14, 0.5, 0.4), (0.45, -0.4, 14, 0.5, 0.4)], creases=[], texture=4,
+                       fire=0.6)
+    for k in range(9, len(spine) - 3, 2):
+        x, y, wl, wr = spine[k]
+        ux, uy = unit((spine[k + 1][0] - spine[k - 1][0], spine[k + 1][1] - spine[k - 1][1]))
+        base = (x - uy * wr * 0.8, y + ux * wr * 0.8)
+        size = 4 + wr * 0.5
+        bone_spur(ctx, base, (base[0] - uy * size + ux * size * 0.6, base[1] + ux * size + uy * size * 0.6), 3.5)
+    # The plates slide from the front of the tail, where it comes toward the viewer, to its
+    # underside as it turns along the ground.
+    samples = spine[::2]
+    pts = []
+    for k, (x, y, wl, wr) in enumerate(samples):
+        a, b = samples[max(0, k - 1)], samples[min(len(samples) - 1, k + 1)]
+        ux, uy = unit((b[0] - a[0], b[1] - a[1]))
+        shift = wl * 0.45 * min(1.0, 1.8 * k / (len(samples) - 1))
+        pts.append((x + uy * shift, y - ux * shift))
+    inside(ctx, draw, lambda: plated_band(ctx, pts, [(0, 13, 13), (0.3, 10, 10), (0.6, 6, 6), (1, 1.5, 1.5)], 14, fire=0.3))
     return draw
 
 
-# The forelimbs, shoulder, elbow and wrist. The left arm hangs, bent a little forward, its hand
-# at mid-height; the right one is raised, reaching up and out toward the fire.
+# The hind legs, hip, knee, hock and ankle: a great thigh swelling out from the hip to the knee,
+# a calf narrowing to the backward-pointing hock and a long lean foot down to the toes. The right
+# leg is set forward, so it stands lower and a little larger.
+LEGS = {
+    -1: dict(hip=(130, 202), knee=(92, 254), hock=(84, 279), ankle=(98, 292), size=0.95,
+             toes=(0.95, 1.45, 2.0, 2.65)),
+    1: dict(hip=(152, 202), knee=(194, 252), hock=(206, 280), ankle=(192, 298), size=1.08,
+            toes=(0.45, 1.0, 1.6, 2.2)),
+}
+
+
+def hind_leg(ctx, side):
+    leg = LEGS[side]
+    s = leg["size"]
+    ankle = leg["ankle"]
+    ctx.save()
+    ctx.translate(ankle[0], ankle[1] + 12 * s)
+    ctx.scale(1, 0.22)
+    ctx.arc(0, 0, 30 * s, 0, 2 * math.pi)
+    ctx.restore()
+    set_paint(ctx, (0, 0, 0, 0.4))
+    ctx.fill()
+    # The toes splay forward on the ground, each ending in a pale talon; the inner one shorter.
+    for k, a in enumerate(leg["toes"]):
+        base = (ankle[0] + math.cos(a) * 3, ankle[1] + math.sin(a) * 2)
+        length = (17 - abs(k - 1.5) * 3) * s
+        finger(ctx, base, a, length, 10 * s, -side * 0.6, 1 if math.cos(a) > 0 else -1, 10 * s)
+    # The shank: calf, the hock pointing back and out, the long foot.
+    knee, hock = leg["knee"], leg["hock"]
+    out = 1 if side < 0 else -1  # the sign of "across" toward the outside of the leg
+    profile = [(0, 7, 7), (0.22, 11 if side > 0 else 9, 9 if side > 0 else 11), (0.46, 6, 6), (0.54, 6.5, 6.5),
+               (0.66, 5, 5), (0.9, 5.5, 5.5), (1, 7, 7)]
+    hip = leg["hip"]
+    above = (hip[0] + (knee[0] - hip[0]) * 0.8, hip[1] + (knee[1] - hip[1]) * 0.8)
+    limb(ctx, [above, knee, hock, ankle], [(t, a * s, b * s) for t, a, b in profile],
+         masses=[(0.18, 0.4, 9, 0.5, 0.5), (0.2, -0.6, 9, 0.35, -0.45), (0.75, 0.3, 9, 0.4, 0.4)],
+         creases=[(0.4, -0.8, 0.8, 0.0)], texture=3)
+    # The hock's spur.
+    bone_spur(ctx, (hock[0] - out * 5, hock[1] - 2), (hock[0] - out * 13, hock[1] + 2), 4)
+    # The thigh, a great mass rounding off over the knee.
+    widths = [(0, 7, 7), (0.15, 15, 17), (0.42, 17, 21), (0.78, 12, 13), (0.93, 8, 8), (1, 4, 4)]
+    if side > 0:
+        widths = [(t, b, a) for t, a, b in widths]
+    draw = muscle(ctx, hip, knee, -side * 4, [(t, a * s, b * s) for t, a, b in widths], shine=0.6 if side > 0 else 0.4, cast=0.6)
+    inside(ctx, draw, lambda: scales(ctx, min(hip[0], knee[0]) - 24, hip[1] - 20, 60, 60, 4, side))
+    crease(ctx, [(knee[0] + side * 4, knee[1] - 12), (knee[0] - side * 6, knee[1] - 3), (knee[0] - side * 14, knee[1] - 6)], 0.5, 1.0)
+    bone_spur(ctx, (knee[0] + side * 8, knee[1] - 2), (knee[0] + side * 20, knee[1] - 10), 5)
+    return draw
+
+
+TORSO = [(118, 140), (102, 144), (94, 156), (94, 174), (99, 190), (108, 202), (117, 213), (118, 226), (128, 238), (140, 246),
+         (152, 238), (162, 226), (163, 213), (172, 202), (181, 190), (186, 174), (186, 156), (178, 144), (164, 140), (141, 148)]
+
+
+def body(ctx):
+    """The torso, tall and lean: a deep ribcage under broad shoulders narrowing to the waist,
+    then the hips."""
+    draw = form(ctx, TORSO, mid=SCALE_MID, cast=0.6, merge=(141, 140, 20))
+    inside(ctx, draw, lambda: scales(ctx, 94, 140, 96, 110, 5, 1))
+    # The ribcage is round: the light runs down its right side, and its left turns away into shadow.
+    inside(ctx, draw, lambda: (ctx.rectangle(0, 0, WIDTH, HEIGHT),
+                               set_paint(ctx, linear(94, 0, 186, 0, (0, (0, 0, 0, 0.45)), (0.3, (0, 0, 0, 0.1)), (0.62, (*SCALE_LIGHT, 0)),
+                                                     (0.8, (*SCALE_LIGHT, 0.45)), (0.92, (*SCALE_LIGHT, 0.1)), (1, (0, 0, 0, 0.2)))),
+                               ctx.fill()))
+    # The chest's flat muscles fan from the breastbone out to the armpits; their lower edges.
+    for side in (-1, 1):
+        crease(ctx, [(141, 182), (140 + side * 16, 176), (140 + side * 32, 166), (140 + side * 38, 158)], 0.55, 1.3)
+        swell(ctx, draw, 140 + side * 20, 160, 20, 9, side * 0.25, SCALE_SHINE if side > 0 else SCALE_LIGHT, 0.45 if side > 0 else 0.2)
+    # Ribs slanting down toward the keel, and the hollow of the waist under them.
+    for side in (-1, 1):
+        for k in range(4):
+            y = 180 + k * 8
+            x0 = 140 + side * (40 - k * 4)
+            crease(ctx, [(x0, y), (x0 - side * 8, y + 4), (x0 - side * 15, y + 9)], 0.45, 1.0)
+            inside(ctx, draw, lambda x0=x0, y=y, side=side: (
+                smooth_path(ctx, [(x0, y - 2), (x0 - side * 8, y + 2), (x0 - side * 15, y + 7)], closed=False),
+                stroke(ctx, (*SCALE_SHINE, 0.35 if side > 0 else 0.12), 0.8)))
+        # The lower edge of the ribcage, arching up from the keel, the belly tucked in under it.
+        crease(ctx, [(141, 200), (140 + side * 14, 196), (140 + side * 28, 190), (140 + side * 40, 180)], 0.6, 1.4)
+        inside(ctx, draw, lambda side=side: (
+            smooth_path(ctx, [(141, 202), (140 + side * 14, 198), (140 + side * 28, 192)], closed=False),
+            stroke(ctx, (*SCALE_DARK, 0.35), 3.0)))
+    inside(ctx, draw, lambda: (ctx.rectangle(0, 200, WIDTH, 60), set_paint(ctx, linear(0, 200, 0, 246, (0, (0, 0, 0, 0)), (1, (0, 0, 0, 0.4)))),
+                               ctx.fill()))
+    return draw
+
+
+def neck(ctx):
+    """A long neck rising from between the shoulders and turning a little toward the fire."""
+    # The row of spines down the back of the neck shows past its far side, turned from the fire.
+    for k, (x, y) in enumerate(((134, 90), (130, 104), (127, 118), (124, 132))):
+        bone_spur(ctx, (x + 4, y), (x - 9 + k, y - 6 + k), 5)
+    pts = [(110, 154), (122, 140), (128, 118), (132, 96), (142, 82), (158, 84), (162, 100), (162, 120), (166, 138), (178, 152), (150, 162)]
+    draw = form(ctx, pts, mid=SCALE_MID)
+    inside(ctx, draw, lambda: scales(ctx, 106, 76, 76, 90, 4, 1))
+    swell(ctx, draw, 157, 118, 6, 22, -0.1, SCALE_SHINE, 0.4)
+    for y in (110, 122, 134):  # folds of skin where the neck bends
+        crease(ctx, [(130, y - 4), (134, y), (138, y + 1)], 0.45, 1.0)
+        crease(ctx, [(159, y - 3), (156, y + 1), (151, y + 2)], 0.45, 1.0)
+    return draw
+
+
+def belly(ctx):
+    """The band of plates down the front, from the throat over the keel of the chest to between
+    the legs, where it goes on under the tail."""
+    points = [(147, 96), (144, 120), (141, 146), (140, 172), (140, 196), (140, 220), (140, 244)]
+    profile = [(0, 5, 5), (0.25, 7, 7), (0.45, 11, 11), (0.62, 10, 10), (0.8, 8, 8), (1, 7, 7)]
+    plated_band(ctx, points, profile, 13, chevron=0.6)
+
+
+# The forelimbs, shoulder, elbow and wrist. The left arm hangs, bent, its hand at mid-height;
+# the right one reaches out toward the viewer, claws spread.
 ARMS = {
-    -1: dict(points=[(106, 142), (77, 182), (86, 208)], hand=math.pi / 2 + 0.25, spread=0.28,
-             profile=[(0, 7, 7), (0.07, 14, 14), (0.2, 16, 15), (0.44, 10.5, 10.5), (0.56, 12, 13), (0.78, 9, 9), (1, 6, 6)]),
-    1: dict(points=[(176, 144), (224, 176), (240, 132)], hand=-math.pi / 2 + 0.3, spread=0.42,
-            profile=[(0, 7, 7), (0.07, 14, 14), (0.22, 14, 17), (0.46, 10, 10), (0.58, 12, 11), (0.8, 8, 7.5), (1, 5.5, 5.5)]),
+    -1: dict(points=[(114, 150), (84, 184), (86, 210)], hand=math.pi / 2 + 0.2, spread=0.3, size=1.0,
+             profile=[(0, 10, 10), (0.1, 13, 13.5), (0.3, 10, 11.5), (0.49, 6.2, 6.2), (0.6, 10, 9), (0.8, 6.2, 5.8), (1, 4.4, 4.4)]),
+    1: dict(points=[(168, 150), (204, 184), (220, 170)], hand=-0.45, spread=0.62, size=1.25,
+            profile=[(0, 10, 10), (0.1, 13.5, 13.5), (0.3, 12, 10.5), (0.51, 6.8, 6.8), (0.62, 10.5, 10), (0.82, 7, 6.5), (1, 5.4, 5.4)]),
 }
 
 
 def foreleg(ctx, side):
-    """A long arm in one outline: the shoulder's cap, a bulging upper arm, a forearm thick under
-    the elbow and tapering to the wrist, and a clawed hand."""
+    """A long arm in one outline: the shoulder's cap, the upper arm's muscle, a forearm thick
+    under the elbow and tapering to the wrist, and a clawed hand."""
     arm = ARMS[side]
     points = arm["points"]
     if side < 0:
-        hand(ctx, points[-1], arm["hand"], arm["spread"], side)
+        hand(ctx, points[-1], arm["hand"], arm["spread"], side, arm["size"])
     limb(ctx, points, arm["profile"],
-         masses=[(0.08, 0.2, 12, 0.7, 0.6), (0.25, 0.35 * -side, 11, 0.6, 0.5), (0.3, 0.7 * side, 12, 0.35, -0.5),
-                 (0.6, -0.3 * side, 8, 0.6, 0.5), (0.65, 0.7 * side, 8, 0.3, -0.4)],
-         creases=[(0.14, -0.9, 0.9, 0.05), (0.5, 0.9 * side, -0.5 * side, -0.03)], texture=4)
+         masses=[(0.08, 0.2, 11, 0.7, 0.55), (0.28, 0.4 * -side, 10, 0.5, 0.45), (0.3, 0.7 * side, 11, 0.35, -0.5),
+                 (0.62, -0.3 * side, 8, 0.6, 0.45), (0.66, 0.7 * side, 8, 0.3, -0.4)],
+         creases=[(0.5, 0.9 * side, -0.5 * side, -0.03)], texture=3, cast=0.6, merge=(*points[0], 12))
     if side > 0:
-        hand(ctx, points[-1], arm["hand"], arm["spread"], side)
+        hand(ctx, points[-1], arm["hand"], arm["spread"], side, arm["size"])
     elbow = points[1]
-    claw(ctx, (elbow[0] + side * 6, elbow[1] + 4), math.atan2(1, side * 0.8), 9, 4.5, -side * 2)
+    bone_spur(ctx, (elbow[0] + side * 2, elbow[1] + 4), (elbow[0] + side * 8, elbow[1] + 14), 4)
 
 
-def pectorals(ctx):
-    """The chest's two great muscles, overlapping the roots of the arms: each swells from the
-    breastbone out to the armpit, the right one lifted with its raised arm."""
-    for side, lift in ((-1, 0), (1, -4)):
-        pts = [(141, 150 + lift), (140 + side * 20, 146 + lift), (140 + side * 36, 150 + lift), (140 + side * 44, 160 + lift),
-               (140 + side * 40, 172 + lift), (140 + side * 24, 180 + lift), (142, 178 + lift)]
-        draw = form(ctx, pts, mid=SCALE_MID, fire=0.5)
-        inside(ctx, draw, lambda: scales(ctx, 90, 130, 110, 60, 5, 1))
-        swell(ctx, draw, 140 + side * 20 + 4, 160 + lift, 16, 9, side * 0.2, SCALE_SHINE, 0.55 if side > 0 else 0.35)
-        swell(ctx, draw, 140 + side * 24 - 6, 172 + lift, 16, 6, side * 0.2, SCALE_DARK, 0.5)
+HEAD = (148, 60)  # the middle of the skull
 
 
-def neck(ctx):
-    """A thick neck rising from the chest to the head, leaning toward the fire, plated along its
-    throat."""
-    pts = [(126, 96), (160, 94), (166, 118), (176, 152), (140, 164), (104, 152), (116, 118)]
-    draw = form(ctx, pts, mid=SCALE_MID)
-    swell(ctx, draw, 160, 124, 9, 20, -0.25, SCALE_LIGHT, 0.45)
-    for k, y in enumerate(range(110, 150, 7)):
-        half = 11 + k * 2
-        cx = 145 - k * 0.8
-        crease(ctx, [(cx - half, y), (cx, y + 4), (cx + half, y - 1)], 0.55, 1.1)
-        crease(ctx, [(cx - half * 0.6, y + 2), (cx + 2, y + 5.3), (cx + half * 0.8, y + 1)], 0.4, 0.8, BELLY_LIGHT)
-    return draw
-
-
-HEAD = (148, 74)  # the middle of the skull; the head is turned a little to the right, to the fire
+def at_head(x, y):
+    return (HEAD[0] + x, HEAD[1] + y)
 
 
 def crown(ctx):
-    """A fan of long thin spikes behind the head, and two long pale horns sweeping up and out."""
-    base = (HEAD[0] - 1, HEAD[1] - 10)
+    """A fan of long thin spikes behind the head, webbed with dark skin, and two long pale horns
+    sweeping up and back; the head is turned toward the fire, so the fan leans away from it."""
+    base = at_head(-6, -12)
+    spikes = []
     for k in range(-6, 7):
-        angle = math.radians(-90 + k * 12.5 + 3)
-        length = 64 - abs(k) * 3.6 - (3 if k > 0 else 0)
-        tip = (base[0] + math.cos(angle) * length, base[1] + math.sin(angle) * length)
-        bone_spur(ctx, base, tip, 5.2)
-    ctx.move_to(*base)
-    for k in range(-6, 7):
-        angle = math.radians(-90 + k * 12.5 + 3)
-        r = (64 - abs(k) * 3.6) * 0.45
-        ctx.line_to(base[0] + math.cos(angle) * r, base[1] + math.sin(angle) * r)
-    ctx.close_path()
-    set_paint(ctx, (*MEMBRANE_DARK, 0.65))
+        angle = math.radians(-96 + k * 13)
+        length = 50 - abs(k) * 2.4 - (4 if k > 0 else 0)
+        spikes.append((base[0] + math.cos(angle) * length, base[1] + math.sin(angle) * length))
+    web = [base]
+    for a, b in zip(spikes, spikes[1:]):
+        web += [a, ((a[0] + b[0]) / 2 * 0.7 + base[0] * 0.3, (a[1] + b[1]) / 2 * 0.7 + base[1] * 0.3)]
+    web.append(spikes[-1])
+    polygon(ctx, web)
+    set_paint(ctx, radial(*base, 50, (0, (*MEMBRANE, 0.95)), (0.7, (*MEMBRANE_DARK, 0.85)), (1, (*MEMBRANE_DARK, 0.6))))
     ctx.fill()
-    # The horns: the left one seen full length, the right one a little shorter, turned away.
-    for side, root_in, root_out, c1, c2, tip in ((-1, (132, 61), (122, 73), (106, 46), (88, 30), (82, 3)),
-                                                   (1, (162, 59), (172, 71), (186, 44), (200, 30), (207, 6))):
+    for tip in spikes:
+        bone_spur(ctx, base, tip, 4.2)
+    # The near horn full length, the far one shorter, foreshortened by the turn.
+    for side, root_in, root_out, c1, c2, tip in ((-1, at_head(-10, -20), at_head(-24, -8), at_head(-40, -28), at_head(-58, -40), at_head(-68, -58)),
+                                                   (1, at_head(6, -21), at_head(14, -12), at_head(30, -32), at_head(44, -42), at_head(52, -56))):
         ctx.move_to(*root_in)
         ctx.curve_to(*c1, *c2, *tip)
-        ctx.curve_to(c2[0] + side * 8, c2[1] + 10, c1[0] + side * 8, c1[1] + 14, *root_out)
+        ctx.curve_to(c2[0] + side * 6, c2[1] + 9, c1[0] + side * 6, c1[1] + 13, *root_out)
         ctx.close_path()
         fill_and_outline(ctx, linear(root_out[0], root_out[1], *tip, (0, BONE_DARK), (0.3, BONE_SHADE), (0.7, BONE), (1, rgb("#fffaf0"))),
-                         SCALE_DARK, 1.0)
-        for t in (0.2, 0.38, 0.56):
-            x = root_in[0] + (tip[0] - root_in[0]) * t
-            y = root_in[1] + (tip[1] - root_in[1]) * t
-            ctx.move_to(x - 4, y + side * 1.5)
-            ctx.line_to(x + 4, y - side * 1.5 + 2)
-            stroke(ctx, (*BONE_DARK, 0.6), 0.8)
+                         SCALE_DARK, 0.9)
+        for t in (0.15, 0.3, 0.45):
+            x = root_in[0] + (tip[0] - root_in[0]) * t + side * 3
+            y = root_in[1] + (tip[1] - root_in[1]) * t + 4
+            ctx.move_to(x - 4, y + side * 2)
+            ctx.line_to(x + 4, y - side * 2 + 2)
+            stroke(ctx, (*BONE_DARK, 0.55), 0.8)
 
 
 def head(ctx):
-    """The head seen from the front, turned a little to its left (the viewer's right): a wedge
-    of a skull under a heavy brow, eyes burning in it, a long muzzle coming toward the viewer
-    with smoking nostrils, and the jaws wide open on pale fangs and the fire inside."""
-    cx, cy = HEAD
-    snout = cx + 5  # the muzzle's middle, turned toward the fire
-    # Cheek frills: spikes fanning out and down from the jaw hinges, longer on the near side.
-    for side, reach in ((-1, 17), (1, 12)):
-        for k in range(4):
-            base = (cx + side * 25, cy + 4 + k * 5)
-            tip = (base[0] + side * (reach - k * 2), base[1] + 6 + k * 4)
-            bone_spur(ctx, base, tip, 5)
-    skull = [(cx - 32, cy - 10), (cx - 14, cy - 22), (cx + 2, cy - 25), (cx + 18, cy - 22), (cx + 30, cy - 12), (cx + 29, cy + 4),
-             (cx + 21, cy + 17), (cx + 14, cy + 25), (cx - 16, cy + 25), (cx - 25, cy + 15), (cx - 32, cy + 2)]
-    draw = form(ctx, skull, mid=SCALE_MID, fire=0.6)
-    swell(ctx, draw, cx + 10, cy - 16, 16, 7, 0, SCALE_SHINE, 0.5)
-    for side in (-1, 1):  # the cheekbones
-        swell(ctx, draw, cx + side * 22 + 3, cy + 6, 7, 9, side * 0.4, SCALE_LIGHT, 0.5 if side > 0 else 0.25)
-    # The lower jaw, hanging wide open.
-    jaw = [(snout - 23, cy + 20), (snout + 20, cy + 19), (snout + 16, cy + 46), (snout, cy + 60), (snout - 17, cy + 47)]
-    form(ctx, jaw, fire=0.7)
-    # The mouth, lit by the fire inside, with a tongue.
-    mouth = [(snout - 19, cy + 22), (snout + 17, cy + 21), (snout + 13, cy + 43), (snout, cy + 53), (snout - 14, cy + 43)]
-    smooth_path(ctx, mouth)
-    set_paint(ctx, radial(snout, cy + 40, 22, (0, rgb("#ffc050")), (0.3, MOUTH_GLOW), (1, MOUTH)))
+    """The head in three-quarter view, turned toward the fire and roaring: a heavy skull under
+    the brows, the muzzle reaching down and out to the nostrils, and the lower jaw dropped wide
+    on rows of pale fangs and the glow inside."""
+    h = at_head
+    for k in range(4):  # spikes fanning back from the jaw hinge
+        base = h(-22, 0 + k * 6)
+        bone_spur(ctx, base, (base[0] - 15 + k * 2, base[1] + 3 + k * 4), 4.5)
+    jaw = [h(-24, 4), h(-22, 20), h(-12, 40), h(0, 52), (*h(12, 59), True), h(17, 53), h(16, 42), h(8, 26), h(-8, 14)]
+    draw_jaw = form(ctx, jaw, fire=0.9, cast=0.6)
+    swell(ctx, draw_jaw, *h(6, 48), 10, 5, 1.0, SCALE_LIGHT, 0.5)
+    mouth = [(*h(-17, 11), True), h(0, 18), h(20, 25), (*h(24, 28), True), h(18, 40), (*h(11, 51), True), h(0, 38), h(-10, 23)]
+    outline_path(ctx, mouth)
+    set_paint(ctx, radial(*h(10, 30), 22, (0, rgb("#ffd070")), (0.35, MOUTH_GLOW), (1, MOUTH)))
     ctx.fill()
-    smooth_path(ctx, [(snout - 6, cy + 42), (snout + 7, cy + 42), (snout + 4, cy + 51), (snout - 4, cy + 51)])
+    outline_path(ctx, [h(0, 32), h(12, 36), h(10, 46), h(2, 40)])
     set_paint(ctx, rgb("#8a1a14"))
     ctx.fill()
-    # Fangs: long canines at the corners, smaller teeth between; the lower ones point up.
-    for x, length in ((-15, 15), (-10, 8), (-5, 6), (0, 5), (5, 6), (10, 8), (14, 14)):
-        polygon(ctx, [(snout + x - 2, cy + 22), (snout + x + 2, cy + 22), (snout + x * 0.93, cy + 22 + length)])
-        fill_and_outline(ctx, linear(snout + x - 2, 0, snout + x + 2, 0, (0, BONE_SHADE), (0.6, BONE), (1, BONE_SHADE)), SCALE_DARK, 0.5)
-    for x, length in ((-12, 12), (-6, 6), (5, 6), (11, 11)):
-        polygon(ctx, [(snout + x - 1.8, cy + 50 - abs(x) * 0.35), (snout + x + 1.8, cy + 50 - abs(x) * 0.35),
-                      (snout + x * 0.95, cy + 50 - abs(x) * 0.35 - length)])
-        fill_and_outline(ctx, BONE, SCALE_DARK, 0.5)
-    # The muzzle, coming toward the viewer and narrowing to the nostrils.
-    muzzle = [(snout - 15, cy - 2), (snout + 14, cy - 3), (snout + 13, cy + 14), (snout + 9, cy + 24), (snout - 10, cy + 25),
-              (snout - 14, cy + 15)]
-    draw_muzzle = form(ctx, muzzle, mid=SCALE_MID, fire=0.6)
-    swell(ctx, draw_muzzle, snout + 5, cy + 4, 8, 9, 0, SCALE_SHINE, 0.45)
-    crease(ctx, [(snout - 1, cy + 1), (snout, cy + 10), (snout - 1, cy + 18)], 0.45, 0.9)
-    for x in (-6, 6):
-        ctx.save()
-        ctx.translate(snout + x, cy + 19)
-        ctx.rotate(-x * 0.06)
-        ctx.scale(2.0, 1.0)
-        ctx.arc(0, 0, 1.5, 0, 2 * math.pi)
-        ctx.restore()
-        set_paint(ctx, SCALE_DARK)
-        ctx.fill()
-        glow(ctx, snout + x * 1.5, cy + 12, 6, rgb("#6a5048"), 0.35)
-    # Burning slanted eyes with slit pupils under a heavy brow; the far one a little narrower.
-    for side, width in ((-1, 1.0), (1, 0.82)):
-        ex = cx + 3 + side * 17
-        ey = cy - 7
-        glow(ctx, ex, ey, 12, EYE_HOT, 0.6)
-        polygon(ctx, [(ex - side * 8 * width, ey + 1), (ex + side * 8 * width, ey - 5), (ex + side * 5 * width, ey + 3)])
-        fill_and_outline(ctx, linear(ex - side * 8, ey, ex + side * 8, ey - 5, (0, EYE_HOT), (1, EYE)), SCALE_DARK, 0.7)
-        ctx.move_to(ex, ey - 3)
-        ctx.line_to(ex + side * 0.5, ey + 1)
-        stroke(ctx, SCALE_DARK, 1.1)
-        # The brow ridge, heavy and angled down toward the muzzle.
-        ridge = [(ex - side * 13 * width, ey - 2), (ex - side * 2, ey - 9), (ex + side * 14 * width, ey - 14),
-                 (ex + side * 14 * width, ey - 10), (ex - side * 2, ey - 5), (ex - side * 12 * width, ey + 1)]
-        form(ctx, ridge, dark=SCALE_DARK, mid=SCALE, light=SCALE_LIGHT, fire=0.0, outline=0.8)
-        ctx.move_to(ex - side * 11 * width, ey - 3.5)
-        ctx.curve_to(ex - side * 4, ey - 8, ex + side * 6, ey - 12, ex + side * 13 * width, ey - 13.5)
-        stroke(ctx, (*SCALE_SHINE, 0.75), 0.9)
+    for x, y, length, lean in ((-10, 20, 5, 0.6), (-4, 29, 6, 0.5), (2, 38, 7, 0.4), (9, 48, 10, 0.3)):  # lower fangs, pointing up
+        px, py = h(x, y)
+        polygon(ctx, [(px - 2, py + 1), (px + 2, py + 2), (px + lean * 4, py - length)])
+        fill_and_outline(ctx, linear(px - 2, 0, px + 2, 0, (0, BONE_SHADE), (1, BONE)), SCALE_DARK, 0.5)
+    skull = [(*h(-27, -4), True), h(-22, -16), h(-8, -23), h(6, -21), (*h(14, -15), True), h(20, -4), h(27, 7), h(31, 16),
+             (*h(30, 24), True), h(22, 27), h(8, 21), h(-6, 15), (*h(-17, 11), True), h(-23, 9)]
+    draw = form(ctx, skull, mid=SCALE_MID, fire=0.6, cast=0.5)
+    swell(ctx, draw, *h(0, -16), 16, 6, 0.15, SCALE_SHINE, 0.5)
+    swell(ctx, draw, *h(22, 8), 6, 14, -0.5, SCALE_SHINE, 0.55)  # the top of the muzzle, toward the sun
+    swell(ctx, draw, *h(-14, 4), 9, 7, 0.4, SCALE_DARK, 0.45)  # the hollow of the near cheek
+    # The ridge of the muzzle and the lip line.
+    crease(ctx, [h(6, -12), h(14, 0), h(22, 12), h(26, 20)], 0.5, 1.0)
+    crease(ctx, [h(-18, 6), h(-4, 12), h(10, 18), h(22, 24)], 0.5, 0.9)
+    # Upper fangs along the lip, the canine at the front longest.
+    for x, y, length in ((-12, 12.5, 5), (-5, 15, 6), (2, 18, 6), (9, 21, 8), (16, 24.5, 12), (21, 26.5, 6)):
+        px, py = h(x, y)
+        polygon(ctx, [(px - 2, py - 1), (px + 2, py - 0.5), (px + 1, py + length)])
+        fill_and_outline(ctx, linear(px - 2, 0, px + 2, 0, (0, BONE_SHADE), (0.6, BONE), (1, BONE_SHADE)), SCALE_DARK, 0.5)
+    bone_spur(ctx, h(23, 6), h(31, -3), 4)  # a short horn on the muzzle
+    px, py = h(26, 15)  # the nostril, on top of the muzzle's tip
+    ctx.save()
+    ctx.translate(px, py)
+    ctx.rotate(0.6)
+    ctx.scale(2.2, 1.0)
+    ctx.arc(0, 0, 1.4, 0, 2 * math.pi)
+    ctx.restore()
+    set_paint(ctx, SCALE_DARK)
+    ctx.fill()
+    # Burning eyes sunk under one heavy brow that comes down in a V over the muzzle; the far eye
+    # narrower, past the ridge of the muzzle.
+    for ex, ey, width in ((-9, -6, 1.0), (11, -8, 0.6)):
+        ex, ey = h(ex, ey)
+        glow(ctx, ex, ey + 1, 9 * width + 2, SCALE_DARK, 0.7)
+        glow(ctx, ex, ey, 12 * width + 5, EYE_HOT, 0.75)
+        polygon(ctx, [(ex - 6.5 * width, ey - 3.2), (ex + 6 * width, ey + 0.8), (ex + 2 * width, ey + 3.2), (ex - 4 * width, ey + 1.5)])
+        fill_and_outline(ctx, radial(ex, ey, 7 * width, (0, rgb("#fffbe0")), (0.5, EYE), (1, EYE_HOT)), SCALE_DARK, 0.5)
+        ctx.move_to(ex + 0.2, ey - 2.2)
+        ctx.line_to(ex + 0.5, ey + 2.6)
+        stroke(ctx, SCALE_DARK, 0.8)
+    brow = [(*h(-26, -15), True), h(-14, -13), (*h(3, -6), True), h(12, -12), (*h(19, -14), True), h(13, -15), h(3, -11),
+            h(-12, -18), (*h(-22, -20), True)]
+    form(ctx, brow, fire=0.0, outline=0.7)
+    crease(ctx, [h(-25, -17), h(-12, -16), h(2, -9), h(12, -14), h(18, -15)], 0.7, 0.9, SCALE_SHINE)
+    crease(ctx, [h(-24, -14), h(-12, -12), h(3, -5.5), h(12, -11), h(18, -13.5)], 0.6, 1.2)
+    bone_spur(ctx, h(-15, -12), h(-28, -16), 4.5)  # the brow's spike, swept back
 
 
 def light_over_dragon(ctx):
@@ -876,9 +986,10 @@ def light_over_dragon(ctx):
     falls into shadow, its feet are in the dark of the ground, and the fire warms its lower
     right."""
     ctx.set_operator(cairo.OPERATOR_ATOP)
-    set_paint(ctx, linear(40, 0, 170, 0, (0, (0, 0, 0, 0.55)), (1, (0, 0, 0, 0))))
+    set_paint(ctx, linear(20, 0, 170, 0, (0, (0, 0, 0, 0.5)), (1, (0, 0, 0, 0))))
     ctx.paint()
-    set_paint(ctx, linear(0, 262, 0, 320, (0, (0, 0, 0, 0)), (1, (0, 0, 0, 0.25))))
+    # Darker downward, so that the eye goes to the head.
+    set_paint(ctx, linear(0, 130, 0, 320, (0, (0, 0, 0, 0)), (0.6, (0, 0, 0, 0.22)), (1, (0, 0, 0, 0.4))))
     ctx.paint()
     set_paint(ctx, radial(*FIRE_AT, 170, (0, (*FIRE_ORANGE, 0.45)), (0.5, (*FIRE_ORANGE, 0.15)), (1, (*FIRE_ORANGE, 0))))
     ctx.paint()
@@ -889,6 +1000,10 @@ def fire_light(ctx):
     """The fire's glow over everything near it, and its warm light on the right of the scene."""
     glow(ctx, *FIRE_AT, 150, FIRE_ORANGE, 0.16)
     glow(ctx, 238, 250, 60, FIRE_YELLOW, 0.08)
+    # Painted after the haze, so the mouth of the vent burns through it.
+    ctx.set_operator(cairo.OPERATOR_ADD)
+    glow(ctx, VENT[0], VENT[1] + 4, 30, FIRE_ORANGE, 0.35)
+    ctx.set_operator(cairo.OPERATOR_OVER)
 
 
 def atmosphere(ctx):
@@ -901,20 +1016,6 @@ def atmosphere(ctx):
     ctx.fill()
 
 
-LEAN = (-0.06, (140, 238))  # the upper body leans a little to its right, away from the fire, about the hips
-
-
-def leaning(ctx, paint):
-    """Paint with the upper body's lean."""
-    angle, (px, py) = LEAN
-    ctx.save()
-    ctx.translate(px, py)
-    ctx.rotate(angle)
-    ctx.translate(-px, -py)
-    paint()
-    ctx.restore()
-
-
 def draw():
     rnd = random.Random(SEED)
     surface, ctx = canvas(WIDTH, HEIGHT)
@@ -923,34 +1024,27 @@ def draw():
     sun(ctx)
     far_range(ctx, rnd)
     rock_slope(ctx, rnd)
-    leaning(ctx, lambda: [wing(ctx, rnd, side) for side in (-1, 1)])
     ground(ctx, rnd)
-    fire_smoke(ctx, rnd)
     fire(ctx, rnd)
+    vent(ctx)
+    fire_smoke(ctx, rnd)
     # The dragon is painted as one group, so the light of the scene can fall over it whole.
     ctx.push_group()
+    for side in (-1, 1):
+        wing(ctx, rnd, side)
     tail(ctx)
-
     for side in (-1, 1):
         hind_leg(ctx, side)
-
-    def upper():
-        neck(ctx)
-        body(ctx)
-
-    leaning(ctx, upper)
-
-    def front():
-        for side in (-1, 1):
-            foreleg(ctx, side)
-        pectorals(ctx)
-        crown(ctx)
-        head(ctx)
-
-    leaning(ctx, front)
+    neck(ctx)
+    body(ctx)
+    belly(ctx)
+    for side in (-1, 1):
+        foreleg(ctx, side)
+    crown(ctx)
+    head(ctx)
     light_over_dragon(ctx)
     ctx.pop_group_to_source()
     ctx.paint()
-    fire_light(ctx)
     atmosphere(ctx)
+    fire_light(ctx)
     return finish(surface, WIDTH, HEIGHT)
