@@ -182,148 +182,69 @@ def bow():
     return drawn(BOW, legend, ground, hairline="n")
 
 
-def shoulder(k, side, rim):
-    """Shading of the k-th piece of a shoulder (0 the cap), set by hand by the set's light: the
-    cap a shell lit at its upper left with a streak of light along its crown; a lame lit along
-    its top edge and in shadow along its lower one; on the left shoulder the end toward the arm
-    faces the light, on the right one it turns away."""
-
-    def shade(x, y):
-        lx = x + 0.5 if side < 0 else 96 - (x + 0.5)
-        if k == 0:
-            u, v = (lx - 22) / 15, (y + 0.5 - rim(lx) + 7) / 8
-            n = (side * -u * 0.8, max(-1.0, min(1.0, v)) * 0.8, 1.0)
-            step = min(LIT, shade_index(n))
-            crown = 14 + 0.03 * (lx - 24) ** 2
-            if side < 0 and 13 <= lx <= 31 and 0 <= y + 0.5 - crown < 1.3:
-                return HIGHLIGHT
-            return step
-        v = y + 0.5 - rim(lx) - 6 * (k - 1) - 1
-        if v < 2.2:
-            step = HIGHLIGHT if side < 0 and lx < 24 else LIT
-        else:
-            step = BASE if v < 4.6 else SHADOW
-        if side > 0 and lx < 14 and step > SHADOW:
-            step -= 1
-        return step
-
-    return shade
+ARMOUR = [
+    "................................................",
+    "................................................",
+    "................................................",
+    "................................................",
+    ".....................333332.....................",
+    ".........33333......34443322......33333.........",
+    ".......334W44433...3222222211...333333333.......",
+    "......34422222333..3222222211..32222222222......",
+    ".....3422222222222.3222222211.3222222222112.....",
+    "....33222222222111.1111111111.22222222221112....",
+    "....3322222222211133333312222211122222221111....",
+    "....33222211111bbb333433122222bbb11111111111....",
+    "....221111bbbbb33o334224122221o33bbbbb111111....",
+    "....11cccc3333322o342224122211o2233333bbba11....",
+    "....cc44442222211o3W2224122211o11222223333aa....",
+    "...4442222111113o34222241222111o3111112222222...",
+    "...2221111333332o34222241222111o2333331111111...",
+    "...1114444222221o34222241222111o1222223333111...",
+    "..44442222111113342222241222111111111122222222..",
+    "..22221111.33333342222241222111111111.11111111..",
+    "..1111.....33333342222241222111111111.....1111..",
+    "...........23333342222241222111111111...........",
+    "............223334222223122211111111............",
+    "............223333422223122111111111............",
+    "............222333342223122111111111............",
+    ".............2222222332312111111111.............",
+    ".............2222111111312111111111.............",
+    ".............2221111111311111111111.............",
+    "..............22111111131111111111..............",
+    "..............21111111zyyx1111111...............",
+    ".............gggggggggyffwgggggggcb.............",
+    ".............fffffffffyffwffffffcdba............",
+    ".............eeeeeeeeexwwweeeeeecbba............",
+    "............3cb444443333333222obbabba...........",
+    "............3ba222222222222222ocbaccba..........",
+    "............111111111111111111ocdaccba..........",
+    "...........3cb444443333333332ocdbaccbab.........",
+    "...........3ba222222222222222ocdbaccbaca........",
+    "...........111111111111111111ocdbacdbaca........",
+    "..........3cb4444433333333332ocdbacdbacba.......",
+    "..........3ba2222222222222222ocdbaccdbaca.......",
+    "..........111111111111111111occdbaccbbacba......",
+    ".........3cb4444433333333333occdbaccbbacba......",
+    ".........3ba2222222222222222occcbaccbbaccba.....",
+    ".........1111111111111111111occbbacbbbacbba.....",
+    "........3cb44444333333333333oabbaoabbaoaba......",
+    "........3ba222222222222222222obaooobaoooa.......",
+    "........1111111111111111111111oo111oo111........",
+]
 
 
 def armour():
-    """The body armour of the light set, seen from the front and filling most of the frame:
-    shoulder pieces of a cap over three lames each, a gorget, a breastplate curving out at the
-    chest with a ridge down its middle, a belt, and a skirt of lames reaching the bottom edge;
-    black and dark grey with pale highlights, small dark-red accents, a red cloth at the lower
-    right."""
-    size = 96
-    ground = radial_ground(size, size, hexrgb("#4c8a3c"), hexrgb("#0d2410"), centre=(1.0, 0.0), reach=1.25)
-    s = Sprite(size, size, ground)
-    cx = 48
-
-    # The skirt: five lames, each a band round the body seen a little from above, so its edges
-    # sag in the middle; the lowest, widest one is drawn first and runs off the bottom edge.
-    for k in range(4, -1, -1):
-        top = 63 + 6 * k
-        half = 24 + 2 * k
-        height = 9 if k < 4 else 14
-
-        def sag(x, half=half):
-            return round(2.5 * (1 - ((x + 0.5 - cx) / half) ** 2))
-
-        mask = {(x, y) for x in range(cx - half, cx + half) for y in range(top + sag(x), min(size, top + sag(x) + height))}
-
-        def lame(x, y, top=top, half=half, sag=sag):
-            # Round across the body and, from top to bottom, turning from up to down: the
-            # part of each lame that shows under the one above faces up, into the light.
-            u = (x + 0.5 - cx) / half
-            v = (y - top - sag(x) - 5) / 5
-            return shade_index((math.sin(u * 1.3), max(-1.0, min(1.0, v)) * 0.8, math.cos(u * 1.3)), metal=True)
-
-        s.add(mask, BLACK_STEEL, lame)
-    # The red cloth hanging from a knot at the belt's right end, in front of the skirt: folds
-    # fan out from the knot, so each is a ridge lit on its left face and in shadow on its right,
-    # and the hem waves with them.
-    def fold(x, y):
-        # Folds gathered under the belt, spreading and swaying a little toward the hem.
-        return (x + 0.5 - 61 - 1.2 * math.sin((y - 64) / 8)) / (1 + (y - 64) / 40) / 7.5 * 2 * math.pi
-
-    cloth = {(x, y) for y in range(64, size) for x in range(56, 92)
-             if 61 + (y - 64) * -0.06 <= x + 0.5 <= 78 + (y - 64) * 0.18 and y < 91 + 2.5 * math.cos(fold(x, y) + 0.6)}
-
-    def cloth_shade(x, y):
-        c = math.cos(fold(x, y) + 0.6)
-        step = HIGHLIGHT if c > 0.97 and 70 < y < 80 else LIT if c > 0.45 else BASE if c > -0.5 else SHADOW
-        # The belt shades the cloth just under it, and the cloth turns from the light on its
-        # right.
-        return step - (1 if (y < 67 or x > 76) and step > SHADOW else 0)
-
-    s.add(cloth, RED, cloth_shade)
-    # The breastplate: a rounded shell, broad at the chest and narrowing to the waist, with a
-    # ridge down its middle that parts a lit left half from a darker right one.
-    shell = raster(size, size, path([(cx, 17), ((cx + 17, 16), (cx + 26, 20), (cx + 26, 30)), ((cx + 26, 44), (cx + 21, 56), (cx + 18, 66)),
-                                     (cx - 18, 66), ((cx - 21, 56), (cx - 26, 44), (cx - 26, 30)), ((cx - 26, 20), (cx - 17, 16), (cx, 17))]))
-
-    def chest(x, y):
-        # Round across like a barrel and bulging most at the chest, the two halves turned a
-        # little apart at the ridge; the ridge itself is lit on its left face.
-        if x == cx - 1 and 22 <= y <= 58:
-            return HIGHLIGHT if 26 <= y <= 44 else LIT
-        if x == cx and 22 <= y <= 58:
-            return SHADOW
-        u, v = (x + 0.5 - cx) / 26, (y + 0.5 - 34) / 30
-        turn = u * 1.45 + (-0.22 if x < cx else 0.22)
-        # A clean streak of light follows the chest's curve on its lit side.
-        edge = cx - 14 + ((y + 0.5 - 36) / 14) ** 2 * 5
-        if 27 <= y <= 46 and 0 <= x - edge < 1.6:
-            return HIGHLIGHT
-        step = shade_index((math.sin(turn), v * 0.9, math.cos(turn)))
-        return min(LIT, step)
-
-    s.add(shell, BLACK_STEEL, chest)
-    # The belt with its buckle.
-    belt = {(x, y) for y in range(61, 66) for x in range(cx - 20, cx + 20)}
-    s.add(belt, LEATHER, lambda x, y: LIT if y == 61 else BASE if y < 65 else SHADOW)
-    s.add({(x, y) for y in range(60, 67) for x in range(cx - 4, cx + 4)}, BRONZE,
-          lambda x, y: HIGHLIGHT if (x, y) == (cx - 3, 61) else LIT if y < 63 else BASE if y < 66 else SHADOW)
-    # The gorget round the neck.
-    gorget = raster(size, size, path([(cx - 11, 13), ((cx - 5, 10), (cx + 5, 10), (cx + 11, 13)), (cx + 10, 19), ((cx + 5, 21), (cx - 5, 21), (cx - 10, 19))]))
-    s.add(gorget, BLACK_STEEL, lambda x, y: LIT if y < 13 or (y < 15 and x < cx - 4) else BASE if x < cx + 5 else SHADOW)
-    # The shoulder pieces: a rounded cap over three lames a side, each lame a little lower and
-    # further out, all following the curve of the cap's lower rim.
-    rivets = []
-
-    def rim(lx):
-        # The cap's lower rim on the left shoulder, falling from the neck to the arm.
-        return 24 + 0.006 * (37 - lx) ** 2
-
-    for side in (-1, 1):
-        def fx(lx, side=side):
-            return lx if side < 0 else 2 * cx - lx
-
-        for k in (2, 1, 0):
-            if k == 0:
-                top = [(36, 20), ((30, 12), (20, 11), (14, 14)), ((10, 17), (8, 22), (8.5, 29.5))]
-                ends = (36, 8.5)
-            else:
-                ends = (33 - 2 * k, 9 - 1.5 * k)
-                top = [(ends[0], rim(ends[0]) + 6 * k + 1)]
-                top += [(x, rim(x) + 6 * (k - 1)) for x in (ends[0], ends[0] - 8, 20, 13, ends[1] + 1.5)]
-                top.append((ends[1], rim(ends[1]) + 6 * (k - 1) + 2))
-            bottom = [(x, rim(x) + 6 * k + 1) for x in (ends[1] + 0.5, ends[1] + 6, 22, 28, ends[0])]
-            outline = top + bottom
-            s.shape(path([tuple((fx(q[0]), q[1]) for q in p) if isinstance(p[0], tuple) else (fx(p[0]), p[1]) for p in outline]),
-                    BLACK_STEEL, shoulder(k, side, rim))
-        # Small dark-red accents: a row of rivets along each cap's rim.
-        for lx in (32, 26, 20, 14):
-            rivets.append((fx(lx) - (1 if side > 0 else 0), rim(lx) - 2))
-    rivets += [(cx - 22 - 2 * k, 68 + 6 * k) for k in range(5)]
-    for x, y in rivets:
-        x, y = int(x) // 2 * 2, int(round(y)) // 2 * 2  # on the JPEG's 2 x 2 colour grid, so the red stays red
-        s.set([(x, y)], RED[LIT])
-        s.set([(x + 1, y), (x, y + 1)], RED[LIT])
-        s.set([(x + 1, y + 1)], RED[BASE])
-    return s.render()
+    """The body armour of the light set, seen from the front and filling most of the frame, the
+    one large item (96 x 96, 48 x 48 art pixels): a rounded cap over two lames on each shoulder,
+    trimmed in red along the cap's rim; a gorget; a breastplate curving out at the chest, a
+    streak of light round its upper left and a ridge down its middle; a belt with a bronze
+    buckle; and a skirt of five lames, a red rivet at the left end of each, reaching the bottom
+    edge. Black and dark grey with pale highlights; a red cloth in three folds hangs from a knot
+    at the belt's right end."""
+    ground = radial_ground(96, 96, hexrgb("#4c8a3c"), hexrgb("#0d2410"), centre=(1.0, 0.0), reach=1.25)
+    legend = {**shades("1234", BLACK_STEEL), **shades("abcd", RED), **shades("efgh", LEATHER), **shades("wxyz", BRONZE)}
+    return drawn(ARMOUR, legend, ground, edges="b")
 
 
 HELMET = [
