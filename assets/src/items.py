@@ -2,8 +2,7 @@
 
 import math
 
-from pixels import BASE, GLINT, HIGHLIGHT, LIT, OUTLINE, SHADOW, Sprite, hexrgb, mix, path, polygon, radial_ground, ramp, smoothstep
-from pixels import drawn, raster, shade_index, tilted
+from pixels import drawn, hexrgb, mix, radial_ground, ramp, smoothstep
 
 ITEM = 48
 
@@ -17,74 +16,11 @@ GRIP = ramp("#4a2a1c", "#8a5432", "#bc8350", "#e8b878")
 WRAP = ramp("#2a0c0e", "#5a1e16", "#8c3c1e", "#c0702e")
 BOOT_STEEL = ramp("#0e1015", "#2a2f39", "#5b6375", "#eceef2")
 LEATHER = ramp("#1c1418", "#3a2a28", "#5e4638", "#8c6c52")
-# Glows, four steps each too: light, not a surface. A glow turns the steps of the steel it falls
-# on into its own, index for index.
-WARM = ramp("#5e4a48", "#b88a6c", "#f2bc7c", "#fff0c8")  # steel in the glow's light
+# Glows, four steps each too: light, not a surface; a part in a glow takes the glow's steps in
+# place of its material's.
 HOT = ramp("#7a1c0c", "#d8461a", "#ff8a2a", "#ffd27a")  # steel glowing red-orange
-CORE = ramp("#a8340e", "#ff7e24", "#ffd264", "#fffbe4")  # the glow's white-hot heart
 INSIDE = ramp("#07090a", "#121614", "#1e2421", "#2c3430")  # the dark inside of the helmet
 AMBER = ramp("#b0400e", "#f07a1a", "#ffbe46", "#fff2b8")
-
-
-def diagonal(x, y, shift=0):
-    """Coordinates along the frame's rising diagonal: s grows toward the top right, d toward the
-    bottom right; both in half-diagonal steps, so a pixel step changes each by one. `shift`
-    moves the origin that far toward the top right."""
-    return x - y - shift, x + y - (ITEM - 1)
-
-
-def knob(cx, cy, r, material):
-    """A round knob: its pixels, material and shading as a dome, for Sprite.add."""
-    mask = {(x, y) for y in range(ITEM) for x in range(ITEM) if (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r * r}
-
-    def shade(x, y):
-        u, v = (x + 0.5 - cx) / r, (y + 0.5 - cy) / r
-        return shade_index(tilted(u, v, min(1.0, math.hypot(u, v)) * 0.85), metal=True)
-
-    return mask, material, shade
-
-
-def dome(cx, cy, rx, ry, reach=0.9, metal=True):
-    """Shading of a dome or a rounded plate centred at (cx, cy)."""
-
-    def shade(x, y):
-        u, v = (x + 0.5 - cx) / rx, (y + 0.5 - cy) / ry
-        return shade_index(tilted(u, v, min(1.0, math.hypot(u, v)) * reach), metal)
-
-    return shade
-
-
-def ellipsoid(ox, oy, rx, ry, metal=True, flat=3.0):
-    """Shading of a shell centred at (ox, oy) with radii rx and ry: broad and nearly flat in
-    the middle, rolling over at its rim (the more so the higher `flat`), so the light gathers
-    in a crescent along the rim that faces it."""
-
-    def shade(x, y):
-        u, v = (x + 0.5 - ox) / rx, (y + 0.5 - oy) / ry
-        r = math.hypot(u, v)
-        return shade_index(tilted(u, v, min(1.0, r) ** flat), metal)
-
-    return shade
-
-
-def across(d, centre, half, roundness=0.8):
-    """The step of a rounded bar lying along the diagonal, at row d of it."""
-    return shade_index(tilted(1, 1, (d - centre) / half * roundness))
-
-
-def light_ground(s, centre, *layers):
-    """A glow's light on the ground: each layer (colour, strength, radius) mixed in over the
-    last, by up to `strength` at `centre` and fading smoothly to nothing `radius` pixels away."""
-    base = s.ground
-
-    def ground(x, y):
-        d = math.hypot(x + 0.5 - centre[0], y + 0.5 - centre[1])
-        c = base(x, y)
-        for colour, strength, radius in layers:
-            c = mix(c, colour, strength * (1 - smoothstep(d / radius)))
-        return c
-
-    s.ground = ground
 
 
 def shades(letters, material):
@@ -173,7 +109,7 @@ def bow():
         # The stone's light on the ground: a bright core in a wide, smooth falloff.
         d = math.hypot(x + 0.5 - stone[0], y + 0.5 - stone[1])
         c = base(x, y)
-        for colour, strength, radius in ((AMBER[SHADOW], 0.6, 16), (AMBER[BASE], 0.45, 8)):
+        for colour, strength, radius in ((AMBER[0], 0.6, 16), (AMBER[1], 0.45, 8)):
             c = mix(c, colour, strength * (1 - smoothstep(d / radius)))
         return c
 
