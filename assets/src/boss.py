@@ -19,6 +19,7 @@ import math
 import random
 
 import cairo
+from PIL import ImageFilter
 
 from drawing import canvas, fill_and_outline, fill_background, finish, glow, linear, polygon, radial, rgb, set_paint
 from drawing import smooth_path, stroke
@@ -44,7 +45,7 @@ SCALE_LIGHT = rgb("#8a1a18")
 SCALE_SHINE = rgb("#c8503a")
 BELLY_DARK = rgb("#100302")
 BELLY = rgb("#2a0b06")
-BELLY_LIGHT = rgb("#7a3418")
+BELLY_LIGHT = rgb("#64261a")
 MEMBRANE_DARK = rgb("#260506")
 MEMBRANE = rgb("#460b0c")
 MEMBRANE_LIT = rgb("#8a2418")
@@ -232,7 +233,11 @@ def form(ctx, points, dark=SCALE_DARK, mid=SCALE, light=SCALE_LIGHT, toward=KEY,
     ext = max(x1 - x0, y1 - y0) / 2
     ux, uy = unit(toward)
     draw(ctx)
-    set_paint(ctx, linear(cx - ux * ext, cy - uy * ext, cx + ux * ext, cy + uy * ext, (0, dark), (0.45, mid), (0.85, light), (1, light)))
+    # The core shadow lies in from the dark edge, with the warm light thrown back off the ground
+    # and the smoke rounding the form beyond it.
+    bounce = tuple(a + (b - a) * 0.55 for a, b in zip(dark, mid))
+    set_paint(ctx, linear(cx - ux * ext, cy - uy * ext, cx + ux * ext, cy + uy * ext, (0, bounce), (0.2, dark), (0.5, mid), (0.85, light),
+                          (1, light)))
     ctx.fill()
     ctx.save()
     if merge:
@@ -245,7 +250,7 @@ def form(ctx, points, dark=SCALE_DARK, mid=SCALE, light=SCALE_LIGHT, toward=KEY,
     if fire:
         rim(ctx, draw, RIM, FIRE_SIDE, 2.2, fire)
         rim(ctx, draw, SCALE_SHINE, (0.4, -1.0), 1.2, fire * 0.5)  # the sun's thinner light along the tops
-        rim(ctx, draw, rgb("#a8502c"), (-1.0, -0.3), 1.0, fire * 0.45)  # the glow of the hazy sky behind, on the shadow side
+        rim(ctx, draw, rgb("#c4603a"), (-1.0, -0.3), 1.3, fire * 0.7)  # the glow of the hazy sky behind, on the shadow side
     if outline:
         draw(ctx)
         stroke(ctx, SCALE_DARK, outline)
@@ -378,7 +383,15 @@ def wing(ctx, rnd, side):
         size = max(math.dist(wrist, a), math.dist(a, b)) * 0.45
         inside(ctx, panel, lambda px=px, py=py, size=size: glow(ctx, px, py, size, rgb("#ff7434"), 0.35 if side == 1 else 0.14))
         if side == 1:
-            inside(ctx, panel, lambda: (glow(ctx, 250, 34, 90, rgb("#ff8a40"), 0.5), glow(ctx, *JET_TOP, 70, FIRE_ORANGE, 0.45)))
+            inside(ctx, panel, lambda: (glow(ctx, 250, 34, 90, rgb("#ff8a40"), 0.4), glow(ctx, *JET_TOP, 70, FIRE_ORANGE, 0.4)))
+        # The skin sags between the fingers in a fold: taut and lit along the bone in front,
+        # falling into shadow in the trough before the next one.
+        fa = ((wrist[0] + a[0]) / 2, (wrist[1] + a[1]) / 2)
+        fb = ((wrist[0] + b[0] + cx) / 3, (wrist[1] + b[1] + cy) / 3)
+        inside(ctx, panel, lambda fa=fa, fb=fb: (ctx.rectangle(-10, -10, WIDTH + 20, HEIGHT + 20),
+                                                  set_paint(ctx, linear(*fa, *fb, (0, (*SCALE_SHINE, 0.3)), (0.25, (*SCALE_SHINE, 0.06)),
+                                                                        (0.7, (0, 0, 0, 0.25)), (1, (0, 0, 0, 0.45)))),
+                                                  ctx.fill()))
         ctx.move_to(*a)
         ctx.curve_to(cx, cy, cx, cy, *b)
         stroke(ctx, (*SCALE_DARK, 0.85), 1.6)  # the thicker hem of the trailing edge
@@ -510,18 +523,18 @@ def fire_smoke(ctx, rnd):
     """Smoke rolling off the top of the jet: it climbs straight at first, then leans left and
     spreads and thins into the sky. It passes in front of the wing, so it stays thin enough to
     see the wing through, heavy and lit orange from beneath only near the flames."""
-    for k in range(40):
-        t = k / 39
-        x = JET_TOP[0] + 5 * math.sin(t * 7) - 52 * t ** 2 + rnd.uniform(-6, 6) * (0.4 + t)
-        y = JET_TOP[1] + 4 - t * 150 + rnd.uniform(-4, 4)
-        r = 7 + t * 24 + rnd.uniform(-2, 2)
-        alpha = 0.75 * (1 - t) ** 1.2 + 0.08
+    for k in range(70):
+        t = (k / 69) ** 1.2
+        x = JET_TOP[0] + 4 * math.sin(t * 7) - 56 * t ** 2 + rnd.uniform(-1, 1) * (5 + 16 * t)
+        y = JET_TOP[1] + 8 - t * 150 + rnd.uniform(-5, 5)
+        r = 6 + t * 18 + rnd.uniform(0, 5)
+        alpha = (0.45 * (1 - t) ** 1.2 + 0.06) * rnd.uniform(0.7, 1.0)
         ctx.arc(x, y, r, 0, 2 * math.pi)
-        set_paint(ctx, radial(x - r * 0.3, y - r * 0.35, r, (0, (*rgb("#b09a8c"), alpha)), (0.5, (*FIRE_SMOKE, alpha * 0.8)),
+        set_paint(ctx, radial(x - r * 0.3, y - r * 0.4, r * 1.1, (0, (*rgb("#b8a294"), alpha)), (0.45, (*FIRE_SMOKE, alpha * 0.8)),
                               (1, (*FIRE_SMOKE, 0))))
         ctx.fill()
-        if t < 0.4:
-            glow(ctx, x + r * 0.1, y + r * 0.5, r * 0.8, rgb("#e0782e"), 0.5 * (1 - t / 0.4))
+        if t < 0.35:
+            glow(ctx, x, y + r * 0.5, r * 0.9, rgb("#e0782e"), 0.35 * (1 - t / 0.35))
     for _ in range(5):  # high up the plume spreads out into the smoke of the sky
         glow(ctx, rnd.uniform(196, 236), rnd.uniform(20, 60), rnd.uniform(22, 34), rgb("#6e5a52"), rnd.uniform(0.08, 0.14))
 
@@ -544,13 +557,15 @@ def outline_along(spine):
 
 
 def scales(ctx, x0, y0, width, height, size, side):
-    """Small scales in offset rows over a limb, each a dark lower edge and a lit upper one."""
+    """Small scales in offset rows over a limb, each a dark lower edge and a lit upper one; they
+    show where the light catches them, toward the lit side, and sink into the shadow on the other."""
     for row, y in enumerate(range(int(y0), int(y0 + height), size)):
         for x in range(int(x0) + (row % 2) * size // 2, int(x0 + width), size):
+            lit = max(0.0, min(1.0, (x - x0) / max(1, width))) ** 1.6
             ctx.arc(x, y, size * 0.55, 0.15 * math.pi, 0.85 * math.pi)
-            stroke(ctx, (*SCALE_DARK, 0.4), 0.6)
+            stroke(ctx, (*SCALE_DARK, 0.12 + 0.3 * lit), 0.6)
             ctx.arc(x, y - 0.6, size * 0.45, 1.2 * math.pi, 1.7 * math.pi)
-            stroke(ctx, (*SCALE_SHINE, 0.25 if side > 0 else 0.12), 0.45)
+            stroke(ctx, (*SCALE_SHINE, (0.4 if side > 0 else 0.2) * lit), 0.45)
 
 
 def mass_outline(a, b, bend, widths):
@@ -740,9 +755,9 @@ def tail(ctx):
 # leg is set forward, so it stands lower and a little larger.
 LEGS = {
     -1: dict(hip=(118, 220), knee=(84, 254), hock=(76, 276), ankle=(80, 290), size=1.0,
-             toes=(1.3, 1.85, 2.4, 2.95)),
+             toes=(1.45, 1.85, 2.25, 2.7)),
     1: dict(hip=(164, 220), knee=(200, 252), hock=(208, 276), ankle=(202, 292), size=1.06,
-            toes=(0.2, 0.75, 1.3, 1.85)),
+            toes=(0.45, 0.9, 1.3, 1.7)),
 }
 
 
@@ -757,11 +772,6 @@ def hind_leg(ctx, side):
     ctx.restore()
     set_paint(ctx, (0, 0, 0, 0.4))
     ctx.fill()
-    # The toes splay forward on the ground, each ending in a pale talon; the inner one shorter.
-    for k, a in enumerate(leg["toes"]):
-        base = (ankle[0] + math.cos(a) * 7 * s, ankle[1] + math.sin(a) * 4 * s)
-        length = (18 - abs(k - 1.5) * 3) * s
-        finger(ctx, base, a, length, 9 * s, -side * 0.6, 1 if math.cos(a) > 0 else -1, 11 * s)
     # The shank: calf, the hock pointing back and out, the long foot.
     knee, hock = leg["knee"], leg["hock"]
     out = 1 if side < 0 else -1  # the sign of "across" toward the outside of the leg
@@ -774,6 +784,16 @@ def hind_leg(ctx, side):
          creases=[(0.4, -0.8, 0.8, 0.0)], texture=3)
     # The hock's spur.
     bone_spur(ctx, (hock[0] - out * 5, hock[1] - 2), (hock[0] - out * 13, hock[1] + 2), 4)
+    # A broad foot under the shank, and the toes coming forward off it toward the viewer, splayed
+    # with a gap between each so the weight reads as spread over the ground; the outer one shorter.
+    pad = [(ankle[0] + x * s, ankle[1] + y * s) for x, y in ((-14, 0), (-8, -6), (8, -6), (14, 0), (10, 7), (-10, 7))]
+    form(ctx, pad, mid=SCALE_MID, fire=0.6, cast=0.5)
+    toes = leg["toes"]
+    for k, a in enumerate(toes):
+        across = (k - (len(toes) - 1) / 2) * 7.5 * s * (-1 if side < 0 else 1)
+        base = (ankle[0] + across, ankle[1] + 3 * s)
+        length = (15 - (3 if k == (0 if side < 0 else len(toes) - 1) else 0)) * s
+        finger(ctx, base, a, length, 8.5 * s, -side * 0.5, 1 if math.cos(a) > 0 else -1, 9 * s)
     # The thigh, a great mass rounding off over the knee.
     widths = [(0, 11, 11), (0.15, 18, 20), (0.42, 20, 24), (0.78, 15, 16), (0.93, 11, 11), (1, 6, 6)]
     if side > 0:
@@ -984,7 +1004,7 @@ def light_over_dragon(ctx):
     falls into shadow, its feet are in the dark of the ground, and the fire warms its lower
     right."""
     ctx.set_operator(cairo.OPERATOR_ATOP)
-    set_paint(ctx, linear(20, 0, 170, 0, (0, (0, 0, 0, 0.5)), (1, (0, 0, 0, 0))))
+    set_paint(ctx, linear(20, 0, 170, 0, (0, (0, 0, 0, 0.38)), (1, (0, 0, 0, 0))))
     ctx.paint()
     # Darker downward, so that the eye goes to the head.
     set_paint(ctx, linear(0, 130, 0, 320, (0, (0, 0, 0, 0)), (0.6, (0, 0, 0, 0.18)), (1, (0, 0, 0, 0.25))))
@@ -1045,4 +1065,5 @@ def draw():
     fire_smoke(ctx, rnd)
     atmosphere(ctx)
     fire_light(ctx)
-    return finish(surface, WIDTH, HEIGHT)
+    # A little crisping after the reduction, so the edges hold at the picture's own size.
+    return finish(surface, WIDTH, HEIGHT).filter(ImageFilter.UnsharpMask(radius=1.0, percent=55, threshold=1))
