@@ -1,13 +1,14 @@
 """The boss picture: a huge dark-red dragon rearing upright toward the viewer, 280 x 320.
 
 Painted back to front: smoky sky with bands of cloud, the sun, far peaks and the rock slope,
-the ground with its fissure, the jet of fire, the lips of rock round its vent and the smoke;
-then the dragon as one group (wings, tail, hind legs, neck, body, the band of belly plates,
-arms, crown and head), the scene's light over it, the haze, and last the fire's own light.
+the ground with its fissure, the jet of fire and the lips of rock round its vent; then the
+dragon as one group (wings, tail, neck, body, the band of belly plates, hind legs, arms, crown
+and head) and the scene's light over it, the smoke off the jet, the haze, and last the fire's
+own light.
 Light comes from the sun at the top right, behind the dragon, and from the fire at the bottom
 right, so every form is dark on its left and lit on its right, with a hot rim where it faces
 the fire. The pose is not a mirror image: the left wing is raised high and the right one spread
-low, the left arm hangs while the right one reaches out with its claws spread, the head is
+low, the left hand is raised and open while the right one hangs, clear of the fire, the head is
 turned toward the fire and the right foot is set forward. The belly plates run on from between
 the legs under the tail, which curls away along the ground, so the dark band down the middle
 reads as the body's underside and not as a third leg.
@@ -861,12 +862,12 @@ def belly(ctx):
     """The band of plates down the front, from the throat over the keel of the chest to between
     the legs, where it goes on under the tail."""
     points = [(147, 96), (144, 120), (141, 146), (140, 172), (140, 196), (140, 220), (140, 244)]
-    profile = [(0, 5, 5), (0.25, 7, 7), (0.45, 11, 11), (0.62, 10, 10), (0.8, 8, 8), (1, 7, 7)]
+    profile = [(0, 5, 5), (0.25, 8, 8), (0.45, 14, 14), (0.62, 13, 13), (0.8, 10, 10), (1, 9, 9)]
     plated_band(ctx, points, profile, 13, chevron=0.6)
 
 
-# The forelimbs, shoulder, elbow and wrist. The left arm hangs, bent, its hand at mid-height;
-# the right one reaches out toward the viewer, claws spread.
+# The forelimbs, shoulder, elbow and wrist, both hands at mid-height. The left hand is lifted a
+# little, claws spread; the right arm hangs bent at the elbow, its hand held well off the fire.
 ARMS = {
     -1: dict(points=[(106, 150), (70, 190), (60, 170)], hand=-1.95, spread=0.42, size=1.15,
              profile=[(0, 13, 13), (0.1, 16, 16), (0.3, 14, 13), (0.49, 9, 9), (0.6, 12, 12), (0.82, 8.5, 8), (1, 6.5, 6.5)]),
@@ -1009,7 +1010,7 @@ def light_over_dragon(ctx):
     # Darker downward, so that the eye goes to the head.
     set_paint(ctx, linear(0, 130, 0, 320, (0, (0, 0, 0, 0)), (0.6, (0, 0, 0, 0.18)), (1, (0, 0, 0, 0.25))))
     ctx.paint()
-    set_paint(ctx, radial(*FIRE_AT, 150, (0, (*FIRE_ORANGE, 0.3)), (0.5, (*FIRE_ORANGE, 0.08)), (1, (*FIRE_ORANGE, 0))))
+    set_paint(ctx, radial(*FIRE_AT, 150, (0, (*FIRE_ORANGE, 0.38)), (0.5, (*FIRE_ORANGE, 0.12)), (1, (*FIRE_ORANGE, 0))))
     ctx.paint()
     ctx.set_operator(cairo.OPERATOR_OVER)
 
