@@ -1,13 +1,14 @@
 """The boss picture: a huge dark-red dragon rearing upright toward the viewer, 280 x 320.
 
 Painted back to front: smoky sky with bands of cloud, the sun, far peaks and the rock slope,
-the ground with its fissure, the jet of fire, the lips of rock round its vent and the smoke;
-then the dragon as one group (wings, tail, hind legs, neck, body, the band of belly plates,
-arms, crown and head), the scene's light over it, the haze, and last the fire's own light.
+the ground with its fissure, the jet of fire and the lips of rock round its vent; then the
+dragon as one group (wings, tail, neck, body, the band of belly plates, hind legs, arms, crown
+and head) and the scene's light over it, the smoke off the jet, the haze, and last the fire's
+own light.
 Light comes from the sun at the top right, behind the dragon, and from the fire at the bottom
 right, so every form is dark on its left and lit on its right, with a hot rim where it faces
 the fire. The pose is not a mirror image: the left wing is raised high and the right one spread
-low, the left arm hangs while the right one reaches out with its claws spread, the head is
+low, the left hand is raised and open while the right one hangs, clear of the fire, the head is
 turned toward the fire and the right foot is set forward. The belly plates run on from between
 the legs under the tail, which curls away along the ground, so the dark band down the middle
 reads as the body's underside and not as a third leg.
@@ -19,6 +20,7 @@ import math
 import random
 
 import cairo
+from PIL import ImageFilter
 
 from drawing import canvas, fill_and_outline, fill_background, finish, glow, linear, polygon, radial, rgb, set_paint
 from drawing import smooth_path, stroke
@@ -31,23 +33,23 @@ SKY_LOW = rgb("#4e2014")
 SKY_BOTTOM = rgb("#1c0a06")
 SMOKE_DARK = rgb("#2e1c18")
 SMOKE_WARM = rgb("#84462c")
-SUN = rgb("#ffe2b4")
-SUN_EDGE = rgb("#f4a462")
+SUN = rgb("#ffd6a0")
+SUN_EDGE = rgb("#f09050")
 ROCK_DARK = rgb("#140a08")
 ROCK = rgb("#2a1712")
 ROCK_LIT = rgb("#5a3426")
 
 SCALE_DARK = rgb("#140302")
-SCALE = rgb("#440a06")
-SCALE_MID = rgb("#6c140c")
-SCALE_LIGHT = rgb("#a83220")
-SCALE_SHINE = rgb("#e07a50")
+SCALE = rgb("#3a0608")
+SCALE_MID = rgb("#5a0c0e")
+SCALE_LIGHT = rgb("#8a1a18")
+SCALE_SHINE = rgb("#c8503a")
 BELLY_DARK = rgb("#100302")
 BELLY = rgb("#2a0b06")
-BELLY_LIGHT = rgb("#7a3418")
-MEMBRANE_DARK = rgb("#3a0806")
-MEMBRANE = rgb("#5c120c")
-MEMBRANE_LIT = rgb("#a8361a")
+BELLY_LIGHT = rgb("#64261a")
+MEMBRANE_DARK = rgb("#260506")
+MEMBRANE = rgb("#460b0c")
+MEMBRANE_LIT = rgb("#8a2418")
 BONE = rgb("#f4ead2")
 BONE_SHADE = rgb("#a08a6a")
 BONE_DARK = rgb("#5a4634")
@@ -114,17 +116,14 @@ def cloud_bands(ctx, rnd):
 
 
 def sun(ctx):
-    cx, cy, r = 248, 30, 17
-    glow(ctx, cx, cy, 90, SUN_EDGE, 0.4)
-    glow(ctx, cx, cy, 34, SUN, 0.5)
+    """A pale orange disc low in a glowing halo: the smoke dims it to something the eye can rest on."""
+    cx, cy, r = 246, 32, 16
+    glow(ctx, cx, cy, 110, SUN_EDGE, 0.35)
+    glow(ctx, cx, cy, 44, rgb("#ffb870"), 0.55)
+    glow(ctx, cx, cy, 26, SUN, 0.6)
     ctx.arc(cx, cy, r, 0, 2 * math.pi)
-    set_paint(ctx, radial(cx - 4, cy - 5, r * 1.3, (0, SUN), (0.7, rgb("#fcc88a")), (1, SUN_EDGE)))
+    set_paint(ctx, radial(cx, cy, r, (0, rgb("#fff0d0")), (0.6, SUN), (0.92, rgb("#ffbe78")), (1, SUN_EDGE)))
     ctx.fill()
-    # Thin bands of smoke drawn across the disc.
-    for dy, alpha in ((2, 0.22), (10, 0.14)):
-        ctx.move_to(cx - 36, cy + dy)
-        ctx.curve_to(cx - 12, cy + dy - 3, cx + 12, cy + dy + 3, cx + 40, cy + dy - 2)
-        stroke(ctx, (*SMOKE_DARK, alpha), 3.5)
 
 
 def rock_slope(ctx, rnd):
@@ -235,7 +234,11 @@ def form(ctx, points, dark=SCALE_DARK, mid=SCALE, light=SCALE_LIGHT, toward=KEY,
     ext = max(x1 - x0, y1 - y0) / 2
     ux, uy = unit(toward)
     draw(ctx)
-    set_paint(ctx, linear(cx - ux * ext, cy - uy * ext, cx + ux * ext, cy + uy * ext, (0, dark), (0.45, mid), (0.85, light), (1, light)))
+    # The core shadow lies in from the dark edge, with the warm light thrown back off the ground
+    # and the smoke rounding the form beyond it.
+    bounce = tuple(a + (b - a) * 0.55 for a, b in zip(dark, mid))
+    set_paint(ctx, linear(cx - ux * ext, cy - uy * ext, cx + ux * ext, cy + uy * ext, (0, bounce), (0.2, dark), (0.5, mid), (0.85, light),
+                          (1, light)))
     ctx.fill()
     ctx.save()
     if merge:
@@ -248,7 +251,7 @@ def form(ctx, points, dark=SCALE_DARK, mid=SCALE, light=SCALE_LIGHT, toward=KEY,
     if fire:
         rim(ctx, draw, RIM, FIRE_SIDE, 2.2, fire)
         rim(ctx, draw, SCALE_SHINE, (0.4, -1.0), 1.2, fire * 0.5)  # the sun's thinner light along the tops
-        rim(ctx, draw, rgb("#a8502c"), (-1.0, -0.3), 1.0, fire * 0.45)  # the glow of the hazy sky behind, on the shadow side
+        rim(ctx, draw, rgb("#c4603a"), (-1.0, -0.3), 1.3, fire * 0.7)  # the glow of the hazy sky behind, on the shadow side
     if outline:
         draw(ctx)
         stroke(ctx, SCALE_DARK, outline)
@@ -344,9 +347,9 @@ def bar(ctx, p0, p1, w0, w1, colours=(SCALE_DARK, SCALE, SCALE_LIGHT), outline=0
 # The wings: shoulder, elbow, wrist, the finger tips along the trailing edge, and where the
 # membrane meets the flank. The left one is raised high, the right one spread low and wide.
 WINGS = {
-    -1: dict(shoulder=(118, 146), elbow=(80, 104), wrist=(56, 32), tips=[(8, 8), (0, 76), (6, 134), (32, 178)], root=(106, 184)),
-    1: dict(shoulder=(164, 146), elbow=(208, 126), wrist=(238, 100), tips=[(282, 70), (282, 132), (266, 170), (236, 190)],
-            root=(176, 184)),
+    -1: dict(shoulder=(114, 144), elbow=(80, 104), wrist=(56, 32), tips=[(8, 8), (-2, 70), (2, 118), (24, 152)], root=(100, 170)),
+    1: dict(shoulder=(168, 144), elbow=(210, 118), wrist=(240, 88), tips=[(284, 52), (284, 108), (272, 138), (244, 156)],
+            root=(184, 172)),
 }
 
 
@@ -381,7 +384,15 @@ def wing(ctx, rnd, side):
         size = max(math.dist(wrist, a), math.dist(a, b)) * 0.45
         inside(ctx, panel, lambda px=px, py=py, size=size: glow(ctx, px, py, size, rgb("#ff7434"), 0.35 if side == 1 else 0.14))
         if side == 1:
-            inside(ctx, panel, lambda: (glow(ctx, 250, 34, 90, rgb("#ff8a40"), 0.5), glow(ctx, *JET_TOP, 70, FIRE_ORANGE, 0.45)))
+            inside(ctx, panel, lambda: (glow(ctx, 250, 34, 90, rgb("#ff8a40"), 0.4), glow(ctx, *JET_TOP, 70, FIRE_ORANGE, 0.4)))
+        # The skin sags between the fingers in a fold: taut and lit along the bone in front,
+        # falling into shadow in the trough before the next one.
+        fa = ((wrist[0] + a[0]) / 2, (wrist[1] + a[1]) / 2)
+        fb = ((wrist[0] + b[0] + cx) / 3, (wrist[1] + b[1] + cy) / 3)
+        inside(ctx, panel, lambda fa=fa, fb=fb: (ctx.rectangle(-10, -10, WIDTH + 20, HEIGHT + 20),
+                                                  set_paint(ctx, linear(*fa, *fb, (0, (*SCALE_SHINE, 0.3)), (0.25, (*SCALE_SHINE, 0.06)),
+                                                                        (0.7, (0, 0, 0, 0.25)), (1, (0, 0, 0, 0.45)))),
+                                                  ctx.fill()))
         ctx.move_to(*a)
         ctx.curve_to(cx, cy, cx, cy, *b)
         stroke(ctx, (*SCALE_DARK, 0.85), 1.6)  # the thicker hem of the trailing edge
@@ -436,7 +447,7 @@ def ground(ctx, rnd):
 
 
 VENT = (258, 306)  # where the jet comes out of the ground
-JET_TOP = (228, 166)
+JET_TOP = (250, 164)
 
 
 def jet_frame():
@@ -464,7 +475,7 @@ def fire(ctx, rnd):
         for k in range(9):
             f = k / 8
             t = t0 + span * f
-            across = side * (3 + 22 * t ** 0.9) + wave * math.sin(f * math.pi * 1.5)
+            across = side * (3 + 17 * t ** 0.9) + wave * math.sin(f * math.pi * 1.5)
             w = width * math.sin(math.pi * min(1.0, 0.15 + f)) ** 0.7 * (1 - 0.6 * f)
             left.append(at(t, across - w))
             right.append(at(t, across + w))
@@ -510,22 +521,23 @@ def vent(ctx):
 
 
 def fire_smoke(ctx, rnd):
-    """Smoke rolling off the top of the jet in a widening plume that drifts left and thins into
-    the sky, grey and heavy, lit orange from beneath by the fire."""
-    for k in range(44):
-        t = k / 43
-        x = JET_TOP[0] + 6 * math.sin(t * 6) - 70 * t ** 2.2 + rnd.uniform(-10, 10) * (0.4 + t)
-        y = JET_TOP[1] + 10 - t * 170 + rnd.uniform(-6, 6)
-        r = 8 + t * 30 + rnd.uniform(-2, 3)
-        alpha = 0.8 * (1 - t) + 0.1
+    """Smoke rolling off the top of the jet: it climbs straight at first, then leans left and
+    spreads and thins into the sky. It passes in front of the wing, so it stays thin enough to
+    see the wing through, heavy and lit orange from beneath only near the flames."""
+    for k in range(70):
+        t = (k / 69) ** 1.2
+        x = JET_TOP[0] + 4 * math.sin(t * 7) - 56 * t ** 2 + rnd.uniform(-1, 1) * (5 + 16 * t)
+        y = JET_TOP[1] + 8 - t * 150 + rnd.uniform(-5, 5)
+        r = 6 + t * 18 + rnd.uniform(0, 5)
+        alpha = (0.45 * (1 - t) ** 1.2 + 0.06) * rnd.uniform(0.7, 1.0)
         ctx.arc(x, y, r, 0, 2 * math.pi)
-        set_paint(ctx, radial(x - r * 0.25, y - r * 0.35, r, (0, (*rgb("#9a8276"), alpha)), (0.55, (*FIRE_SMOKE, alpha * 0.8)),
+        set_paint(ctx, radial(x - r * 0.3, y - r * 0.4, r * 1.1, (0, (*rgb("#b8a294"), alpha)), (0.45, (*FIRE_SMOKE, alpha * 0.8)),
                               (1, (*FIRE_SMOKE, 0))))
         ctx.fill()
-        if t < 0.5:
-            glow(ctx, x + r * 0.2, y + r * 0.5, r * 0.8, rgb("#e0782e"), 0.45 * (1 - t / 0.5))
-    for _ in range(8):  # high up the plume spreads out into the smoke of the sky
-        glow(ctx, rnd.uniform(130, 230), rnd.uniform(6, 50), rnd.uniform(26, 44), rgb("#6e5a52"), rnd.uniform(0.15, 0.25))
+        if t < 0.35:
+            glow(ctx, x, y + r * 0.5, r * 0.9, rgb("#e0782e"), 0.35 * (1 - t / 0.35))
+    for _ in range(5):  # high up the plume spreads out into the smoke of the sky
+        glow(ctx, rnd.uniform(196, 236), rnd.uniform(20, 60), rnd.uniform(22, 34), rgb("#6e5a52"), rnd.uniform(0.08, 0.14))
 
 
 def outline_along(spine):
@@ -546,13 +558,15 @@ def outline_along(spine):
 
 
 def scales(ctx, x0, y0, width, height, size, side):
-    """Small scales in offset rows over a limb, each a dark lower edge and a lit upper one."""
+    """Small scales in offset rows over a limb, each a dark lower edge and a lit upper one; they
+    show where the light catches them, toward the lit side, and sink into the shadow on the other."""
     for row, y in enumerate(range(int(y0), int(y0 + height), size)):
         for x in range(int(x0) + (row % 2) * size // 2, int(x0 + width), size):
+            lit = max(0.0, min(1.0, (x - x0) / max(1, width))) ** 1.6
             ctx.arc(x, y, size * 0.55, 0.15 * math.pi, 0.85 * math.pi)
-            stroke(ctx, (*SCALE_DARK, 0.4), 0.6)
+            stroke(ctx, (*SCALE_DARK, 0.12 + 0.3 * lit), 0.6)
             ctx.arc(x, y - 0.6, size * 0.45, 1.2 * math.pi, 1.7 * math.pi)
-            stroke(ctx, (*SCALE_SHINE, 0.25 if side > 0 else 0.12), 0.45)
+            stroke(ctx, (*SCALE_SHINE, (0.4 if side > 0 else 0.2) * lit), 0.45)
 
 
 def mass_outline(a, b, bend, widths):
@@ -741,10 +755,10 @@ def tail(ctx):
 # a calf narrowing to the backward-pointing hock and a long lean foot down to the toes. The right
 # leg is set forward, so it stands lower and a little larger.
 LEGS = {
-    -1: dict(hip=(130, 202), knee=(92, 254), hock=(84, 279), ankle=(98, 292), size=0.95,
-             toes=(0.95, 1.45, 2.0, 2.65)),
-    1: dict(hip=(152, 202), knee=(194, 252), hock=(206, 280), ankle=(192, 298), size=1.08,
-            toes=(0.45, 1.0, 1.6, 2.2)),
+    -1: dict(hip=(118, 220), knee=(84, 254), hock=(76, 276), ankle=(80, 290), size=1.0,
+             toes=(1.45, 1.85, 2.25, 2.7)),
+    1: dict(hip=(164, 220), knee=(200, 252), hock=(208, 276), ankle=(202, 292), size=1.06,
+            toes=(0.45, 0.9, 1.3, 1.7)),
 }
 
 
@@ -759,16 +773,11 @@ def hind_leg(ctx, side):
     ctx.restore()
     set_paint(ctx, (0, 0, 0, 0.4))
     ctx.fill()
-    # The toes splay forward on the ground, each ending in a pale talon; the inner one shorter.
-    for k, a in enumerate(leg["toes"]):
-        base = (ankle[0] + math.cos(a) * 3, ankle[1] + math.sin(a) * 2)
-        length = (17 - abs(k - 1.5) * 3) * s
-        finger(ctx, base, a, length, 10 * s, -side * 0.6, 1 if math.cos(a) > 0 else -1, 10 * s)
     # The shank: calf, the hock pointing back and out, the long foot.
     knee, hock = leg["knee"], leg["hock"]
     out = 1 if side < 0 else -1  # the sign of "across" toward the outside of the leg
-    profile = [(0, 7, 7), (0.22, 11 if side > 0 else 9, 9 if side > 0 else 11), (0.46, 6, 6), (0.54, 6.5, 6.5),
-               (0.66, 5, 5), (0.9, 5.5, 5.5), (1, 7, 7)]
+    profile = [(0, 11, 11), (0.22, 15 if side > 0 else 12, 12 if side > 0 else 15), (0.46, 10, 10), (0.56, 10.5, 10.5),
+               (0.7, 9, 9), (0.9, 9.5, 9.5), (1, 10, 10)]
     hip = leg["hip"]
     above = (hip[0] + (knee[0] - hip[0]) * 0.8, hip[1] + (knee[1] - hip[1]) * 0.8)
     limb(ctx, [above, knee, hock, ankle], [(t, a * s, b * s) for t, a, b in profile],
@@ -776,8 +785,18 @@ def hind_leg(ctx, side):
          creases=[(0.4, -0.8, 0.8, 0.0)], texture=3)
     # The hock's spur.
     bone_spur(ctx, (hock[0] - out * 5, hock[1] - 2), (hock[0] - out * 13, hock[1] + 2), 4)
+    # A broad foot under the shank, and the toes coming forward off it toward the viewer, splayed
+    # with a gap between each so the weight reads as spread over the ground; the outer one shorter.
+    pad = [(ankle[0] + x * s, ankle[1] + y * s) for x, y in ((-14, 0), (-8, -6), (8, -6), (14, 0), (10, 7), (-10, 7))]
+    form(ctx, pad, mid=SCALE_MID, fire=0.6, cast=0.5)
+    toes = leg["toes"]
+    for k, a in enumerate(toes):
+        across = (k - (len(toes) - 1) / 2) * 7.5 * s * (-1 if side < 0 else 1)
+        base = (ankle[0] + across, ankle[1] + 3 * s)
+        length = (15 - (3 if k == (0 if side < 0 else len(toes) - 1) else 0)) * s
+        finger(ctx, base, a, length, 8.5 * s, -side * 0.5, 1 if math.cos(a) > 0 else -1, 9 * s)
     # The thigh, a great mass rounding off over the knee.
-    widths = [(0, 7, 7), (0.15, 15, 17), (0.42, 17, 21), (0.78, 12, 13), (0.93, 8, 8), (1, 4, 4)]
+    widths = [(0, 11, 11), (0.15, 18, 20), (0.42, 20, 24), (0.78, 15, 16), (0.93, 11, 11), (1, 6, 6)]
     if side > 0:
         widths = [(t, b, a) for t, a, b in widths]
     draw = muscle(ctx, hip, knee, -side * 4, [(t, a * s, b * s) for t, a, b in widths], shine=0.6 if side > 0 else 0.4, cast=0.6)
@@ -787,18 +806,18 @@ def hind_leg(ctx, side):
     return draw
 
 
-TORSO = [(118, 140), (102, 144), (94, 156), (94, 174), (99, 190), (108, 202), (117, 213), (118, 226), (128, 238), (140, 246),
-         (152, 238), (162, 226), (163, 213), (172, 202), (181, 190), (186, 174), (186, 156), (178, 144), (164, 140), (141, 148)]
+TORSO = [(116, 136), (98, 140), (88, 152), (85, 170), (89, 188), (99, 204), (109, 218), (115, 232), (141, 240), (167, 232),
+         (173, 218), (183, 204), (193, 188), (197, 170), (194, 152), (184, 140), (166, 136), (141, 144)]
 
 
 def body(ctx):
     """The torso, tall and lean: a deep ribcage under broad shoulders narrowing to the waist,
     then the hips."""
     draw = form(ctx, TORSO, mid=SCALE_MID, cast=0.6, merge=(141, 140, 20))
-    inside(ctx, draw, lambda: scales(ctx, 94, 140, 96, 110, 5, 1))
+    inside(ctx, draw, lambda: scales(ctx, 84, 136, 116, 110, 5, 1))
     # The ribcage is round: the light runs down its right side, and its left turns away into shadow.
     inside(ctx, draw, lambda: (ctx.rectangle(0, 0, WIDTH, HEIGHT),
-                               set_paint(ctx, linear(94, 0, 186, 0, (0, (0, 0, 0, 0.45)), (0.3, (0, 0, 0, 0.1)), (0.62, (*SCALE_LIGHT, 0)),
+                               set_paint(ctx, linear(85, 0, 197, 0, (0, (0, 0, 0, 0.45)), (0.3, (0, 0, 0, 0.1)), (0.62, (*SCALE_LIGHT, 0)),
                                                      (0.8, (*SCALE_LIGHT, 0.45)), (0.92, (*SCALE_LIGHT, 0.1)), (1, (0, 0, 0, 0.2)))),
                                ctx.fill()))
     # The chest's flat muscles fan from the breastbone out to the armpits; their lower edges.
@@ -843,17 +862,17 @@ def belly(ctx):
     """The band of plates down the front, from the throat over the keel of the chest to between
     the legs, where it goes on under the tail."""
     points = [(147, 96), (144, 120), (141, 146), (140, 172), (140, 196), (140, 220), (140, 244)]
-    profile = [(0, 5, 5), (0.25, 7, 7), (0.45, 11, 11), (0.62, 10, 10), (0.8, 8, 8), (1, 7, 7)]
+    profile = [(0, 5, 5), (0.25, 8, 8), (0.45, 14, 14), (0.62, 13, 13), (0.8, 10, 10), (1, 9, 9)]
     plated_band(ctx, points, profile, 13, chevron=0.6)
 
 
-# The forelimbs, shoulder, elbow and wrist. The left arm hangs, bent, its hand at mid-height;
-# the right one reaches out toward the viewer, claws spread.
+# The forelimbs, shoulder, elbow and wrist, both hands at mid-height. The left hand is lifted a
+# little, claws spread; the right arm hangs bent at the elbow, its hand held well off the fire.
 ARMS = {
-    -1: dict(points=[(114, 150), (84, 184), (86, 210)], hand=math.pi / 2 + 0.2, spread=0.3, size=1.0,
-             profile=[(0, 10, 10), (0.1, 13, 13.5), (0.3, 10, 11.5), (0.49, 6.2, 6.2), (0.6, 10, 9), (0.8, 6.2, 5.8), (1, 4.4, 4.4)]),
-    1: dict(points=[(168, 150), (204, 184), (220, 170)], hand=-0.45, spread=0.62, size=1.25,
-            profile=[(0, 10, 10), (0.1, 13.5, 13.5), (0.3, 12, 10.5), (0.51, 6.8, 6.8), (0.62, 10.5, 10), (0.82, 7, 6.5), (1, 5.4, 5.4)]),
+    -1: dict(points=[(106, 150), (70, 190), (60, 170)], hand=-1.95, spread=0.42, size=1.15,
+             profile=[(0, 13, 13), (0.1, 16, 16), (0.3, 14, 13), (0.49, 9, 9), (0.6, 12, 12), (0.82, 8.5, 8), (1, 6.5, 6.5)]),
+    1: dict(points=[(176, 150), (212, 174), (206, 200)], hand=1.9, spread=0.32, size=1.15,
+            profile=[(0, 13, 13), (0.1, 16, 16), (0.3, 14, 13), (0.49, 9, 9), (0.6, 12, 12), (0.82, 8.5, 8), (1, 6.5, 6.5)]),
 }
 
 
@@ -986,12 +1005,12 @@ def light_over_dragon(ctx):
     falls into shadow, its feet are in the dark of the ground, and the fire warms its lower
     right."""
     ctx.set_operator(cairo.OPERATOR_ATOP)
-    set_paint(ctx, linear(20, 0, 170, 0, (0, (0, 0, 0, 0.5)), (1, (0, 0, 0, 0))))
+    set_paint(ctx, linear(20, 0, 170, 0, (0, (0, 0, 0, 0.38)), (1, (0, 0, 0, 0))))
     ctx.paint()
     # Darker downward, so that the eye goes to the head.
-    set_paint(ctx, linear(0, 130, 0, 320, (0, (0, 0, 0, 0)), (0.6, (0, 0, 0, 0.22)), (1, (0, 0, 0, 0.4))))
+    set_paint(ctx, linear(0, 130, 0, 320, (0, (0, 0, 0, 0)), (0.6, (0, 0, 0, 0.18)), (1, (0, 0, 0, 0.25))))
     ctx.paint()
-    set_paint(ctx, radial(*FIRE_AT, 170, (0, (*FIRE_ORANGE, 0.45)), (0.5, (*FIRE_ORANGE, 0.15)), (1, (*FIRE_ORANGE, 0))))
+    set_paint(ctx, radial(*FIRE_AT, 150, (0, (*FIRE_ORANGE, 0.38)), (0.5, (*FIRE_ORANGE, 0.12)), (1, (*FIRE_ORANGE, 0))))
     ctx.paint()
     ctx.set_operator(cairo.OPERATOR_OVER)
 
@@ -1027,17 +1046,16 @@ def draw():
     ground(ctx, rnd)
     fire(ctx, rnd)
     vent(ctx)
-    fire_smoke(ctx, rnd)
     # The dragon is painted as one group, so the light of the scene can fall over it whole.
     ctx.push_group()
     for side in (-1, 1):
         wing(ctx, rnd, side)
     tail(ctx)
-    for side in (-1, 1):
-        hind_leg(ctx, side)
     neck(ctx)
     body(ctx)
     belly(ctx)
+    for side in (-1, 1):
+        hind_leg(ctx, side)
     for side in (-1, 1):
         foreleg(ctx, side)
     crown(ctx)
@@ -1045,6 +1063,8 @@ def draw():
     light_over_dragon(ctx)
     ctx.pop_group_to_source()
     ctx.paint()
+    fire_smoke(ctx, rnd)
     atmosphere(ctx)
     fire_light(ctx)
-    return finish(surface, WIDTH, HEIGHT)
+    # A little crisping after the reduction, so the edges hold at the picture's own size.
+    return finish(surface, WIDTH, HEIGHT).filter(ImageFilter.UnsharpMask(radius=1.0, percent=55, threshold=1))
