@@ -14,7 +14,7 @@ BONE = ramp("#6e4e3a", "#b08e68", "#e2cc9e", "#fbf3da")
 RED = ramp("#4a0a10", "#8e1818", "#c8361e", "#f47a46")
 GRIP = ramp("#4a2a1c", "#8a5432", "#bc8350", "#e8b878")
 WRAP = ramp("#2a0c0e", "#5a1e16", "#8c3c1e", "#c0702e")
-BOOT_STEEL = ramp("#0e1015", "#2a2f39", "#5b6375", "#eceef2")
+BOOT_STEEL = ramp("#121112", "#2c2a2c", "#625c5a", "#b8b2aa")
 LEATHER = ramp("#1c1418", "#3a2a28", "#5e4638", "#8c6c52")
 # Glows, four steps each too: light, not a surface; a part in a glow takes the glow's steps in
 # place of its material's.
@@ -260,42 +260,46 @@ def gauntlet():
     return drawn(GAUNTLET, {**shades("1234", STEEL), **shades("efgh", HOT)}, ground)
 
 
-# The right boot is the left one set back a row and a boot's length over, its toe tucked
-# behind the left heel so the two read as one pair.
+# The boots' leather, a warm near-black beside their steel so the two materials part by
+# value and neither turns purple where the red trim meets it in the JPEG's colour sampling.
+BOOT_LEATHER = ramp("#161010", "#2e201c", "#4a3428", "#6e5038")
+
+# The right boot is the left one set back two rows and one shaft over, so the two stand side
+# by side, the far one a little higher, its toe hidden behind the near ankle.
 BOOTS = [
     "........................",
     "........................",
-    "...............44.......",
-    ".....44........44443....",
-    ".....44443.....ccbba....",
-    ".....ccbba.....332221...",
-    ".....332221....3322211..",
-    ".....3322211...3222211..",
-    ".....3222211...3222211..",
-    ".....3222211....11111...",
-    "......11111.....33221...",
-    "......33221......3221...",
-    ".......3221......321....",
-    ".......321.......cccb...",
-    ".......cccb......bbba...",
-    ".......bbba.....32221...",
-    "......32221...44o32221..",
-    "....44o32221o433o22221..",
-    "..4433o22221o2222o2221..",
-    "..32222o2221.cbbbbbbba..",
-    "...cbbbbbbba.......bba..",
-    ".........bba............",
+    "..............4W44431...",
+    "..............ccbbbba...",
+    ".......4W444313W21ffe...",
+    ".......ccbbbba3421ffe...",
+    ".......3W21ffe3421fe....",
+    ".......3421ffe3421fe....",
+    ".......3421fe.3421fe....",
+    ".......3421fe.3321e.....",
+    ".......3421fe.3221e.....",
+    ".......3321e..2111e.....",
+    ".......3221e..hgfe......",
+    ".......2111e..ccbba.....",
+    ".......hgfe..32hgffe....",
+    ".......ccbba321gfffe....",
+    "......34hgffe1ffffe.....",
+    "....3W42gfffe1eeeee.....",
+    "...34422ffffebbbbbba....",
+    "...32211eeeee...bbba....",
+    "...ccbbbbbbba...........",
+    ".........bbba...........",
     "........................",
     "........................",
 ]
 
 
 def boots():
-    """A pair of tall slim boots standing upright side by side, both toes to the left and the
-    right one set a little back: dark plated shafts cut high at the knee, the calf swelling over
-    a narrow ankle, a strap round the ankle, a heel under an arch and a long toe cap; red trim
-    along the tops, the straps and the soles, white light on the rims of the tops and on the
-    toe caps. Lit from the top left, each shaft is lit down its front and turns into shadow at
-    the back."""
+    """A pair of tall slim boots standing upright side by side, toes to the left, the right one
+    set a little back: a steel plate down each shin, lit along its front edge with a streak of
+    light down the shaft, leather at the calf and the ankle turning into shadow at the back, a
+    steel toe cap; red trim under the white rims of the tops, round the ankles and along the
+    soles; white light on the rims and the toe caps."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#5aa898"), hexrgb("#12403a"), centre=(0.5, 0.45), reach=0.9)
-    return drawn(BOOTS, {**shades("1234", BOOT_STEEL), **shades("abcd", RED)}, ground)
+    legend = {**shades("1234", BOOT_STEEL), **shades("efgh", BOOT_LEATHER), **shades("abcd", RED)}
+    return drawn(BOOTS, legend, ground)
