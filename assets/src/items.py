@@ -14,7 +14,7 @@ BONE = ramp("#6e4e3a", "#b08e68", "#e2cc9e", "#fbf3da")
 RED = ramp("#4a0a10", "#8e1818", "#c8361e", "#f47a46")
 GRIP = ramp("#4a2a1c", "#8a5432", "#bc8350", "#e8b878")
 WRAP = ramp("#2a0c0e", "#5a1e16", "#8c3c1e", "#c0702e")
-BOOT_STEEL = ramp("#121112", "#2c2a2c", "#625c5a", "#b8b2aa")
+BOOT_STEEL = ramp("#141314", "#363334", "#6e6865", "#c4beb4")
 LEATHER = ramp("#1c1418", "#3a2a28", "#5e4638", "#8c6c52")
 # Glows, four steps each too: light, not a surface; a part in a glow takes the glow's steps in
 # place of its material's.
@@ -263,33 +263,33 @@ def gauntlet():
 
 # The boots' leather, a warm near-black beside their steel so the two materials part by
 # value and neither turns purple where the red trim meets it in the JPEG's colour sampling.
-BOOT_LEATHER = ramp("#161010", "#2e201c", "#4a3428", "#6e5038")
+BOOT_LEATHER = ramp("#1a1210", "#3a2921", "#5c4231", "#86644a")
 
 # The right boot is the left one set back two rows and one shaft over, so the two stand side
 # by side, the far one a little higher, its toe hidden behind the near ankle.
 BOOTS = [
     "........................",
     "........................",
-    "..............4W44431...",
-    "..............ccbbbba...",
-    ".......4W444313W21ffe...",
-    ".......ccbbbba3421ffe...",
+    ".............44W44431...",
+    ".............ccbbbbba...",
+    "......44W444313W21ffe...",
+    "......ccbbbbba3421ffe...",
     ".......3W21ffe3421fe....",
     ".......3421ffe3421fe....",
     ".......3421fe.3421fe....",
     ".......3421fe.3321e.....",
-    ".......3421fe.3221e.....",
-    ".......3321e..2111e.....",
-    ".......3221e..hgfe......",
-    ".......2111e..ccbba.....",
-    ".......hgfe..32hgffe....",
-    ".......ccbba321gfffe....",
+    ".......3421fe.3321e.....",
+    ".......3321e..3321e.....",
+    ".......3321e..3221e.....",
+    ".......3321e..cbbaa.....",
+    ".......3221e.21hgffe....",
+    ".......cbbaa211gfffe....",
     "......34hgffe1ffffe.....",
     "....3W42gfffe1eeeee.....",
-    "...34422ffffebbbbbba....",
-    "...32211eeeee...bbba....",
+    "...34422ffffeabbbbba....",
+    "...32211eeeee...abba....",
     "...ccbbbbbbba...........",
-    ".........bbba...........",
+    ".........abba...........",
     "........................",
     "........................",
 ]
@@ -298,9 +298,9 @@ BOOTS = [
 def boots():
     """A pair of tall slim boots standing upright side by side, toes to the left, the right one
     set a little back: a steel plate down each shin, lit along its front edge with a streak of
-    light down the shaft, leather at the calf and the ankle turning into shadow at the back, a
-    steel toe cap; red trim under the white rims of the tops, round the ankles and along the
-    soles; white light on the rims and the toe caps."""
+    light down the shaft, leather behind it and over the foot turning into shadow at the back,
+    a steel toe cap; red trim under the white rims of the flared tops, round the ankles and
+    along the soles; white light on the rims and the toe caps."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#5aa898"), hexrgb("#12403a"), centre=(0.5, 0.45), reach=0.9)
     legend = {**shades("1234", BOOT_STEEL), **shades("efgh", BOOT_LEATHER), **shades("abcd", RED)}
     return drawn(BOOTS, legend, ground)
