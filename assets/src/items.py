@@ -14,7 +14,7 @@ BONE = ramp("#6e4e3a", "#b08e68", "#e2cc9e", "#fbf3da")
 RED = ramp("#4a0a10", "#8e1818", "#c8361e", "#f47a46")
 GRIP = ramp("#4a2a1c", "#8a5432", "#bc8350", "#e8b878")
 WRAP = ramp("#2a0c0e", "#5a1e16", "#8c3c1e", "#c0702e")
-BOOT_STEEL = ramp("#0e1015", "#2a2f39", "#5b6375", "#eceef2")
+BOOT_STEEL = ramp("#141314", "#363334", "#6e6865", "#c4beb4")
 LEATHER = ramp("#1c1418", "#3a2a28", "#5e4638", "#8c6c52")
 # Glows, four steps each too: light, not a surface; a part in a glow takes the glow's steps in
 # place of its material's.
@@ -129,24 +129,24 @@ ARMOUR = [
     "......34422222333..3222222211..32222222222......",
     ".....3422222222222.3222222211.3222222222112.....",
     "....33222222222111.1111111111.22222222221112....",
-    "....3322222222211133333312222211122222221111....",
-    "....33222211111bbb333433122222bbb11111111111....",
-    "....221111bbbbb33o334224122221o33bbbbb111111....",
-    "....11cccc3333322o342224122211o2233333bbba11....",
-    "....cc44442222211o3W2224122211o11222223333aa....",
-    "...4442222111113o34222241222111o3111112222222...",
-    "...2221111333332o34222241222111o2333331111111...",
-    "...1114444222221o34222241222111o1222223333111...",
-    "..44442222111113342222241222111111111122222222..",
-    "..22221111.33333342222241222111111111.11111111..",
-    "..1111.....33333342222241222111111111.....1111..",
-    "...........23333342222241222111111111...........",
-    "............223334222223122211111111............",
-    "............223333422223122111111111............",
-    "............222333342223122111111111............",
-    ".............2222222332312111111111.............",
-    ".............2222111111312111111111.............",
-    ".............2221111111311111111111.............",
+    "....3322222222211133333412222211122222221111....",
+    "....33222211111bbb333434122222bbb11111111111....",
+    "....221111bbbbb33o334334122221o33bbbbb111111....",
+    "....11cccc3333322o343334122211o2233333bbba11....",
+    "....cc44442222211o3W3334122211o11222223333aa....",
+    "...4442222111113o34333341222111o3111112222222...",
+    "...2221111333332o34333341222111o2333331111111...",
+    "...1114444222221o34333341222111o1222223333111...",
+    "..44442222111113334333341222111111111122222222..",
+    "..22221111.33333333333341222111111111.11111111..",
+    "..1111.....33333333333341222111111111.....1111..",
+    "...........23333333333341222111111111...........",
+    "............223333333334122211111111............",
+    "............222333333334122111111111............",
+    "............222233333334122111111111............",
+    ".............2222223333312111111111.............",
+    ".............2222222233312111111111.............",
+    ".............2222221111311111111111.............",
     "..............22111111131111111111..............",
     "..............21111111zyyx1111111...............",
     ".............gggggggggyffwgggggggcb.............",
@@ -173,8 +173,9 @@ ARMOUR = [
 def armour():
     """The body armour of the light set, seen from the front and filling most of the frame, the
     one large item (96 x 96, 48 x 48 art pixels): a rounded cap over two lames on each shoulder,
-    trimmed in red along the cap's rim; a gorget; a breastplate curving out at the chest, a
-    streak of light round its upper left and a ridge down its middle; a belt with a bronze
+    trimmed in red along the cap's rim; a gorget; a breastplate parted by a ridge down its
+    middle, the left half lit with a streak of light round the chest's curve, the right half in
+    shadow and the lower part turning under toward the waist; a belt with a bronze
     buckle; and a skirt of five lames, a red rivet at the left end of each, reaching the bottom
     edge. Black and dark grey with pale highlights; a red cloth in three folds hangs from a knot
     at the belt's right end."""
@@ -261,42 +262,46 @@ def gauntlet():
     return drawn(GAUNTLET, {**shades("1234", STEEL), **shades("efgh", HOT)}, ground)
 
 
-# The right boot is the left one set back a row and a boot's length over, its toe tucked
-# behind the left heel so the two read as one pair.
+# The boots' leather, a warm near-black beside their steel so the two materials part by
+# value and neither turns purple where the red trim meets it in the JPEG's colour sampling.
+BOOT_LEATHER = ramp("#1a1210", "#3a2921", "#5c4231", "#86644a")
+
+# The right boot is the left one set back two rows and one shaft over, so the two stand side
+# by side, the far one a little higher, its toe hidden behind the near ankle.
 BOOTS = [
     "........................",
     "........................",
-    "...............44.......",
-    ".....44........44443....",
-    ".....44443.....ccbba....",
-    ".....ccbba.....332221...",
-    ".....332221....3322211..",
-    ".....3322211...3222211..",
-    ".....3222211...3222211..",
-    ".....3222211....11111...",
-    "......11111.....33221...",
-    "......33221......3221...",
-    ".......3221......321....",
-    ".......321.......cccb...",
-    ".......cccb......bbba...",
-    ".......bbba.....32221...",
-    "......32221...44o32221..",
-    "....44o32221o433o22221..",
-    "..4433o22221o2222o2221..",
-    "..32222o2221.cbbbbbbba..",
-    "...cbbbbbbba.......bba..",
-    ".........bba............",
+    ".............44W44431...",
+    ".............ccbbbbba...",
+    "......44W444313W21ffe...",
+    "......ccbbbbba3421ffe...",
+    ".......3W21ffe3421fe....",
+    ".......3421ffe3421fe....",
+    ".......3421fe.3421fe....",
+    ".......3421fe.3321e.....",
+    ".......3421fe.3321e.....",
+    ".......3321e..3321e.....",
+    ".......3321e..3221e.....",
+    ".......3321e..cbbaa.....",
+    ".......3221e.21hgffe....",
+    ".......cbbaa211gfffe....",
+    "......34hgffe1ffffe.....",
+    "....3W42gfffe1eeeee.....",
+    "...34422ffffeabbbbba....",
+    "...32211eeeee...abba....",
+    "...ccbbbbbbba...........",
+    ".........abba...........",
     "........................",
     "........................",
 ]
 
 
 def boots():
-    """A pair of tall slim boots standing upright side by side, both toes to the left and the
-    right one set a little back: dark plated shafts cut high at the knee, the calf swelling over
-    a narrow ankle, a strap round the ankle, a heel under an arch and a long toe cap; red trim
-    along the tops, the straps and the soles, white light on the rims of the tops and on the
-    toe caps. Lit from the top left, each shaft is lit down its front and turns into shadow at
-    the back."""
+    """A pair of tall slim boots standing upright side by side, toes to the left, the right one
+    set a little back: a steel plate down each shin, lit along its front edge with a streak of
+    light down the shaft, leather behind it and over the foot turning into shadow at the back,
+    a steel toe cap; red trim under the white rims of the flared tops, round the ankles and
+    along the soles; white light on the rims and the toe caps."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#5aa898"), hexrgb("#12403a"), centre=(0.5, 0.45), reach=0.9)
-    return drawn(BOOTS, {**shades("1234", BOOT_STEEL), **shades("abcd", RED)}, ground)
+    legend = {**shades("1234", BOOT_STEEL), **shades("efgh", BOOT_LEATHER), **shades("abcd", RED)}
+    return drawn(BOOTS, legend, ground)
