@@ -113,8 +113,8 @@ def bow():
             c = mix(c, colour, strength * (1 - smoothstep(d / radius)))
         return c
 
-    legend = {**shades("1234", BONE), **shades("ijkl", BONE_IN_GLOW), **shades("abcd", RED), **shades("wxyz", WRAP),
-              **shades("efgh", AMBER), **shades("stuv", STEEL), "n": hexrgb("#f6e6c4")}
+    legend = {**shades("1234", BONE), **shades("ijkl", BONE_IN_GLOW), **shades("abcd", RED), **shades("efgh", AMBER),
+              "n": hexrgb("#f6e6c4")}
     return drawn(BOW, legend, ground, hairline="n")
 
 
