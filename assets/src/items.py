@@ -70,25 +70,25 @@ BONE_IN_GLOW = ramp("#824a2d", "#c38851", "#ebc884", "#fcf3d0")
 BOW = [
     "........................",
     "........................",
-    ".........43cc...........",
-    ".......4c22b.n..........",
-    "......42b.....n.........",
-    ".....kj........n........",
-    ".....kj.....43..n.......",
-    "....cccb...43c...n......",
-    ".....yxw...ccb.43.n.....",
-    ".....zyx..cbb.4cb..n....",
-    "...v.ghf..bba.cba...n...",
-    "..utjhWfo33333333333cb..",
-    "...s.ffe..bba.bba...n...",
-    ".....yyx..cba.3ba..n....",
-    ".....xxw...cba.33.n.....",
-    "....bbba...33b...n......",
-    ".....kj.....32..n.......",
-    ".....ki........n........",
-    "......23c.....n.........",
-    ".......2b33c.n..........",
-    ".........22bb...........",
+    "...........cb...........",
+    "......4433ccn.......4...",
+    ".....43221...n.....43...",
+    "....4321......n...43c3..",
+    "....4321.......n.43cb...",
+    "...lkji........43cbb....",
+    "...dcba.......43cbbbc3..",
+    "...lkji......43cbbbba...",
+    "..keWhei....43cbbbba....",
+    "..kghgfj333333333333cb..",
+    "..jeffei....21abbbba....",
+    "...jiii......21abbbba...",
+    "...cbba.......21abbbb2..",
+    "...jiii........21abb....",
+    "....3221.......n.21ab...",
+    "....3221......n...21a2..",
+    ".....32211...n.....21...",
+    "......2211bbn.......2...",
+    "...........ba...........",
     "........................",
     "........................",
     "........................",
@@ -96,11 +96,11 @@ BOW = [
 
 
 def bow():
-    """The bow that takes the sword's place, drawn at full pull: bone-white limbs banded in red
-    arcing down the left side to red-capped tips, a wrapped grip with an amber stone glowing
-    left of the centre, the string one clean V from the two tips back to the arrow's nock at
-    the right, the arrow's fletching two jagged red vanes tipped white on each side filling the
-    right half, and the arrow's steel head past the grip."""
+    """The bow that takes the sword's place, drawn at full pull: solid bone-white limbs arcing
+    down the left side, a red inlay on each just off the grip and red tips flicked outward, a
+    round grip set with an amber stone glowing left of the centre, the string two clean lines of
+    light from the tips that pass behind the fletching, and the arrow's fletching two big red
+    vanes edged white with sawtoothed white-tipped backs filling the right half."""
     base = radial_ground(ITEM, ITEM, hexrgb("#3c0a0d"), hexrgb("#160305"), centre=(0.4, 0.5), reach=0.8)
 
     stone = (13.0, 23.0)  # the centre of the stone, art pixel (6, 11), in pixels
@@ -113,8 +113,8 @@ def bow():
             c = mix(c, colour, strength * (1 - smoothstep(d / radius)))
         return c
 
-    legend = {**shades("1234", BONE), **shades("ijkl", BONE_IN_GLOW), **shades("abcd", RED), **shades("wxyz", WRAP),
-              **shades("efgh", AMBER), **shades("stuv", STEEL), "n": hexrgb("#f6e6c4")}
+    legend = {**shades("1234", BONE), **shades("ijkl", BONE_IN_GLOW), **shades("abcd", RED), **shades("efgh", AMBER),
+              "n": hexrgb("#f6e6c4")}
     return drawn(BOW, legend, ground, hairline="n")
 
 
