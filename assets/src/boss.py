@@ -756,9 +756,9 @@ def tail(ctx):
 # so the weight reads as carried. The right leg is set forward, so it stands lower and a little
 # larger.
 LEGS = {
-    -1: dict(hip=(124, 190), knee=(108, 250), hock=(106, 276), ankle=(108, 292), size=1.0,
+    -1: dict(hip=(124, 198), knee=(108, 252), hock=(106, 276), ankle=(108, 292), size=1.0,
              toes=(1.3, 1.65, 2.0, 2.4)),
-    1: dict(hip=(158, 190), knee=(176, 252), hock=(178, 278), ankle=(175, 295), size=1.06,
+    1: dict(hip=(158, 198), knee=(176, 254), hock=(178, 278), ankle=(175, 295), size=1.06,
             toes=(0.75, 1.1, 1.45, 1.8)),
 }
 
@@ -777,8 +777,8 @@ def hind_leg(ctx, side):
     # The shank: calf, the hock pointing back and out, the long foot.
     knee, hock = leg["knee"], leg["hock"]
     out = 1 if side < 0 else -1  # the sign of "across" toward the outside of the leg
-    profile = [(0, 8, 8), (0.12, 11, 11), (0.3, 15 if side > 0 else 11.5, 11.5 if side > 0 else 15), (0.6, 9.5, 9.5), (0.82, 8.5, 8.5),
-               (0.93, 10, 10), (1, 11, 11)]
+    profile = [(0, 6, 6), (0.18, 8.5, 8.5), (0.4, 15 if side > 0 else 10.5, 10.5 if side > 0 else 15), (0.66, 9.5, 9.5), (0.84, 8, 8),
+               (0.94, 10, 10), (1, 11, 11)]
     hip = leg["hip"]
     above = (hip[0] + (knee[0] - hip[0]) * 0.8, hip[1] + (knee[1] - hip[1]) * 0.8)
     limb(ctx, [above, knee, hock, ankle], [(t, a * s, b * s) for t, a, b in profile],
@@ -795,13 +795,13 @@ def hind_leg(ctx, side):
         length = (15 - (3 if k == (0 if side < 0 else len(toes) - 1) else 0)) * s
         finger(ctx, base, a, length, 8.5 * s, -side * 0.5, 1 if math.cos(a) > 0 else -1, 9 * s)
     # The thigh, long and heavy, narrowing to the knee, which comes toward the viewer.
-    widths = [(0, 5, 7), (0.14, 12, 17), (0.36, 15, 20), (0.64, 13, 15), (0.84, 12, 12), (0.94, 10, 10), (1, 6, 6)]
+    widths = [(0, 6, 9), (0.12, 13, 19), (0.32, 15, 21), (0.6, 12, 14), (0.8, 10, 10.5), (0.92, 9.5, 9.5), (1, 6, 6)]
     if side > 0:
         widths = [(t, b, a) for t, a, b in widths]
     draw = muscle(ctx, hip, knee, side * 2, [(t, a * s, b * s) for t, a, b in widths], shine=0.6 if side > 0 else 0.4, cast=0.6,
                   merge=(hip[0] - side * 6, hip[1] + 4, 14))
     inside(ctx, draw, lambda: scales(ctx, min(hip[0], knee[0]) - 24, hip[1] - 20, 60, 60, 4, side))
-    swell(ctx, draw, knee[0] + 2, knee[1] - 6, 8, 6, 0, SCALE_SHINE, 0.45 if side > 0 else 0.25)  # the kneecap
+    swell(ctx, draw, knee[0] + 3, knee[1] - 5, 7, 5, 0, SCALE_SHINE, 0.6 if side > 0 else 0.35)  # the kneecap
     crease(ctx, [(knee[0] + side * 4, knee[1] - 12), (knee[0] - side * 6, knee[1] - 3), (knee[0] - side * 14, knee[1] - 6)], 0.5, 1.0)
     bone_spur(ctx, (knee[0] + side * 8, knee[1] - 2), (knee[0] + side * 20, knee[1] - 10), 5)
     return draw
@@ -828,18 +828,18 @@ def body(ctx):
     # Ribs slanting down toward the keel, and the hollow of the waist under them.
     for side in (-1, 1):
         for k in range(4):
-            y = 180 + k * 8
-            x0 = 140 + side * (40 - k * 4)
+            y = 172 + k * 7
+            x0 = 140 + side * (42 - k * 5)
             crease(ctx, [(x0, y), (x0 - side * 8, y + 4), (x0 - side * 15, y + 9)], 0.45, 1.0)
             inside(ctx, draw, lambda x0=x0, y=y, side=side: (
                 smooth_path(ctx, [(x0, y - 2), (x0 - side * 8, y + 2), (x0 - side * 15, y + 7)], closed=False),
                 stroke(ctx, (*SCALE_SHINE, 0.35 if side > 0 else 0.12), 0.8)))
         # The lower edge of the ribcage, arching up from the keel, the belly tucked in under it.
-        crease(ctx, [(141, 200), (140 + side * 14, 196), (140 + side * 28, 190), (140 + side * 40, 180)], 0.6, 1.4)
+        crease(ctx, [(141, 194), (140 + side * 14, 190), (140 + side * 28, 183), (140 + side * 40, 172)], 0.6, 1.4)
         inside(ctx, draw, lambda side=side: (
-            smooth_path(ctx, [(141, 202), (140 + side * 14, 198), (140 + side * 28, 192)], closed=False),
+            smooth_path(ctx, [(141, 196), (140 + side * 14, 192), (140 + side * 28, 185)], closed=False),
             stroke(ctx, (*SCALE_DARK, 0.35), 3.0)))
-    inside(ctx, draw, lambda: (ctx.rectangle(0, 200, WIDTH, 60), set_paint(ctx, linear(0, 200, 0, 246, (0, (0, 0, 0, 0)), (1, (0, 0, 0, 0.4)))),
+    inside(ctx, draw, lambda: (ctx.rectangle(0, 192, WIDTH, 60), set_paint(ctx, linear(0, 192, 0, 232, (0, (0, 0, 0, 0)), (1, (0, 0, 0, 0.4)))),
                                ctx.fill()))
     return draw
 
