@@ -777,8 +777,8 @@ def hind_leg(ctx, side):
     # The shank: calf, the hock pointing back and out, the long foot.
     knee, hock = leg["knee"], leg["hock"]
     out = 1 if side < 0 else -1  # the sign of "across" toward the outside of the leg
-    profile = [(0, 6, 6), (0.18, 8.5, 8.5), (0.4, 15 if side > 0 else 10.5, 10.5 if side > 0 else 15), (0.66, 9.5, 9.5), (0.84, 8, 8),
-               (0.94, 10, 10), (1, 11, 11)]
+    profile = [(0, 6, 6), (0.18, 9, 9), (0.4, 17 if side > 0 else 11, 11 if side > 0 else 17), (0.66, 10.5, 10.5), (0.84, 8.5, 8.5),
+               (0.94, 10.5, 10.5), (1, 11.5, 11.5)]
     hip = leg["hip"]
     above = (hip[0] + (knee[0] - hip[0]) * 0.8, hip[1] + (knee[1] - hip[1]) * 0.8)
     limb(ctx, [above, knee, hock, ankle], [(t, a * s, b * s) for t, a, b in profile],
@@ -795,11 +795,11 @@ def hind_leg(ctx, side):
         length = (15 - (3 if k == (0 if side < 0 else len(toes) - 1) else 0)) * s
         finger(ctx, base, a, length, 8.5 * s, -side * 0.5, 1 if math.cos(a) > 0 else -1, 9 * s)
     # The thigh, long and heavy, narrowing to the knee, which comes toward the viewer.
-    widths = [(0, 6, 9), (0.12, 13, 19), (0.32, 15, 21), (0.6, 12, 14), (0.8, 10, 10.5), (0.92, 9.5, 9.5), (1, 6, 6)]
+    widths = [(0, 6, 10), (0.12, 13, 21), (0.32, 15, 23.5), (0.6, 12.5, 16.5), (0.8, 10.5, 11.5), (0.92, 10, 10), (1, 6, 6)]
     if side > 0:
         widths = [(t, b, a) for t, a, b in widths]
     draw = muscle(ctx, hip, knee, side * 2, [(t, a * s, b * s) for t, a, b in widths], shine=0.6 if side > 0 else 0.4, cast=0.6,
-                  merge=(hip[0] - side * 6, hip[1] + 4, 14))
+                  merge=(hip[0] + side * 2, hip[1] - 2, 17))
     inside(ctx, draw, lambda: scales(ctx, min(hip[0], knee[0]) - 24, hip[1] - 20, 60, 60, 4, side))
     swell(ctx, draw, knee[0] + 3, knee[1] - 5, 7, 5, 0, SCALE_SHINE, 0.6 if side > 0 else 0.35)  # the kneecap
     crease(ctx, [(knee[0] + side * 4, knee[1] - 12), (knee[0] - side * 6, knee[1] - 3), (knee[0] - side * 14, knee[1] - 6)], 0.5, 1.0)
