@@ -9,7 +9,8 @@ Light comes from the sun at the top right, behind the dragon, and from the fire 
 right, so every form is dark on its left and lit on its right, with a hot rim where it faces
 the fire. The pose is not a mirror image: the left wing is raised high and the right one spread
 low, the left hand is raised and open while the right one hangs, clear of the fire, the head is
-turned toward the fire and the right foot is set forward. The belly plates run on from between
+turned toward the fire and the right foot is set forward. It stands tall on long hind legs,
+the feet under the hips and the knees to the front, so the weight reads as carried. The belly plates run on from between
 the legs under the tail, which curls away along the ground, so the dark band down the middle
 reads as the body's underside and not as a third leg.
 All scattered detail (smoke, cracks, flames, embers) comes from one seeded generator, so every
