@@ -9,7 +9,8 @@ Light comes from the sun at the top right, behind the dragon, and from the fire 
 right, so every form is dark on its left and lit on its right, with a hot rim where it faces
 the fire. The pose is not a mirror image: the left wing is raised high and the right one spread
 low, the left hand is raised and open while the right one hangs, clear of the fire, the head is
-turned toward the fire and the right foot is set forward. The belly plates run on from between
+turned toward the fire and the right foot is set forward. It stands tall on long hind legs,
+the feet under the hips and the knees to the front, so the weight reads as carried. The belly plates run on from between
 the legs under the tail, which curls away along the ground, so the dark band down the middle
 reads as the body's underside and not as a third leg.
 All scattered detail (smoke, cracks, flames, embers) comes from one seeded generator, so every
@@ -586,11 +587,11 @@ def mass_outline(a, b, bend, widths):
     return left + right[::-1]
 
 
-def muscle(ctx, a, b, bend, widths, shine=0.5, fire=0.8, cast=0.0):
+def muscle(ctx, a, b, bend, widths, shine=0.5, fire=0.8, cast=0.0, merge=None):
     """A muscle mass or a bone under skin: a curved, tapering shape, shaded across toward the
     light, with its light gathered on the bulge and its core shadow along the far side."""
     points = mass_outline(a, b, bend, widths)
-    draw = form(ctx, points, mid=SCALE_MID, fire=fire, cast=cast)
+    draw = form(ctx, points, mid=SCALE_MID, fire=fire, cast=cast, merge=merge)
     peak = max(widths, key=lambda w: w[1] + w[2])
     t = peak[0]
     mx, my = (a[0] + b[0]) / 2, (a[1] + b[1]) / 2
@@ -751,14 +752,15 @@ def tail(ctx):
     return draw
 
 
-# The hind legs, hip, knee, hock and ankle: a great thigh swelling out from the hip to the knee,
-# a calf narrowing to the backward-pointing hock and a long lean foot down to the toes. The right
-# leg is set forward, so it stands lower and a little larger.
+# The hind legs, hip, knee, hock and ankle: long and planted under the body, the thigh coming
+# down and forward to a knee that faces the viewer, a thick calf, and the foot set under the hip
+# so the weight reads as carried. The right leg is set forward, so it stands lower and a little
+# larger.
 LEGS = {
-    -1: dict(hip=(118, 220), knee=(84, 254), hock=(76, 276), ankle=(80, 290), size=1.0,
-             toes=(1.45, 1.85, 2.25, 2.7)),
-    1: dict(hip=(164, 220), knee=(200, 252), hock=(208, 276), ankle=(202, 292), size=1.06,
-            toes=(0.45, 0.9, 1.3, 1.7)),
+    -1: dict(hip=(124, 198), knee=(108, 252), hock=(106, 276), ankle=(108, 292), size=1.0,
+             toes=(1.3, 1.65, 2.0, 2.4)),
+    1: dict(hip=(158, 198), knee=(176, 254), hock=(178, 278), ankle=(175, 295), size=1.06,
+            toes=(0.75, 1.1, 1.45, 1.8)),
 }
 
 
@@ -776,15 +778,13 @@ def hind_leg(ctx, side):
     # The shank: calf, the hock pointing back and out, the long foot.
     knee, hock = leg["knee"], leg["hock"]
     out = 1 if side < 0 else -1  # the sign of "across" toward the outside of the leg
-    profile = [(0, 11, 11), (0.22, 15 if side > 0 else 12, 12 if side > 0 else 15), (0.46, 10, 10), (0.56, 10.5, 10.5),
-               (0.7, 9, 9), (0.9, 9.5, 9.5), (1, 10, 10)]
+    profile = [(0, 6, 6), (0.18, 9, 9), (0.4, 17 if side > 0 else 11, 11 if side > 0 else 17), (0.66, 10.5, 10.5), (0.84, 8.5, 8.5),
+               (0.94, 10.5, 10.5), (1, 11.5, 11.5)]
     hip = leg["hip"]
     above = (hip[0] + (knee[0] - hip[0]) * 0.8, hip[1] + (knee[1] - hip[1]) * 0.8)
     limb(ctx, [above, knee, hock, ankle], [(t, a * s, b * s) for t, a, b in profile],
          masses=[(0.18, 0.4, 9, 0.5, 0.5), (0.2, -0.6, 9, 0.35, -0.45), (0.75, 0.3, 9, 0.4, 0.4)],
-         creases=[(0.4, -0.8, 0.8, 0.0)], texture=3)
-    # The hock's spur.
-    bone_spur(ctx, (hock[0] - out * 5, hock[1] - 2), (hock[0] - out * 13, hock[1] + 2), 4)
+         creases=[], texture=3)
     # A broad foot under the shank, and the toes coming forward off it toward the viewer, splayed
     # with a gap between each so the weight reads as spread over the ground; the outer one shorter.
     pad = [(ankle[0] + x * s, ankle[1] + y * s) for x, y in ((-14, 0), (-8, -6), (8, -6), (14, 0), (10, 7), (-10, 7))]
@@ -795,19 +795,21 @@ def hind_leg(ctx, side):
         base = (ankle[0] + across, ankle[1] + 3 * s)
         length = (15 - (3 if k == (0 if side < 0 else len(toes) - 1) else 0)) * s
         finger(ctx, base, a, length, 8.5 * s, -side * 0.5, 1 if math.cos(a) > 0 else -1, 9 * s)
-    # The thigh, a great mass rounding off over the knee.
-    widths = [(0, 11, 11), (0.15, 18, 20), (0.42, 20, 24), (0.78, 15, 16), (0.93, 11, 11), (1, 6, 6)]
+    # The thigh, long and heavy, narrowing to the knee, which comes toward the viewer.
+    widths = [(0, 6, 10), (0.12, 13, 21), (0.32, 15, 23.5), (0.6, 12.5, 16.5), (0.8, 10.5, 11.5), (0.92, 10, 10), (1, 6, 6)]
     if side > 0:
         widths = [(t, b, a) for t, a, b in widths]
-    draw = muscle(ctx, hip, knee, -side * 4, [(t, a * s, b * s) for t, a, b in widths], shine=0.6 if side > 0 else 0.4, cast=0.6)
+    draw = muscle(ctx, hip, knee, side * 2, [(t, a * s, b * s) for t, a, b in widths], shine=0.6 if side > 0 else 0.4, cast=0.6,
+                  merge=(hip[0] + side * 2, hip[1] - 2, 17))
     inside(ctx, draw, lambda: scales(ctx, min(hip[0], knee[0]) - 24, hip[1] - 20, 60, 60, 4, side))
+    swell(ctx, draw, knee[0] + 3, knee[1] - 5, 7, 5, 0, SCALE_SHINE, 0.6 if side > 0 else 0.35)  # the kneecap
     crease(ctx, [(knee[0] + side * 4, knee[1] - 12), (knee[0] - side * 6, knee[1] - 3), (knee[0] - side * 14, knee[1] - 6)], 0.5, 1.0)
     bone_spur(ctx, (knee[0] + side * 8, knee[1] - 2), (knee[0] + side * 20, knee[1] - 10), 5)
     return draw
 
 
-TORSO = [(116, 136), (98, 140), (88, 152), (85, 170), (89, 188), (99, 204), (109, 218), (115, 232), (141, 240), (167, 232),
-         (173, 218), (183, 204), (193, 188), (197, 170), (194, 152), (184, 140), (166, 136), (141, 144)]
+TORSO = [(118, 132), (100, 136), (90, 148), (88, 164), (93, 180), (103, 193), (110, 204), (112, 216), (124, 226), (141, 230),
+         (158, 226), (170, 216), (172, 204), (179, 193), (189, 180), (194, 164), (192, 148), (182, 136), (164, 132), (141, 140)]
 
 
 def body(ctx):
@@ -827,18 +829,18 @@ def body(ctx):
     # Ribs slanting down toward the keel, and the hollow of the waist under them.
     for side in (-1, 1):
         for k in range(4):
-            y = 180 + k * 8
-            x0 = 140 + side * (40 - k * 4)
+            y = 172 + k * 7
+            x0 = 140 + side * (42 - k * 5)
             crease(ctx, [(x0, y), (x0 - side * 8, y + 4), (x0 - side * 15, y + 9)], 0.45, 1.0)
             inside(ctx, draw, lambda x0=x0, y=y, side=side: (
                 smooth_path(ctx, [(x0, y - 2), (x0 - side * 8, y + 2), (x0 - side * 15, y + 7)], closed=False),
                 stroke(ctx, (*SCALE_SHINE, 0.35 if side > 0 else 0.12), 0.8)))
         # The lower edge of the ribcage, arching up from the keel, the belly tucked in under it.
-        crease(ctx, [(141, 200), (140 + side * 14, 196), (140 + side * 28, 190), (140 + side * 40, 180)], 0.6, 1.4)
+        crease(ctx, [(141, 194), (140 + side * 14, 190), (140 + side * 28, 183), (140 + side * 40, 172)], 0.6, 1.4)
         inside(ctx, draw, lambda side=side: (
-            smooth_path(ctx, [(141, 202), (140 + side * 14, 198), (140 + side * 28, 192)], closed=False),
+            smooth_path(ctx, [(141, 196), (140 + side * 14, 192), (140 + side * 28, 185)], closed=False),
             stroke(ctx, (*SCALE_DARK, 0.35), 3.0)))
-    inside(ctx, draw, lambda: (ctx.rectangle(0, 200, WIDTH, 60), set_paint(ctx, linear(0, 200, 0, 246, (0, (0, 0, 0, 0)), (1, (0, 0, 0, 0.4)))),
+    inside(ctx, draw, lambda: (ctx.rectangle(0, 192, WIDTH, 60), set_paint(ctx, linear(0, 192, 0, 232, (0, (0, 0, 0, 0)), (1, (0, 0, 0, 0.4)))),
                                ctx.fill()))
     return draw
 
