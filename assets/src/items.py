@@ -60,7 +60,7 @@ def sword():
     top-right one, two bevels parted by the ridge, its point a swallowtail of two tines about a
     notch, a crescent guard curving across it, a wrapped grip and a round pommel."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#6a1a14"), hexrgb("#220608"), centre=(1.0, 0.0), reach=1.05)
-    return drawn(SWORD, {**shades("1234", STEEL), **shades("abcd", GRIP)}, ground)
+    return drawn(SWORD, {**shades("1234", STEEL), **shades("abcd", GRIP)}, ground, pixel=2)
 
 
 # Bone in the amber stone's light, for the limbs next to the grip.
@@ -114,7 +114,7 @@ def bow():
 
     legend = {**shades("1234", BONE), **shades("ijkl", BONE_IN_GLOW), **shades("abcd", RED), **shades("efgh", AMBER),
               "n": hexrgb("#f6e6c4")}
-    return drawn(BOW, legend, ground, hairline="n")
+    return drawn(BOW, legend, ground, hairline="n", pixel=2)
 
 
 ARMOUR = [
@@ -180,7 +180,7 @@ def armour():
     at the belt's right end."""
     ground = radial_ground(96, 96, hexrgb("#4c8a3c"), hexrgb("#0d2410"), centre=(1.0, 0.0), reach=1.25)
     legend = {**shades("1234", BLACK_STEEL), **shades("abcd", RED), **shades("efgh", LEATHER), **shades("wxyz", BRONZE)}
-    return drawn(ARMOUR, legend, ground, edges="b")
+    return drawn(ARMOUR, legend, ground, edges="b", pixel=2)
 
 
 HELMET = [
@@ -216,7 +216,7 @@ def helmet():
     band with its rivets, the visor jutting forward under a closed eye slit, and behind the
     dark face opening a neck guard of two lames hanging down and flaring to the right."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#3a8272"), hexrgb("#0a2422"), centre=(0.42, 0.38), reach=0.85)
-    return drawn(HELMET, {**shades("abcd", BRONZE), **shades("ij", INSIDE[:2])}, ground)
+    return drawn(HELMET, {**shades("abcd", BRONZE), **shades("ij", INSIDE[:2])}, ground, pixel=2)
 
 
 GAUNTLET = [
@@ -258,7 +258,7 @@ def gauntlet():
         d = math.hypot(x + 0.5 - 36, y + 0.5 - 11)
         return mix(base(x, y), hexrgb("#ff7a2a"), 0.45 * (1 - smoothstep(d / 16)))
 
-    return drawn(GAUNTLET, {**shades("1234", STEEL), **shades("efgh", HOT)}, ground)
+    return drawn(GAUNTLET, {**shades("1234", STEEL), **shades("efgh", HOT)}, ground, pixel=2)
 
 
 # The boots' leather, a warm near-black beside their steel so the two materials part by
@@ -303,4 +303,4 @@ def boots():
     along the soles; white light on the rims and the toe caps."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#5aa898"), hexrgb("#12403a"), centre=(0.5, 0.45), reach=0.9)
     legend = {**shades("1234", BOOT_STEEL), **shades("efgh", BOOT_LEATHER), **shades("abcd", RED)}
-    return drawn(BOOTS, legend, ground)
+    return drawn(BOOTS, legend, ground, pixel=2)

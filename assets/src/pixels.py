@@ -2,10 +2,9 @@
 
 The set's rules; every item follows them, and a new one must too:
 
-- Grid: every item is drawn by hand on art pixels of 2 x 2 pixels, 24 x 24 of them for a
-  48 x 48 picture and 48 x 48 for the armour's 96 x 96, so all six share one pixel size, and
-  each art pixel is one colour sample of the JPEG coding (2 x 2), so no colour bleeds across
-  an edge. The sprites are text (drawn), one character an art pixel.
+- Grid: every item is drawn by hand as text on 48 x 48 art pixels, one character an art
+  pixel (drawn): one pixel of a 48 x 48 picture, 2 x 2 of the armour's 96 x 96, so all six
+  carry the same detail and the same outline weight against their frames.
 - Frame: at least one art pixel of ground between the outline and the frame, unless the
   description has the object reach an edge (the armour's plated skirt reaches the bottom).
 - Light: one light, from the top left: a surface lit along the edges that face up or left,
@@ -64,9 +63,9 @@ def radial_ground(width, height, near, far, centre, reach):
     return f
 
 
-def drawn(rows, legend, ground, hairline="", edges=""):
-    """A sprite drawn by hand, one character an art pixel of 2 x 2 pixels: "." is ground, every
-    other character a colour of `legend`. The outline is not drawn but laid round the object
+def drawn(rows, legend, ground, hairline="", edges="", pixel=1):
+    """A sprite drawn by hand, one character an art pixel of `pixel` x `pixel` pixels: "." is
+    ground, every other character a colour of `legend`. The outline is not drawn but laid round the object
     on the four-neighbour ring, except round the `hairline` characters; `edges` names the sides
     of the frame ("b" for the bottom) that the object may run off, which every other side keeps
     a pixel of ground away from its outline."""
@@ -78,11 +77,11 @@ def drawn(rows, legend, ground, hairline="", edges=""):
     for x, y in ring | cells:
         off = {"l": x < 1, "r": x > size - 2, "t": y < 1, "b": y > size - 2}
         assert not any(v and side not in edges for side, v in off.items()), f"no room round ({x}, {y})"
-    image = Image.new("RGB", (2 * size, 2 * size))
+    image = Image.new("RGB", (pixel * size, pixel * size))
     px = image.load()
-    for y in range(2 * size):
-        for x in range(2 * size):
-            cell = (x // 2, y // 2)
+    for y in range(pixel * size):
+        for x in range(pixel * size):
+            cell = (x // pixel, y // pixel)
             if cell in ring:
                 px[x, y] = OUTLINE
             elif cell in cells:
