@@ -183,40 +183,70 @@ def armour():
     return drawn(ARMOUR, legend, ground, edges="b", pixel=2)
 
 
+# Browner and less yellow than BRONZE, so the helmet reads as aged bronze, not gold.
+HELMET_BRONZE = ramp("#3a1a16", "#7a4126", "#b8743c", "#eebd7e")
+
 HELMET = [
-    "........................",
-    "........................",
-    "........................",
-    "..........bccb..........",
-    "........bccddccb........",
-    ".......bcddddcccb.......",
-    "......bcdddWcccbba......",
-    ".....bccddcccbbbbaa.....",
-    ".....bcddcccbbbbbbaa....",
-    "....bcccccccbbbbbbaa....",
-    "....bbccccbbbbbbbbbaa...",
-    "...bbbbbbbbbbbbbbbbaa...",
-    "...aiiiiiiiacdccdccba...",
-    "..cddddddddWoccccccbba..",
-    "...bccccccbbaobbbbbbba..",
-    "....abbbbbbaiioaaaaaaa..",
-    ".....aaaaaaiiiocccccba..",
-    "..........iiiiobbbbbba..",
-    "...........iiiobbbbbba..",
-    "..............aaaaaaaa..",
-    "........................",
-    "........................",
-    "........................",
-    "........................",
+    "................................................",
+    "................................................",
+    "................................................",
+    ".......................ccccb....................",
+    "....................ccddddcbbbb.................",
+    "..................ccddddddcbbbbba...............",
+    ".................ccdddWWddcbbbbbaa..............",
+    "................ccddddddddcbbbbbaaa.............",
+    "...............cccddddddddcbbbbbbaaa............",
+    "..............ccccdddddddccbbbbbbaaab...........",
+    "..............cccccdddddcccbbbbbbbaaab..........",
+    ".............cccccccdddcccccbbbbbbaaab..........",
+    ".............cccccccccccccccbbbbbbbaaab.........",
+    "............cccccccccccccccbbbbbbbbaaab.........",
+    "............ccccccccccccccbbbbbbbbbbaaab........",
+    "............ccccccccccccbbbbbbbbbbbbaaab........",
+    "...........cccccccccccbbbbbbbbbbbbbbbaaab.......",
+    "...........bcccccccccbbbbbbbbbbbbbbbbaaab.......",
+    "...........bbcccccccbbbbbbbbbbbbbbbbbaaab.......",
+    "...........bbbcccccbbbbbbbbbbbbbbbbbbbaaab......",
+    "...........aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa......",
+    ".........cddddddddddddddddddcccccccccccccbb.....",
+    ".........cbbbbdcbbbbdcbbbbdcbbbbdcbbbbdcbba.....",
+    ".........cbbbbcabbbbcabbbbcabbbbcabbbbcabba.....",
+    ".........baaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa.....",
+    "......cccciiiiiiiiiiiiiiiiiibbbboaaaaaaaaa......",
+    "....ccccciiiiiiiiiiiiiiiiiicbbbboccccccbbba.....",
+    "...ccddddddddddddddddddddddcccbbocccccbbbaa.....",
+    "...cccccccccccccccccccccccccccdcocccbbbbbaa.....",
+    "...bccccccccccccccccccccccccdcabobbbbbbbbaaa....",
+    "....dddddddddddddddddddddddcccabobbbbbbbbaaa....",
+    ".....bbbbbbbobbobbobbobbobbbbbbboaaaaaaaaaaa....",
+    ".......abbbbobbobbobbobbobbbbbbboooooooooooo....",
+    ".........aaaaaaaaaaaaaaaaaaaaaaaoddddddddcbb....",
+    "............aaaaaaaaaaaaaaaaaaaaocccccccccbba...",
+    "...............aaaaaaaaaaaaaaaaoocccccccbbbba...",
+    "...............iiiiiiiiiiiiicbbbbcccccccbbbbba..",
+    "...............iiiiiiiiiiiijcbbbbbbbbbbbbbbbba..",
+    "...............ciiijjjjjjjkkcbbbbbbbbbbbbbbbaa..",
+    "................cjjjkkkkkkkkcbbbbbbbbbbbbbbbaa..",
+    ".................cbbkkkkkkkkcbbbbbbbbbbbbbbaaa..",
+    "...................abbbbbbbbbbbbbbbbbbbbbbbaaa..",
+    ".....................aaaaaaaaaaaaaaaaaaaaabaaa..",
+    "......................................aaaaaaaa..",
+    "................................................",
+    "................................................",
+    "................................................",
+    "................................................",
 ]
 
 
 def helmet():
-    """A bronze helmet in side view, facing left: a tall round dome lit from above over a brow
-    band with its rivets, the visor jutting forward under a closed eye slit, and behind the
-    dark face opening a neck guard of two lames hanging down and flaring to the right."""
+    """A bronze helmet in side view, facing left: a tall round dome lit from the top left over
+    a riveted brow band; under the eye slit the visor plate juts far to the left, pierced by a
+    row of breathing holes; under it the dark hollow of the helmet shows, and behind it the
+    neck guard hangs in two broad lames flaring to the right."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#3a8272"), hexrgb("#0a2422"), centre=(0.42, 0.38), reach=0.85)
-    return drawn(HELMET, {**shades("abcd", BRONZE), **shades("ij", INSIDE[:2])}, ground, pixel=2)
+    # the inside takes INSIDE's lighter three steps: the darkest would merge with the outline
+    legend = {**shades("abcd", HELMET_BRONZE), **dict(zip("ijk", INSIDE[1:]))}
+    return drawn(HELMET, legend, ground, pixel=1)
 
 
 GAUNTLET = [
