@@ -1,6 +1,6 @@
 """The boss picture: a huge dark-red dragon rearing upright toward the viewer, 280 x 320.
 
-Painted back to front: smoky sky with bands of cloud, the sun, far peaks and the rock slope,
+Painted back to front: smoky sky with billowing clouds, the sun, far peaks and the rock slope,
 the ground with its fissure, the jet of fire and the lips of rock round its vent; then the
 dragon as one group (wings, tail, neck, body, the band of belly plates, hind legs, arms, crown
 and head) and the scene's light over it, the smoke off the jet, the haze, and last the fire's
@@ -95,25 +95,28 @@ def far_range(ctx, rnd):
         ctx.fill()
 
 
-def cloud_bands(ctx, rnd):
-    """Long bands of cloud across the sky, larger and darker high up, thinner and lit low down."""
-    for k in range(9):
-        y = 14 + k * 22 + rnd.uniform(-5, 5)
-        depth = k / 8
-        cx = rnd.uniform(0, WIDTH)
-        rx, ry = rnd.uniform(90, 150) * (1.2 - depth * 0.5), rnd.uniform(6, 11) * (1.3 - depth * 0.6)
-        ctx.save()
-        ctx.translate(cx, y)
-        ctx.scale(rx, ry)
-        ctx.arc(0, 0, 1, 0, 2 * math.pi)
-        ctx.restore()
-        dark = tuple(a + (b - a) * depth for a, b in zip(SMOKE_DARK, SMOKE_WARM))
-        set_paint(ctx, radial(cx, y, rx, (0, (*dark, 0.55)), (1, (*dark, 0))))
-        ctx.fill()
-        # The lower edge of each band catches the glow from below.
-        ctx.move_to(cx - rx * 0.7, y + ry * 0.6)
-        ctx.curve_to(cx - rx * 0.2, y + ry * 1.1, cx + rx * 0.3, y + ry * 1.1, cx + rx * 0.7, y + ry * 0.5)
-        stroke(ctx, (*rgb("#b0603a"), 0.05 + depth * 0.08), 3.5)
+def clouds(ctx, rnd):
+    """Heavy clouds of smoke, each a row of soft billows: dark on top, their undersides lit warm
+    by the fire and the lava below, most strongly on the right, where the fire is."""
+    for k in range(11):
+        cy = 12 + k * 19 + rnd.uniform(-6, 6)
+        cx = rnd.uniform(-20, WIDTH + 20)
+        span = rnd.uniform(60, 130) * (1.15 - k * 0.04)
+        depth = k / 10
+        heat = min(1.0, 0.25 + depth * 0.6 + max(0.0, cx - 140) / 300)
+        lit = tuple(a + (b - a) * heat for a, b in zip(rgb("#7a3a24"), rgb("#d27a40")))
+        dark = tuple(a + (b - a) * depth * 0.6 for a, b in zip(rgb("#1e0e0a"), SMOKE_WARM))
+        billows = []
+        for _ in range(rnd.randint(6, 10)):
+            f = rnd.uniform(-1, 1)
+            r = (1 - abs(f) * 0.55) * rnd.uniform(0.14, 0.22) * span
+            billows.append((cx + f * span * 0.5, cy - r * 0.3 + rnd.uniform(-2, 2), r))
+        for x, y, r in billows:  # the lit undersides first, then the billows' shadowed bodies over them
+            glow(ctx, x + r * 0.15, y + r * 0.5, r * 1.05, lit, 0.3 + 0.25 * heat)
+        for x, y, r in billows:
+            glow(ctx, x - r * 0.1, y - r * 0.25, r * 1.05, dark, 0.7 - depth * 0.2)
+        for x, y, r in billows[:3]:  # a few crowns of billows catch the sun
+            glow(ctx, x + r * 0.3, y - r * 0.6, r * 0.5, rgb("#8a4a30"), 0.12 * (1 - depth))
 
 
 def sun(ctx):
@@ -128,32 +131,95 @@ def sun(ctx):
 
 
 def rock_slope(ctx, rnd):
-    """A dark crag rising behind the dragon's head, its sunward faces catching a little light."""
-    ridge = [(-4, 262), (30, 200), (58, 150), (82, 118), (96, 88), (114, 56), (126, 34), (138, 14), (146, 8), (156, 20), (166, 36), (178, 58), (192, 84), (206, 108), (226, 146), (250, 196), (284, 250)]
-    polygon(ctx, [*ridge, (284, HEIGHT), (-4, HEIGHT)])
-    set_paint(ctx, linear(0, 8, 0, HEIGHT, (0, ROCK), (0.6, ROCK_DARK), (1, rgb("#0c0504"))))
+    """The crag rising behind the dragon's head: buttresses of rock split by gullies, each with
+    a face turned to the sun at the top right and one turned away, cracks across them, the
+    ridges edged with sunlight, the foot of the slope lost in the smoky haze."""
+    key = [(-6, 250), (18, 214), (34, 196), (52, 160), (66, 146), (84, 112), (98, 100), (112, 62), (124, 48), (136, 18),
+           (146, 6), (154, 14), (162, 30), (176, 42), (188, 70), (204, 86), (216, 116), (232, 130), (248, 168), (266, 186), (286, 226)]
+    ridge = []
+    for a, b in zip(key, key[1:]):
+        ridge.append(a)
+        m = ((a[0] + b[0]) / 2 + rnd.uniform(-2, 2), (a[1] + b[1]) / 2 + rnd.uniform(-3, 2))
+        ridge.append(m)
+    ridge.append(key[-1])
+    polygon(ctx, [*ridge, (286, HEIGHT), (-6, HEIGHT)])
+    set_paint(ctx, linear(0, 6, 0, HEIGHT, (0, ROCK), (0.6, ROCK_DARK), (1, rgb("#0c0504"))))
     ctx.fill()
-    # Facets: slanted slabs down the right-hand, sunward face, each a little lighter at its top.
-    for k in range(9):
-        top = ridge[8 + k % 7]
-        depth = rnd.uniform(20, 46)
-        slab = [top, (top[0] + rnd.uniform(6, 16), top[1] + depth * 0.4), (top[0] + rnd.uniform(-4, 6), top[1] + depth)]
-        polygon(ctx, slab)
-        set_paint(ctx, linear(*top, slab[2][0], slab[2][1], (0, (*ROCK_LIT, 0.7)), (1, (*ROCK, 0))))
-        ctx.fill()
-    ctx.move_to(*ridge[0])
-    for p in ridge[1:]:
-        ctx.line_to(*p)
-    stroke(ctx, (*ROCK_LIT, 0.8), 1.2)
-    for _ in range(22):
-        x = rnd.uniform(96, 196)
-        y = rnd.uniform(30, 130)
-        ctx.move_to(x, y)
-        ctx.line_to(x + rnd.uniform(-8, 8), y + rnd.uniform(6, 16))
-        ctx.line_to(x + rnd.uniform(-10, 10), y + rnd.uniform(16, 26))
-        stroke(ctx, (*ROCK_DARK, 0.7), 0.8)
+    peak = key.index((146, 6))
+    # Buttresses: from points along the ridge a spur runs down and out, kinked where it breaks;
+    # between two spurs the face is folded down its middle, one half turned to the sun at the top
+    # right and lit, the other in shade.
+    spurs = []
+    for i in (0, 2, 5, 7, 9, 10, 12, 14, 16, 18, 20):
+        x, y = key[i]
+        side = (i > peak) - (i < peak)
+        drop = HEIGHT - y
+        lean = side * rnd.uniform(0.35, 0.55) if side else -0.08
+        pts = [(x, y)]
+        for s in (0.22, 0.5, 1.0):
+            pts.append((x + lean * drop * s + rnd.uniform(-6, 6), y + drop * s))
+        spurs.append(pts)
+    for a, b in zip(spurs, spurs[1:]):
+        right_face = a[0][0] >= 146
+        mid = [((p[0] * 0.45 + q[0] * 0.55) + rnd.uniform(-4, 4), (p[1] + q[1]) / 2 + 6) for p, q in zip(a, b)]
+        mid[0] = (mid[0][0], mid[0][1] + 4)
+        for sunward, (l, r) in ((False, (a, mid)), (True, (mid, b))):
+            if not right_face:  # on the left flank the halves swap: the sun reaches the faces turned right
+                sunward = not sunward
+            polygon(ctx, [*l, *r[::-1]])
+            top = min(l[0][1], r[0][1])
+            if sunward:
+                colour, strength = (rgb("#8e5034"), 0.9) if right_face else (rgb("#4a281c"), 0.7)
+            else:
+                colour, strength = (rgb("#080302"), 0.6)
+            strength *= rnd.uniform(0.8, 1.0)
+            set_paint(ctx, linear(0, top, 0, top + 170, (0, (*colour, strength)), (0.5, (*colour, strength * 0.5)), (1, (*colour, 0.1))))
+            ctx.fill()
+        ctx.move_to(*mid[0])
+        for p in mid[1:]:
+            ctx.line_to(*p)
+        stroke(ctx, (*rgb("#c07048"), 0.5) if right_face else (*ROCK_LIT, 0.3), 0.8)  # the fold's edge catches the light
+    # The cracks between the faces, each a dark line with light catching its upper lip.
+    for pts in spurs:
+        ctx.move_to(*pts[0])
+        for p in pts[1:]:
+            ctx.line_to(*p)
+        stroke(ctx, (*ROCK_DARK, 0.9), 1.3)
+    for _ in range(70):  # ledges and fractures across the faces
+        x, y = rnd.uniform(20, 262), rnd.uniform(20, 250)
+        if not ridge_below(key, x, y, 6):
+            continue
+        pts = [(x, y)]
+        for _ in range(3):
+            x, y = x + rnd.uniform(3, 7) * rnd.choice((-1, 1)), y + rnd.uniform(1, 5)
+            pts.append((x, y))
+        ctx.move_to(*pts[0])
+        for p in pts[1:]:
+            ctx.line_to(*p)
+        stroke(ctx, (*ROCK_DARK, 0.75), 0.8)
+        ctx.move_to(pts[0][0], pts[0][1] - 0.9)
+        for p in pts[1:]:
+            ctx.line_to(p[0], p[1] - 0.9)
+        stroke(ctx, (*ROCK_LIT, 0.4 if x > 146 else 0.2), 0.5)
+    # The ridge: a hard sunlit edge down the right, a faint one on the left.
+    for part, colour, width in ((ridge[: 2 * peak + 1], (*rgb("#a0583a"), 0.55), 1.0), (ridge[2 * peak:], (*rgb("#ffa060"), 0.85), 1.4)):
+        ctx.move_to(*part[0])
+        for p in part[1:]:
+            ctx.line_to(*p)
+        stroke(ctx, colour, width)
+    glow(ctx, 222, 110, 70, rgb("#ff9a58"), 0.12)  # the sun's glare along the right-hand ridge
+    # Lower down the rock thins into the smoke, lit from below by the fire.
+    polygon(ctx, [*ridge, (286, HEIGHT), (-6, HEIGHT)])
+    set_paint(ctx, linear(0, 120, 0, 300, (0, (*SMOKE_WARM, 0)), (0.7, (*SMOKE_WARM, 0.12)), (1, (*rgb("#a04a24"), 0.22))))
+    ctx.fill()
 
 
+def ridge_below(key, x, y, margin):
+    """Whether (x, y) lies on the rock, at least margin below its ridge."""
+    for (x0, y0), (x1, y1) in zip(key, key[1:]):
+        if x0 <= x <= x1:
+            return y > y0 + (y1 - y0) * (x - x0) / (x1 - x0) + margin
+    return False
 
 
 # Where the light on the dragon comes from: mostly the right, the fire's side.
@@ -1041,7 +1107,7 @@ def draw():
     rnd = random.Random(SEED)
     surface, ctx = canvas(WIDTH, HEIGHT)
     sky(ctx, rnd)
-    cloud_bands(ctx, rnd)
+    clouds(ctx, rnd)
     sun(ctx)
     far_range(ctx, rnd)
     rock_slope(ctx, rnd)
