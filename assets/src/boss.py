@@ -225,7 +225,7 @@ def ridge_below(key, x, y, margin):
 # Where the light on the dragon comes from: mostly the right, the fire's side.
 KEY = (1.0, -0.15)
 FIRE_SIDE = (0.75, 0.65)
-FIRE_AT = (252, 290)
+FIRE_AT = (248, 270)
 
 
 def unit(v):
@@ -414,8 +414,8 @@ def bar(ctx, p0, p1, w0, w1, colours=(SCALE_DARK, SCALE, SCALE_LIGHT), outline=0
 # The wings: shoulder, elbow, wrist, the finger tips along the trailing edge, and where the
 # membrane meets the flank. The left one is raised high, the right one spread low and wide.
 WINGS = {
-    -1: dict(shoulder=(114, 144), elbow=(80, 104), wrist=(56, 32), tips=[(8, 8), (-2, 70), (2, 118), (24, 152)], root=(100, 170)),
-    1: dict(shoulder=(168, 144), elbow=(210, 118), wrist=(240, 88), tips=[(284, 52), (284, 108), (272, 138), (244, 156)],
+    -1: dict(shoulder=(114, 144), elbow=(80, 104), wrist=(56, 32), tips=[(10, 6), (5, 66), (8, 116), (28, 150)], root=(100, 170)),
+    1: dict(shoulder=(168, 144), elbow=(206, 112), wrist=(236, 80), tips=[(274, 54), (276, 108), (266, 142), (242, 160)],
             root=(184, 172)),
 }
 
@@ -492,29 +492,42 @@ def ground(ctx, rnd):
     for p in edge[1:]:
         ctx.line_to(*p)
     stroke(ctx, (*ROCK_LIT, 0.7), 1.0)
-    glow(ctx, *VENT, 90, FIRE_ORANGE, 0.5)  # the ground lit around the vent
-    # The fissure the fire comes up through, running off along the ground from the vent.
-    for crack, width in (([(258, 312), (246, 315), (238, 314), (226, 318), (214, 317), (204, 321)], 2.2),
-                         ([(258, 312), (266, 309), (274, 310), (286, 305)], 2.0)):
-        ctx.move_to(*crack[0])
-        for q in crack[1:]:
-            ctx.line_to(*q)
-        stroke(ctx, (*FIRE_ORANGE, 0.6), width + 2.5)
-        ctx.move_to(*crack[0])
-        for q in crack[1:]:
-            ctx.line_to(*q)
-        stroke(ctx, FIRE_YELLOW, width * 0.6)
-    for _ in range(30):  # cracks in the rock, those near the vent glowing
+    glow(ctx, *VENT, 100, FIRE_ORANGE, 0.55)  # the ground lit around the vent
+    glow(ctx, 200, 304, 70, rgb("#ff8a30"), 0.2)  # and lit as far as the dragon's feet
+    # The fissure the fire comes up through, splitting the rock down to the bottom edge and off
+    # to the right: a crust of dark rock over lava that shows bright in the cracks.
+    for crack in FISSURE:
+        for width, colour, alpha in ((9, FIRE_RED, 0.35), (4.5, FIRE_ORANGE, 0.85), (1.8, FIRE_YELLOW, 1.0), (0.7, FIRE_CORE, 0.9)):
+            ctx.move_to(*crack[0])
+            for q in crack[1:]:
+                ctx.line_to(*q)
+            stroke(ctx, (*colour, alpha), width * (0.7 if crack[0] != VENT else 1))
+    for _ in range(40):  # cracks in the rock, those near the vent glowing
         x = rnd.uniform(150, 284)
         y = rnd.uniform(300, 320)
-        heat = max(0.0, 1 - math.dist((x, y), VENT) / 60)
+        heat = max(0.0, 1 - math.dist((x, y), VENT) / 50)
         ctx.move_to(x, y)
         ctx.line_to(x + rnd.uniform(-10, 10), y + rnd.uniform(-3, 3))
         stroke(ctx, (*FIRE_YELLOW, heat * 0.8) if heat > 0.2 else (*ROCK_DARK, 0.6), 0.8)
+    for _ in range(9):  # loose stones, their tops lit by the fire
+        x, y = rnd.uniform(186, 284), rnd.uniform(302, 318)
+        if math.dist((x, y), VENT) < 16:
+            continue
+        r = rnd.uniform(2.5, 5)
+        ctx.save()
+        ctx.translate(x, y)
+        ctx.scale(1, 0.6)
+        ctx.arc(0, 0, r, 0, 2 * math.pi)
+        ctx.restore()
+        heat = max(0.2, 1 - math.dist((x, y), VENT) / 80)
+        fill_and_outline(ctx, linear(0, y - r * 0.6, 0, y + r * 0.6, (0, tuple(c * heat + d * (1 - heat) for c, d in zip(rgb("#e08040"), ROCK))),
+                                     (0.5, ROCK), (1, ROCK_DARK)), ROCK_DARK, 0.6)
 
 
-VENT = (258, 306)  # where the jet comes out of the ground
-JET_TOP = (250, 164)
+VENT = (252, 298)  # where the jet comes out of the ground
+JET_TOP = (242, 150)
+FISSURE = ([VENT, (244, 304), (236, 308), (230, 314), (222, 317), (214, 322)], [VENT, (262, 304), (270, 306), (278, 302), (286, 304)],
+           [(236, 308), (240, 314), (238, 322)])
 
 
 def jet_frame():
@@ -532,17 +545,17 @@ def fire(ctx, rnd):
     glow(ctx, *at(0.45, 0), 120, FIRE_ORANGE, 0.4)
     glow(ctx, *at(0.15, 0), 45, FIRE_YELLOW, 0.45)
     ctx.set_operator(cairo.OPERATOR_ADD)
-    for _ in range(60):
+    for _ in range(75):
         t0 = rnd.uniform(0.0, 0.6)
         span = rnd.uniform(0.3, 0.7)
         side = rnd.uniform(-1, 1)
-        width = rnd.uniform(3, 7) * (0.6 + t0)
+        width = rnd.uniform(4, 8) * (0.6 + t0)
         wave = rnd.uniform(-1, 1) * 6
         left, right = [], []
         for k in range(9):
             f = k / 8
             t = t0 + span * f
-            across = side * (3 + 17 * t ** 0.9) + wave * math.sin(f * math.pi * 1.5)
+            across = side * (4 + 22 * t ** 0.9) + wave * math.sin(f * math.pi * 1.5)
             w = width * math.sin(math.pi * min(1.0, 0.15 + f)) ** 0.7 * (1 - 0.6 * f)
             left.append(at(t, across - w))
             right.append(at(t, across + w))
@@ -554,7 +567,7 @@ def fire(ctx, rnd):
         ctx.fill()
     ctx.set_operator(cairo.OPERATOR_OVER)
     # The white-hot core, narrow where the jet leaves the vent.
-    core = [at(0, -4), at(0.15, -5.5), at(0.35, -3.5), at(0.5, 0), at(0.33, 4), at(0.15, 5.5), at(0, 4)]
+    core = [at(0, -5), at(0.15, -7), at(0.4, -5), at(0.62, 0), at(0.4, 5), at(0.15, 7), at(0, 5)]
     smooth_path(ctx, core)
     set_paint(ctx, linear(*at(0, 0), *at(0.5, 0), (0, rgb("#fff6c8")), (0.35, (*FIRE_YELLOW, 0.85)), (1, (*FIRE_ORANGE, 0))))
     ctx.fill()
@@ -567,24 +580,24 @@ def fire(ctx, rnd):
 def vent(ctx):
     """The broken lips of rock round the vent, drawn over the root of the jet so that it comes
     out of the ground: dark slabs whose tops and inner faces the fire lights."""
-    for body, top, face in (([(222, 322), (226, 309), (236, 300), (248, 299), (254, 306), (255, 322)],
-                             [(226, 309), (236, 300), (248, 299), (244, 305), (232, 307)],
-                             [(248, 299), (254, 306), (255, 322), (250, 322), (249, 310), (244, 305)]),
-                            ([(261, 322), (261, 308), (267, 299), (278, 294), (286, 294), (286, 322)],
-                             [(267, 299), (278, 294), (286, 294), (286, 299), (272, 302)],
-                             [(261, 308), (267, 299), (272, 302), (266, 312), (266, 322), (261, 322)])):
+    for body, top, face in (([(224, 308), (228, 299), (233, 295), (238, 289), (244, 287), (248, 290), (250, 297), (247, 303), (248, 308)],
+                             [(228, 299), (233, 295), (238, 289), (244, 287), (248, 290), (243, 294), (236, 297)],
+                             [(248, 290), (250, 297), (247, 303), (248, 308), (244, 306), (243, 294)]),
+                            ([(255, 308), (254, 302), (255, 296), (259, 288), (266, 286), (270, 283), (277, 288), (282, 296), (283, 308)],
+                             [(259, 288), (266, 286), (270, 283), (277, 288), (271, 291), (262, 292)],
+                             [(255, 296), (259, 288), (262, 292), (260, 302), (258, 308), (255, 308)])):
         polygon(ctx, body)
-        set_paint(ctx, linear(0, 296, 0, 322, (0, ROCK), (1, ROCK_DARK)))
+        set_paint(ctx, linear(VENT[0], 0, body[0][0], 0, (0, rgb("#4a2414")), (1, ROCK_DARK)))
         ctx.fill()
         polygon(ctx, top)
-        set_paint(ctx, linear(*VENT, *top[0], (0, rgb("#c0622a")), (1, rgb("#5a2e1a"))))
+        set_paint(ctx, linear(*VENT, *top[0], (0, rgb("#ffa050")), (0.4, rgb("#c0622a")), (1, rgb("#5a2e1a"))))
         ctx.fill()
         polygon(ctx, face)
         set_paint(ctx, linear(VENT[0], 0, face[0][0], 0, (0, rgb("#ffb040")), (1, rgb("#a04418"))))
         ctx.fill()
         polygon(ctx, body)
         stroke(ctx, (*ROCK_DARK, 0.9), 0.8)
-    glow(ctx, VENT[0], VENT[1] + 8, 10, FIRE_CORE, 0.9)
+    glow(ctx, VENT[0], VENT[1] + 2, 9, FIRE_CORE, 0.95)
 
 
 def fire_smoke(ctx, rnd):
@@ -593,8 +606,8 @@ def fire_smoke(ctx, rnd):
     see the wing through, heavy and lit orange from beneath only near the flames."""
     for k in range(70):
         t = (k / 69) ** 1.2
-        x = JET_TOP[0] + 4 * math.sin(t * 7) - 56 * t ** 2 + rnd.uniform(-1, 1) * (5 + 16 * t)
-        y = JET_TOP[1] + 8 - t * 150 + rnd.uniform(-5, 5)
+        x = JET_TOP[0] + 4 * math.sin(t * 7) - 40 * t - 60 * t ** 2 + rnd.uniform(-1, 1) * (5 + 16 * t)
+        y = JET_TOP[1] + 8 - t * 140 + rnd.uniform(-5, 5)
         r = 6 + t * 18 + rnd.uniform(0, 5)
         alpha = (0.45 * (1 - t) ** 1.2 + 0.06) * rnd.uniform(0.7, 1.0)
         ctx.arc(x, y, r, 0, 2 * math.pi)
@@ -604,7 +617,7 @@ def fire_smoke(ctx, rnd):
         if t < 0.35:
             glow(ctx, x, y + r * 0.5, r * 0.9, rgb("#e0782e"), 0.35 * (1 - t / 0.35))
     for _ in range(5):  # high up the plume spreads out into the smoke of the sky
-        glow(ctx, rnd.uniform(196, 236), rnd.uniform(20, 60), rnd.uniform(22, 34), rgb("#6e5a52"), rnd.uniform(0.08, 0.14))
+        glow(ctx, rnd.uniform(150, 200), rnd.uniform(14, 50), rnd.uniform(22, 34), rgb("#6e5a52"), rnd.uniform(0.08, 0.14))
 
 
 def outline_along(spine):
@@ -1083,6 +1096,25 @@ def light_over_dragon(ctx):
     ctx.set_operator(cairo.OPERATOR_OVER)
 
 
+def fire_rim(ctx, dragon):
+    """The fire's light along the dragon's outline where it faces the jet: the silhouette minus
+    itself moved back from the fire, hot and strong close to it and fading with distance."""
+    for width, alpha in ((7.0, 0.3), (3.0, 0.45), (1.5, 0.9)):
+        ctx.push_group()
+        set_paint(ctx, radial(*FIRE_AT, 190, (0, (*rgb("#ffd080"), alpha)), (0.35, (*RIM, alpha * 0.8)), (0.7, (*RIM, alpha * 0.25)),
+                              (1, (*RIM, 0))))
+        ctx.mask(dragon)
+        ctx.set_operator(cairo.OPERATOR_DEST_OUT)
+        ctx.save()
+        ux, uy = unit((FIRE_AT[0] - 150, FIRE_AT[1] - 200))
+        ctx.translate(-ux * width, -uy * width)
+        ctx.set_source(dragon)
+        ctx.paint()
+        ctx.restore()
+        ctx.pop_group_to_source()
+        ctx.paint()
+
+
 def fire_light(ctx):
     """The fire's glow over everything near it, and its warm light on the right of the scene."""
     glow(ctx, *FIRE_AT, 150, FIRE_ORANGE, 0.16)
@@ -1090,6 +1122,11 @@ def fire_light(ctx):
     # Painted after the haze, so the mouth of the vent burns through it.
     ctx.set_operator(cairo.OPERATOR_ADD)
     glow(ctx, VENT[0], VENT[1] + 4, 30, FIRE_ORANGE, 0.35)
+    for crack in FISSURE:
+        ctx.move_to(*crack[0])
+        for q in crack[1:]:
+            ctx.line_to(*q)
+        stroke(ctx, (*FIRE_ORANGE, 0.35), 3.0)
     ctx.set_operator(cairo.OPERATOR_OVER)
 
 
@@ -1129,8 +1166,10 @@ def draw():
     crown(ctx)
     head(ctx)
     light_over_dragon(ctx)
-    ctx.pop_group_to_source()
+    dragon = ctx.pop_group()
+    ctx.set_source(dragon)
     ctx.paint()
+    fire_rim(ctx, dragon)
     fire_smoke(ctx, rnd)
     atmosphere(ctx)
     fire_light(ctx)
