@@ -7,16 +7,18 @@ and head) and the scene's light over it, the smoke off the jet, the haze, and la
 own light.
 Light comes from the sun at the top right, behind the dragon, and from the fire at the bottom
 right, so every form is dark on its left and lit on its right, with a hot rim where it faces
-the fire. The pose is not a mirror image: the left wing is raised high and the right one spread
-low, the left hand is raised and open while the right one hangs, clear of the fire, the head is
-turned toward the fire and the right foot is set forward. It stands tall on long hind legs,
-the feet under the hips and the knees to the front, so the weight reads as carried. The belly plates run on from between
+the fire. The pose is not a mirror image: the upper body twists on the hips so the raised wing's
+shoulder rides high and the other wing is spread lower, the left hand is raised and open while
+the right one hangs, clear of the fire, the head is turned and cocked toward the fire as it
+roars, and the right foot is set forward. It stands braced on long hind legs, knees out and the
+feet drawn in under the hips, so the weight reads as carried; the tail whips up at its end. The belly plates run on from between
 the legs under the tail, which curls away along the ground, so the dark band down the middle
 reads as the body's underside and not as a third leg.
 All scattered detail (smoke, cracks, flames, embers) comes from one seeded generator, so every
 run paints the same picture.
 """
 
+import contextlib
 import math
 import random
 
@@ -414,8 +416,8 @@ def bar(ctx, p0, p1, w0, w1, colours=(SCALE_DARK, SCALE, SCALE_LIGHT), outline=0
 # The wings: shoulder, elbow, wrist, the finger tips along the trailing edge, and where the
 # membrane meets the flank. The left one is raised high, the right one spread low and wide.
 WINGS = {
-    -1: dict(shoulder=(114, 144), elbow=(80, 104), wrist=(56, 32), tips=[(10, 6), (5, 66), (8, 116), (28, 150)], root=(100, 170)),
-    1: dict(shoulder=(168, 144), elbow=(206, 112), wrist=(236, 80), tips=[(274, 54), (276, 108), (266, 142), (242, 160)],
+    -1: dict(shoulder=(114, 144), elbow=(80, 104), wrist=(56, 32), tips=[(2, 12), (-6, 68), (-2, 118), (22, 152)], root=(100, 170)),
+    1: dict(shoulder=(168, 144), elbow=(200, 114), wrist=(228, 82), tips=[(262, 58), (266, 108), (258, 142), (236, 160)],
             root=(184, 172)),
 }
 
@@ -808,7 +810,7 @@ def tail(ctx):
     """The tail: thick where it leaves the body between the legs, then sweeping down and round
     to the left along the ground and thinning to a tip that curls up; plated beneath, a row of
     short spines along its top."""
-    points = [(141, 226), (146, 262), (136, 290), (106, 304), (70, 308), (40, 300), (24, 284), (26, 266)]
+    points = [(141, 226), (146, 262), (136, 290), (106, 304), (68, 306), (36, 294), (18, 272), (16, 250), (28, 236)]
     profile = [(0, 19, 19), (0.18, 17, 16), (0.4, 13, 12), (0.62, 9, 8), (0.82, 5.5, 5), (1, 1.2, 1.2)]
     draw, spine = limb(ctx, points, profile, masses=[(0.1, -0.3, 14, 0.5, 0.4), (0.45, -0.4, 14, 0.5, 0.4)], creases=[], texture=4,
                        fire=0.6)
@@ -836,9 +838,9 @@ def tail(ctx):
 # so the weight reads as carried. The right leg is set forward, so it stands lower and a little
 # larger.
 LEGS = {
-    -1: dict(hip=(124, 198), knee=(108, 252), hock=(106, 276), ankle=(108, 292), size=1.0,
+    -1: dict(hip=(124, 198), knee=(100, 250), hock=(102, 275), ankle=(108, 292), size=1.0,
              toes=(1.3, 1.65, 2.0, 2.4)),
-    1: dict(hip=(158, 198), knee=(176, 254), hock=(178, 278), ankle=(175, 295), size=1.06,
+    1: dict(hip=(158, 198), knee=(184, 252), hock=(182, 277), ankle=(175, 295), size=1.06,
             toes=(0.75, 1.1, 1.45, 1.8)),
 }
 
@@ -1000,7 +1002,7 @@ def crown(ctx):
     for tip in spikes:
         bone_spur(ctx, base, tip, 4.2)
     # The near horn full length, the far one shorter, foreshortened by the turn.
-    for side, root_in, root_out, c1, c2, tip in ((-1, at_head(-10, -20), at_head(-24, -8), at_head(-40, -28), at_head(-58, -40), at_head(-68, -58)),
+    for side, root_in, root_out, c1, c2, tip in ((-1, at_head(-10, -20), at_head(-24, -8), at_head(-40, -28), at_head(-58, -38), at_head(-70, -53)),
                                                    (1, at_head(6, -21), at_head(14, -12), at_head(30, -32), at_head(44, -42), at_head(52, -56))):
         ctx.move_to(*root_in)
         ctx.curve_to(*c1, *c2, *tip)
@@ -1140,6 +1142,24 @@ def atmosphere(ctx):
     ctx.fill()
 
 
+# The upper body twists on the hips, the raised wing's shoulder rising, and the head cocks
+# further toward the fire as it roars: the pose turns about the waist and the nape.
+WAIST, LEAN = (141, 212), 4.0
+NAPE, TILT = (150, 86), 7.0
+
+
+@contextlib.contextmanager
+def leaning(ctx, pivot, degrees):
+    ctx.save()
+    ctx.translate(*pivot)
+    ctx.rotate(math.radians(degrees))
+    ctx.translate(-pivot[0], -pivot[1])
+    try:
+        yield
+    finally:
+        ctx.restore()
+
+
 def draw():
     rnd = random.Random(SEED)
     surface, ctx = canvas(WIDTH, HEIGHT)
@@ -1153,18 +1173,22 @@ def draw():
     vent(ctx)
     # The dragon is painted as one group, so the light of the scene can fall over it whole.
     ctx.push_group()
-    for side in (-1, 1):
-        wing(ctx, rnd, side)
+    with leaning(ctx, WAIST, LEAN):
+        for side in (-1, 1):
+            wing(ctx, rnd, side)
     tail(ctx)
-    neck(ctx)
-    body(ctx)
-    belly(ctx)
+    with leaning(ctx, WAIST, LEAN):
+        neck(ctx)
+        body(ctx)
+        belly(ctx)
     for side in (-1, 1):
         hind_leg(ctx, side)
-    for side in (-1, 1):
-        foreleg(ctx, side)
-    crown(ctx)
-    head(ctx)
+    with leaning(ctx, WAIST, LEAN):
+        for side in (-1, 1):
+            foreleg(ctx, side)
+        with leaning(ctx, NAPE, TILT):
+            crown(ctx)
+            head(ctx)
     light_over_dragon(ctx)
     dragon = ctx.pop_group()
     ctx.set_source(dragon)
