@@ -282,7 +282,8 @@ def form(ctx, points, dark=SCALE_DARK, mid=SCALE, light=SCALE_LIGHT, toward=KEY,
     """A rounded piece of the body: shaded across from dark to light toward the key light, with a
     hot rim on the side that faces the fire (`fire` its strength) and a dark outline; `cast` is
     the strength of the shadow it throws on the parts behind it. Within the circle `merge`
-    (x, y, r), where it grows out of the body, it has no edge: the two run into each other."""
+    (x, y, r), or each of a list of them, where it grows out of the body, it has no edge: the
+    two run into each other."""
 
     def draw(c):
         outline_path(c, points)
@@ -290,7 +291,9 @@ def form(ctx, points, dark=SCALE_DARK, mid=SCALE, light=SCALE_LIGHT, toward=KEY,
     ctx.save()
     if merge:
         ctx.rectangle(-10, -10, WIDTH + 20, HEIGHT + 20)
-        ctx.arc(*merge, 0, 2 * math.pi)
+        for m in merge if isinstance(merge, list) else [merge]:
+            ctx.new_sub_path()
+            ctx.arc(*m, 0, 2 * math.pi)
         ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
         ctx.clip()
         ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
@@ -312,7 +315,9 @@ def form(ctx, points, dark=SCALE_DARK, mid=SCALE, light=SCALE_LIGHT, toward=KEY,
     ctx.save()
     if merge:
         ctx.rectangle(-10, -10, WIDTH + 20, HEIGHT + 20)
-        ctx.arc(*merge, 0, 2 * math.pi)
+        for m in merge if isinstance(merge, list) else [merge]:
+            ctx.new_sub_path()
+            ctx.arc(*m, 0, 2 * math.pi)
         ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
         ctx.clip()
         ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
@@ -881,10 +886,12 @@ def hind_leg(ctx, side):
     if side > 0:
         widths = [(t, b, a) for t, a, b in widths]
     draw = muscle(ctx, hip, knee, side * 2, [(t, a * s, b * s) for t, a, b in widths], shine=0.6 if side > 0 else 0.4, cast=0.6,
-                  merge=(hip[0] + side * 2, hip[1] - 2, 17))
+                  merge=[(hip[0] + side * 3, hip[1] - 6, 24), (knee[0], knee[1] + 3, 9)])
     inside(ctx, draw, lambda: scales(ctx, min(hip[0], knee[0]) - 24, hip[1] - 20, 60, 60, 4, side))
+    # Up at the hip the thigh falls into the same shade as the belly above it, so the two read as one mass.
+    swell(ctx, draw, hip[0] + side * 2, hip[1] - 8, 26, 16, 0, SCALE_DARK, 0.75)
     swell(ctx, draw, knee[0] + 3, knee[1] - 5, 7, 5, 0, SCALE_SHINE, 0.6 if side > 0 else 0.35)  # the kneecap
-    crease(ctx, [(knee[0] + side * 4, knee[1] - 12), (knee[0] - side * 6, knee[1] - 3), (knee[0] - side * 14, knee[1] - 6)], 0.5, 1.0)
+    crease(ctx, [(knee[0] + side * 4, knee[1] - 12), (knee[0] - side * 6, knee[1] - 5), (knee[0] - side * 12, knee[1] - 8)], 0.3, 0.8)
     bone_spur(ctx, (knee[0] + side * 8, knee[1] - 2), (knee[0] + side * 20, knee[1] - 10), 5)
     return draw
 
