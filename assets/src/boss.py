@@ -278,6 +278,18 @@ def outline_path(ctx, points):
     ctx.close_path()
 
 
+def clip_outside(ctx, circles):
+    """Clip the painting to outside the circles (x, y, r)."""
+    ctx.rectangle(-10, -10, WIDTH + 20, HEIGHT + 20)
+    for m in circles:
+        ctx.new_sub_path()
+        ctx.arc(*m, 0, 2 * math.pi)
+    ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
+    ctx.clip()
+    ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
+    ctx.new_path()
+
+
 def form(ctx, points, dark=SCALE_DARK, mid=SCALE, light=SCALE_LIGHT, toward=KEY, fire=0.8, outline=0.8, cast=0.0, merge=None):
     """A rounded piece of the body: shaded across from dark to light toward the key light, with a
     hot rim on the side that faces the fire (`fire` its strength) and a dark outline; `cast` is
@@ -290,14 +302,7 @@ def form(ctx, points, dark=SCALE_DARK, mid=SCALE, light=SCALE_LIGHT, toward=KEY,
 
     ctx.save()
     if merge:
-        ctx.rectangle(-10, -10, WIDTH + 20, HEIGHT + 20)
-        for m in merge if isinstance(merge, list) else [merge]:
-            ctx.new_sub_path()
-            ctx.arc(*m, 0, 2 * math.pi)
-        ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
-        ctx.clip()
-        ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
-        ctx.new_path()
+        clip_outside(ctx, merge if isinstance(merge, list) else [merge])
     if cast:
         shadow(ctx, draw, cast)
     ctx.restore()
@@ -314,14 +319,7 @@ def form(ctx, points, dark=SCALE_DARK, mid=SCALE, light=SCALE_LIGHT, toward=KEY,
     ctx.fill()
     ctx.save()
     if merge:
-        ctx.rectangle(-10, -10, WIDTH + 20, HEIGHT + 20)
-        for m in merge if isinstance(merge, list) else [merge]:
-            ctx.new_sub_path()
-            ctx.arc(*m, 0, 2 * math.pi)
-        ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
-        ctx.clip()
-        ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
-        ctx.new_path()
+        clip_outside(ctx, merge if isinstance(merge, list) else [merge])
     if fire:
         rim(ctx, draw, RIM, FIRE_SIDE, 2.2, fire)
         rim(ctx, draw, SCALE_SHINE, (0.4, -1.0), 1.2, fire * 0.5)  # the sun's thinner light along the tops
