@@ -861,7 +861,6 @@ def hind_leg(ctx, side):
     ctx.fill()
     # The shank: calf, the hock pointing back and out, the long foot.
     knee, hock = leg["knee"], leg["hock"]
-    out = 1 if side < 0 else -1  # the sign of "across" toward the outside of the leg
     profile = [(0, 6, 6), (0.18, 9, 9), (0.4, 17 if side > 0 else 11, 11 if side > 0 else 17), (0.66, 10.5, 10.5), (0.84, 8.5, 8.5),
                (0.94, 10.5, 10.5), (1, 11.5, 11.5)]
     hip = leg["hip"]
