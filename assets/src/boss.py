@@ -1,22 +1,24 @@
 """The boss picture: a huge dark-red dragon rearing upright toward the viewer, 280 x 320.
 
-Painted back to front: smoky sky with bands of cloud, the sun, far peaks and the rock slope,
+Painted back to front: smoky sky with billowing clouds, the sun, far peaks and the rock slope,
 the ground with its fissure, the jet of fire and the lips of rock round its vent; then the
 dragon as one group (wings, tail, neck, body, the band of belly plates, hind legs, arms, crown
 and head) and the scene's light over it, the smoke off the jet, the haze, and last the fire's
 own light.
 Light comes from the sun at the top right, behind the dragon, and from the fire at the bottom
 right, so every form is dark on its left and lit on its right, with a hot rim where it faces
-the fire. The pose is not a mirror image: the left wing is raised high and the right one spread
-low, the left hand is raised and open while the right one hangs, clear of the fire, the head is
-turned toward the fire and the right foot is set forward. It stands tall on long hind legs,
-the feet under the hips and the knees to the front, so the weight reads as carried. The belly plates run on from between
+the fire. The pose is not a mirror image: the upper body twists on the hips so the raised wing's
+shoulder rides high and the other wing is spread lower, the left hand is raised and open while
+the right one hangs, clear of the fire, the head is turned and cocked toward the fire as it
+roars, and the right foot is set forward. It stands braced on long hind legs, knees out and the
+feet drawn in under the hips, so the weight reads as carried; the tail whips up at its end. The belly plates run on from between
 the legs under the tail, which curls away along the ground, so the dark band down the middle
 reads as the body's underside and not as a third leg.
 All scattered detail (smoke, cracks, flames, embers) comes from one seeded generator, so every
 run paints the same picture.
 """
 
+import contextlib
 import math
 import random
 
@@ -95,25 +97,28 @@ def far_range(ctx, rnd):
         ctx.fill()
 
 
-def cloud_bands(ctx, rnd):
-    """Long bands of cloud across the sky, larger and darker high up, thinner and lit low down."""
-    for k in range(9):
-        y = 14 + k * 22 + rnd.uniform(-5, 5)
-        depth = k / 8
-        cx = rnd.uniform(0, WIDTH)
-        rx, ry = rnd.uniform(90, 150) * (1.2 - depth * 0.5), rnd.uniform(6, 11) * (1.3 - depth * 0.6)
-        ctx.save()
-        ctx.translate(cx, y)
-        ctx.scale(rx, ry)
-        ctx.arc(0, 0, 1, 0, 2 * math.pi)
-        ctx.restore()
-        dark = tuple(a + (b - a) * depth for a, b in zip(SMOKE_DARK, SMOKE_WARM))
-        set_paint(ctx, radial(cx, y, rx, (0, (*dark, 0.55)), (1, (*dark, 0))))
-        ctx.fill()
-        # The lower edge of each band catches the glow from below.
-        ctx.move_to(cx - rx * 0.7, y + ry * 0.6)
-        ctx.curve_to(cx - rx * 0.2, y + ry * 1.1, cx + rx * 0.3, y + ry * 1.1, cx + rx * 0.7, y + ry * 0.5)
-        stroke(ctx, (*rgb("#b0603a"), 0.05 + depth * 0.08), 3.5)
+def clouds(ctx, rnd):
+    """Heavy clouds of smoke, each a row of soft billows: dark on top, their undersides lit warm
+    by the fire and the lava below, most strongly on the right, where the fire is."""
+    for k in range(11):
+        cy = 12 + k * 19 + rnd.uniform(-6, 6)
+        cx = rnd.uniform(-20, WIDTH + 20)
+        span = rnd.uniform(60, 130) * (1.15 - k * 0.04)
+        depth = k / 10
+        heat = min(1.0, 0.25 + depth * 0.6 + max(0.0, cx - 140) / 300)
+        lit = tuple(a + (b - a) * heat for a, b in zip(rgb("#7a3a24"), rgb("#d27a40")))
+        dark = tuple(a + (b - a) * depth * 0.6 for a, b in zip(rgb("#1e0e0a"), SMOKE_WARM))
+        billows = []
+        for _ in range(rnd.randint(6, 10)):
+            f = rnd.uniform(-1, 1)
+            r = (1 - abs(f) * 0.55) * rnd.uniform(0.14, 0.22) * span
+            billows.append((cx + f * span * 0.5, cy - r * 0.3 + rnd.uniform(-2, 2), r))
+        for x, y, r in billows:  # the lit undersides first, then the billows' shadowed bodies over them
+            glow(ctx, x + r * 0.15, y + r * 0.5, r * 1.05, lit, 0.3 + 0.25 * heat)
+        for x, y, r in billows:
+            glow(ctx, x - r * 0.1, y - r * 0.25, r * 1.05, dark, 0.7 - depth * 0.2)
+        for x, y, r in billows[:3]:  # a few crowns of billows catch the sun
+            glow(ctx, x + r * 0.3, y - r * 0.6, r * 0.5, rgb("#8a4a30"), 0.12 * (1 - depth))
 
 
 def sun(ctx):
@@ -128,38 +133,101 @@ def sun(ctx):
 
 
 def rock_slope(ctx, rnd):
-    """A dark crag rising behind the dragon's head, its sunward faces catching a little light."""
-    ridge = [(-4, 262), (30, 200), (58, 150), (82, 118), (96, 88), (114, 56), (126, 34), (138, 14), (146, 8), (156, 20), (166, 36), (178, 58), (192, 84), (206, 108), (226, 146), (250, 196), (284, 250)]
-    polygon(ctx, [*ridge, (284, HEIGHT), (-4, HEIGHT)])
-    set_paint(ctx, linear(0, 8, 0, HEIGHT, (0, ROCK), (0.6, ROCK_DARK), (1, rgb("#0c0504"))))
+    """The crag rising behind the dragon's head: buttresses of rock split by gullies, each with
+    a face turned to the sun at the top right and one turned away, cracks across them, the
+    ridges edged with sunlight, the foot of the slope lost in the smoky haze."""
+    key = [(-6, 250), (18, 214), (34, 196), (52, 160), (66, 146), (84, 112), (98, 100), (112, 62), (124, 48), (136, 18),
+           (146, 6), (154, 14), (162, 30), (176, 42), (188, 70), (204, 86), (216, 116), (232, 130), (248, 168), (266, 186), (286, 226)]
+    ridge = []
+    for a, b in zip(key, key[1:]):
+        ridge.append(a)
+        m = ((a[0] + b[0]) / 2 + rnd.uniform(-2, 2), (a[1] + b[1]) / 2 + rnd.uniform(-3, 2))
+        ridge.append(m)
+    ridge.append(key[-1])
+    polygon(ctx, [*ridge, (286, HEIGHT), (-6, HEIGHT)])
+    set_paint(ctx, linear(0, 6, 0, HEIGHT, (0, ROCK), (0.6, ROCK_DARK), (1, rgb("#0c0504"))))
     ctx.fill()
-    # Facets: slanted slabs down the right-hand, sunward face, each a little lighter at its top.
-    for k in range(9):
-        top = ridge[8 + k % 7]
-        depth = rnd.uniform(20, 46)
-        slab = [top, (top[0] + rnd.uniform(6, 16), top[1] + depth * 0.4), (top[0] + rnd.uniform(-4, 6), top[1] + depth)]
-        polygon(ctx, slab)
-        set_paint(ctx, linear(*top, slab[2][0], slab[2][1], (0, (*ROCK_LIT, 0.7)), (1, (*ROCK, 0))))
-        ctx.fill()
-    ctx.move_to(*ridge[0])
-    for p in ridge[1:]:
-        ctx.line_to(*p)
-    stroke(ctx, (*ROCK_LIT, 0.8), 1.2)
-    for _ in range(22):
-        x = rnd.uniform(96, 196)
-        y = rnd.uniform(30, 130)
-        ctx.move_to(x, y)
-        ctx.line_to(x + rnd.uniform(-8, 8), y + rnd.uniform(6, 16))
-        ctx.line_to(x + rnd.uniform(-10, 10), y + rnd.uniform(16, 26))
-        stroke(ctx, (*ROCK_DARK, 0.7), 0.8)
+    peak = key.index((146, 6))
+    # Buttresses: from points along the ridge a spur runs down and out, kinked where it breaks;
+    # between two spurs the face is folded down its middle, one half turned to the sun at the top
+    # right and lit, the other in shade.
+    spurs = []
+    for i in (0, 2, 5, 7, 9, 10, 12, 14, 16, 18, 20):
+        x, y = key[i]
+        side = (i > peak) - (i < peak)
+        drop = HEIGHT - y
+        lean = side * rnd.uniform(0.35, 0.55) if side else -0.08
+        pts = [(x, y)]
+        for s in (0.22, 0.5, 1.0):
+            pts.append((x + lean * drop * s + rnd.uniform(-6, 6), y + drop * s))
+        spurs.append(pts)
+    for a, b in zip(spurs, spurs[1:]):
+        right_face = a[0][0] >= 146
+        mid = [((p[0] * 0.45 + q[0] * 0.55) + rnd.uniform(-4, 4), (p[1] + q[1]) / 2 + 6) for p, q in zip(a, b)]
+        mid[0] = (mid[0][0], mid[0][1] + 4)
+        for sunward, (l, r) in ((False, (a, mid)), (True, (mid, b))):
+            if not right_face:  # on the left flank the halves swap: the sun reaches the faces turned right
+                sunward = not sunward
+            polygon(ctx, [*l, *r[::-1]])
+            top = min(l[0][1], r[0][1])
+            if sunward:
+                colour, strength = (rgb("#8e5034"), 0.9) if right_face else (rgb("#4a281c"), 0.7)
+            else:
+                colour, strength = (rgb("#080302"), 0.6)
+            strength *= rnd.uniform(0.8, 1.0)
+            set_paint(ctx, linear(0, top, 0, top + 170, (0, (*colour, strength)), (0.5, (*colour, strength * 0.5)), (1, (*colour, 0.1))))
+            ctx.fill()
+        ctx.move_to(*mid[0])
+        for p in mid[1:]:
+            ctx.line_to(*p)
+        stroke(ctx, (*rgb("#c07048"), 0.5) if right_face else (*ROCK_LIT, 0.3), 0.8)  # the fold's edge catches the light
+    # The cracks between the faces, each a dark line with light catching its upper lip.
+    for pts in spurs:
+        ctx.move_to(*pts[0])
+        for p in pts[1:]:
+            ctx.line_to(*p)
+        stroke(ctx, (*ROCK_DARK, 0.9), 1.3)
+    for _ in range(70):  # ledges and fractures across the faces
+        x, y = rnd.uniform(20, 262), rnd.uniform(20, 250)
+        if not ridge_below(key, x, y, 6):
+            continue
+        pts = [(x, y)]
+        for _ in range(3):
+            x, y = x + rnd.uniform(3, 7) * rnd.choice((-1, 1)), y + rnd.uniform(1, 5)
+            pts.append((x, y))
+        ctx.move_to(*pts[0])
+        for p in pts[1:]:
+            ctx.line_to(*p)
+        stroke(ctx, (*ROCK_DARK, 0.75), 0.8)
+        ctx.move_to(pts[0][0], pts[0][1] - 0.9)
+        for p in pts[1:]:
+            ctx.line_to(p[0], p[1] - 0.9)
+        stroke(ctx, (*ROCK_LIT, 0.4 if x > 146 else 0.2), 0.5)
+    # The ridge: a hard sunlit edge down the right, a faint one on the left.
+    for part, colour, width in ((ridge[: 2 * peak + 1], (*rgb("#a0583a"), 0.55), 1.0), (ridge[2 * peak:], (*rgb("#ffa060"), 0.85), 1.4)):
+        ctx.move_to(*part[0])
+        for p in part[1:]:
+            ctx.line_to(*p)
+        stroke(ctx, colour, width)
+    glow(ctx, 222, 110, 70, rgb("#ff9a58"), 0.12)  # the sun's glare along the right-hand ridge
+    # Lower down the rock thins into the smoke, lit from below by the fire.
+    polygon(ctx, [*ridge, (286, HEIGHT), (-6, HEIGHT)])
+    set_paint(ctx, linear(0, 120, 0, 300, (0, (*SMOKE_WARM, 0)), (0.7, (*SMOKE_WARM, 0.12)), (1, (*rgb("#a04a24"), 0.22))))
+    ctx.fill()
 
 
+def ridge_below(key, x, y, margin):
+    """Whether (x, y) lies on the rock, at least margin below its ridge."""
+    for (x0, y0), (x1, y1) in zip(key, key[1:]):
+        if x0 <= x <= x1:
+            return y > y0 + (y1 - y0) * (x - x0) / (x1 - x0) + margin
+    return False
 
 
 # Where the light on the dragon comes from: mostly the right, the fire's side.
 KEY = (1.0, -0.15)
 FIRE_SIDE = (0.75, 0.65)
-FIRE_AT = (252, 290)
+FIRE_AT = (248, 270)
 
 
 def unit(v):
@@ -210,23 +278,31 @@ def outline_path(ctx, points):
     ctx.close_path()
 
 
+def clip_outside(ctx, circles):
+    """Clip the painting to outside the circles (x, y, r)."""
+    ctx.rectangle(-10, -10, WIDTH + 20, HEIGHT + 20)
+    for m in circles:
+        ctx.new_sub_path()
+        ctx.arc(*m, 0, 2 * math.pi)
+    ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
+    ctx.clip()
+    ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
+    ctx.new_path()
+
+
 def form(ctx, points, dark=SCALE_DARK, mid=SCALE, light=SCALE_LIGHT, toward=KEY, fire=0.8, outline=0.8, cast=0.0, merge=None):
     """A rounded piece of the body: shaded across from dark to light toward the key light, with a
     hot rim on the side that faces the fire (`fire` its strength) and a dark outline; `cast` is
     the strength of the shadow it throws on the parts behind it. Within the circle `merge`
-    (x, y, r), where it grows out of the body, it has no edge: the two run into each other."""
+    (x, y, r), or each of a list of them, where it grows out of the body, it has no edge: the
+    two run into each other."""
 
     def draw(c):
         outline_path(c, points)
 
     ctx.save()
     if merge:
-        ctx.rectangle(-10, -10, WIDTH + 20, HEIGHT + 20)
-        ctx.arc(*merge, 0, 2 * math.pi)
-        ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
-        ctx.clip()
-        ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
-        ctx.new_path()
+        clip_outside(ctx, merge if isinstance(merge, list) else [merge])
     if cast:
         shadow(ctx, draw, cast)
     ctx.restore()
@@ -243,12 +319,7 @@ def form(ctx, points, dark=SCALE_DARK, mid=SCALE, light=SCALE_LIGHT, toward=KEY,
     ctx.fill()
     ctx.save()
     if merge:
-        ctx.rectangle(-10, -10, WIDTH + 20, HEIGHT + 20)
-        ctx.arc(*merge, 0, 2 * math.pi)
-        ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
-        ctx.clip()
-        ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
-        ctx.new_path()
+        clip_outside(ctx, merge if isinstance(merge, list) else [merge])
     if fire:
         rim(ctx, draw, RIM, FIRE_SIDE, 2.2, fire)
         rim(ctx, draw, SCALE_SHINE, (0.4, -1.0), 1.2, fire * 0.5)  # the sun's thinner light along the tops
@@ -348,8 +419,8 @@ def bar(ctx, p0, p1, w0, w1, colours=(SCALE_DARK, SCALE, SCALE_LIGHT), outline=0
 # The wings: shoulder, elbow, wrist, the finger tips along the trailing edge, and where the
 # membrane meets the flank. The left one is raised high, the right one spread low and wide.
 WINGS = {
-    -1: dict(shoulder=(114, 144), elbow=(80, 104), wrist=(56, 32), tips=[(8, 8), (-2, 70), (2, 118), (24, 152)], root=(100, 170)),
-    1: dict(shoulder=(168, 144), elbow=(210, 118), wrist=(240, 88), tips=[(284, 52), (284, 108), (272, 138), (244, 156)],
+    -1: dict(shoulder=(114, 144), elbow=(80, 104), wrist=(56, 32), tips=[(2, 12), (-6, 68), (-2, 118), (22, 152)], root=(100, 170)),
+    1: dict(shoulder=(168, 144), elbow=(200, 114), wrist=(228, 82), tips=[(262, 58), (266, 108), (258, 142), (236, 160)],
             root=(184, 172)),
 }
 
@@ -426,29 +497,42 @@ def ground(ctx, rnd):
     for p in edge[1:]:
         ctx.line_to(*p)
     stroke(ctx, (*ROCK_LIT, 0.7), 1.0)
-    glow(ctx, *VENT, 90, FIRE_ORANGE, 0.5)  # the ground lit around the vent
-    # The fissure the fire comes up through, running off along the ground from the vent.
-    for crack, width in (([(258, 312), (246, 315), (238, 314), (226, 318), (214, 317), (204, 321)], 2.2),
-                         ([(258, 312), (266, 309), (274, 310), (286, 305)], 2.0)):
-        ctx.move_to(*crack[0])
-        for q in crack[1:]:
-            ctx.line_to(*q)
-        stroke(ctx, (*FIRE_ORANGE, 0.6), width + 2.5)
-        ctx.move_to(*crack[0])
-        for q in crack[1:]:
-            ctx.line_to(*q)
-        stroke(ctx, FIRE_YELLOW, width * 0.6)
-    for _ in range(30):  # cracks in the rock, those near the vent glowing
+    glow(ctx, *VENT, 100, FIRE_ORANGE, 0.55)  # the ground lit around the vent
+    glow(ctx, 200, 304, 70, rgb("#ff8a30"), 0.2)  # and lit as far as the dragon's feet
+    # The fissure the fire comes up through, splitting the rock down to the bottom edge and off
+    # to the right: a crust of dark rock over lava that shows bright in the cracks.
+    for crack in FISSURE:
+        for width, colour, alpha in ((9, FIRE_RED, 0.35), (4.5, FIRE_ORANGE, 0.85), (1.8, FIRE_YELLOW, 1.0), (0.7, FIRE_CORE, 0.9)):
+            ctx.move_to(*crack[0])
+            for q in crack[1:]:
+                ctx.line_to(*q)
+            stroke(ctx, (*colour, alpha), width * (0.7 if crack[0] != VENT else 1))
+    for _ in range(40):  # cracks in the rock, those near the vent glowing
         x = rnd.uniform(150, 284)
         y = rnd.uniform(300, 320)
-        heat = max(0.0, 1 - math.dist((x, y), VENT) / 60)
+        heat = max(0.0, 1 - math.dist((x, y), VENT) / 50)
         ctx.move_to(x, y)
         ctx.line_to(x + rnd.uniform(-10, 10), y + rnd.uniform(-3, 3))
         stroke(ctx, (*FIRE_YELLOW, heat * 0.8) if heat > 0.2 else (*ROCK_DARK, 0.6), 0.8)
+    for _ in range(9):  # loose stones, their tops lit by the fire
+        x, y = rnd.uniform(186, 284), rnd.uniform(302, 318)
+        if math.dist((x, y), VENT) < 16:
+            continue
+        r = rnd.uniform(2.5, 5)
+        ctx.save()
+        ctx.translate(x, y)
+        ctx.scale(1, 0.6)
+        ctx.arc(0, 0, r, 0, 2 * math.pi)
+        ctx.restore()
+        heat = max(0.2, 1 - math.dist((x, y), VENT) / 80)
+        fill_and_outline(ctx, linear(0, y - r * 0.6, 0, y + r * 0.6, (0, tuple(c * heat + d * (1 - heat) for c, d in zip(rgb("#e08040"), ROCK))),
+                                     (0.5, ROCK), (1, ROCK_DARK)), ROCK_DARK, 0.6)
 
 
-VENT = (258, 306)  # where the jet comes out of the ground
-JET_TOP = (250, 164)
+VENT = (252, 298)  # where the jet comes out of the ground
+JET_TOP = (242, 150)
+FISSURE = ([VENT, (244, 304), (236, 308), (230, 314), (222, 317), (214, 322)], [VENT, (262, 304), (270, 306), (278, 302), (286, 304)],
+           [(236, 308), (240, 314), (238, 322)])
 
 
 def jet_frame():
@@ -466,17 +550,17 @@ def fire(ctx, rnd):
     glow(ctx, *at(0.45, 0), 120, FIRE_ORANGE, 0.4)
     glow(ctx, *at(0.15, 0), 45, FIRE_YELLOW, 0.45)
     ctx.set_operator(cairo.OPERATOR_ADD)
-    for _ in range(60):
+    for _ in range(75):
         t0 = rnd.uniform(0.0, 0.6)
         span = rnd.uniform(0.3, 0.7)
         side = rnd.uniform(-1, 1)
-        width = rnd.uniform(3, 7) * (0.6 + t0)
+        width = rnd.uniform(4, 8) * (0.6 + t0)
         wave = rnd.uniform(-1, 1) * 6
         left, right = [], []
         for k in range(9):
             f = k / 8
             t = t0 + span * f
-            across = side * (3 + 17 * t ** 0.9) + wave * math.sin(f * math.pi * 1.5)
+            across = side * (4 + 22 * t ** 0.9) + wave * math.sin(f * math.pi * 1.5)
             w = width * math.sin(math.pi * min(1.0, 0.15 + f)) ** 0.7 * (1 - 0.6 * f)
             left.append(at(t, across - w))
             right.append(at(t, across + w))
@@ -488,7 +572,7 @@ def fire(ctx, rnd):
         ctx.fill()
     ctx.set_operator(cairo.OPERATOR_OVER)
     # The white-hot core, narrow where the jet leaves the vent.
-    core = [at(0, -4), at(0.15, -5.5), at(0.35, -3.5), at(0.5, 0), at(0.33, 4), at(0.15, 5.5), at(0, 4)]
+    core = [at(0, -5), at(0.15, -7), at(0.4, -5), at(0.62, 0), at(0.4, 5), at(0.15, 7), at(0, 5)]
     smooth_path(ctx, core)
     set_paint(ctx, linear(*at(0, 0), *at(0.5, 0), (0, rgb("#fff6c8")), (0.35, (*FIRE_YELLOW, 0.85)), (1, (*FIRE_ORANGE, 0))))
     ctx.fill()
@@ -501,24 +585,24 @@ def fire(ctx, rnd):
 def vent(ctx):
     """The broken lips of rock round the vent, drawn over the root of the jet so that it comes
     out of the ground: dark slabs whose tops and inner faces the fire lights."""
-    for body, top, face in (([(222, 322), (226, 309), (236, 300), (248, 299), (254, 306), (255, 322)],
-                             [(226, 309), (236, 300), (248, 299), (244, 305), (232, 307)],
-                             [(248, 299), (254, 306), (255, 322), (250, 322), (249, 310), (244, 305)]),
-                            ([(261, 322), (261, 308), (267, 299), (278, 294), (286, 294), (286, 322)],
-                             [(267, 299), (278, 294), (286, 294), (286, 299), (272, 302)],
-                             [(261, 308), (267, 299), (272, 302), (266, 312), (266, 322), (261, 322)])):
+    for body, top, face in (([(224, 308), (228, 299), (233, 295), (238, 289), (244, 287), (248, 290), (250, 297), (247, 303), (248, 308)],
+                             [(228, 299), (233, 295), (238, 289), (244, 287), (248, 290), (243, 294), (236, 297)],
+                             [(248, 290), (250, 297), (247, 303), (248, 308), (244, 306), (243, 294)]),
+                            ([(255, 308), (254, 302), (255, 296), (259, 288), (266, 286), (270, 283), (277, 288), (282, 296), (283, 308)],
+                             [(259, 288), (266, 286), (270, 283), (277, 288), (271, 291), (262, 292)],
+                             [(255, 296), (259, 288), (262, 292), (260, 302), (258, 308), (255, 308)])):
         polygon(ctx, body)
-        set_paint(ctx, linear(0, 296, 0, 322, (0, ROCK), (1, ROCK_DARK)))
+        set_paint(ctx, linear(VENT[0], 0, body[0][0], 0, (0, rgb("#4a2414")), (1, ROCK_DARK)))
         ctx.fill()
         polygon(ctx, top)
-        set_paint(ctx, linear(*VENT, *top[0], (0, rgb("#c0622a")), (1, rgb("#5a2e1a"))))
+        set_paint(ctx, linear(*VENT, *top[0], (0, rgb("#ffa050")), (0.4, rgb("#c0622a")), (1, rgb("#5a2e1a"))))
         ctx.fill()
         polygon(ctx, face)
         set_paint(ctx, linear(VENT[0], 0, face[0][0], 0, (0, rgb("#ffb040")), (1, rgb("#a04418"))))
         ctx.fill()
         polygon(ctx, body)
         stroke(ctx, (*ROCK_DARK, 0.9), 0.8)
-    glow(ctx, VENT[0], VENT[1] + 8, 10, FIRE_CORE, 0.9)
+    glow(ctx, VENT[0], VENT[1] + 2, 9, FIRE_CORE, 0.95)
 
 
 def fire_smoke(ctx, rnd):
@@ -527,8 +611,8 @@ def fire_smoke(ctx, rnd):
     see the wing through, heavy and lit orange from beneath only near the flames."""
     for k in range(70):
         t = (k / 69) ** 1.2
-        x = JET_TOP[0] + 4 * math.sin(t * 7) - 56 * t ** 2 + rnd.uniform(-1, 1) * (5 + 16 * t)
-        y = JET_TOP[1] + 8 - t * 150 + rnd.uniform(-5, 5)
+        x = JET_TOP[0] + 4 * math.sin(t * 7) - 40 * t - 60 * t ** 2 + rnd.uniform(-1, 1) * (5 + 16 * t)
+        y = JET_TOP[1] + 8 - t * 140 + rnd.uniform(-5, 5)
         r = 6 + t * 18 + rnd.uniform(0, 5)
         alpha = (0.45 * (1 - t) ** 1.2 + 0.06) * rnd.uniform(0.7, 1.0)
         ctx.arc(x, y, r, 0, 2 * math.pi)
@@ -538,7 +622,7 @@ def fire_smoke(ctx, rnd):
         if t < 0.35:
             glow(ctx, x, y + r * 0.5, r * 0.9, rgb("#e0782e"), 0.35 * (1 - t / 0.35))
     for _ in range(5):  # high up the plume spreads out into the smoke of the sky
-        glow(ctx, rnd.uniform(196, 236), rnd.uniform(20, 60), rnd.uniform(22, 34), rgb("#6e5a52"), rnd.uniform(0.08, 0.14))
+        glow(ctx, rnd.uniform(150, 200), rnd.uniform(14, 50), rnd.uniform(22, 34), rgb("#6e5a52"), rnd.uniform(0.08, 0.14))
 
 
 def outline_along(spine):
@@ -729,7 +813,7 @@ def tail(ctx):
     """The tail: thick where it leaves the body between the legs, then sweeping down and round
     to the left along the ground and thinning to a tip that curls up; plated beneath, a row of
     short spines along its top."""
-    points = [(141, 226), (146, 262), (136, 290), (106, 304), (70, 308), (40, 300), (24, 284), (26, 266)]
+    points = [(141, 226), (146, 262), (136, 290), (106, 304), (68, 306), (36, 294), (18, 272), (16, 250), (28, 236)]
     profile = [(0, 19, 19), (0.18, 17, 16), (0.4, 13, 12), (0.62, 9, 8), (0.82, 5.5, 5), (1, 1.2, 1.2)]
     draw, spine = limb(ctx, points, profile, masses=[(0.1, -0.3, 14, 0.5, 0.4), (0.45, -0.4, 14, 0.5, 0.4)], creases=[], texture=4,
                        fire=0.6)
@@ -757,9 +841,9 @@ def tail(ctx):
 # so the weight reads as carried. The right leg is set forward, so it stands lower and a little
 # larger.
 LEGS = {
-    -1: dict(hip=(124, 198), knee=(108, 252), hock=(106, 276), ankle=(108, 292), size=1.0,
+    -1: dict(hip=(124, 198), knee=(100, 250), hock=(102, 275), ankle=(108, 292), size=1.0,
              toes=(1.3, 1.65, 2.0, 2.4)),
-    1: dict(hip=(158, 198), knee=(176, 254), hock=(178, 278), ankle=(175, 295), size=1.06,
+    1: dict(hip=(158, 198), knee=(184, 252), hock=(182, 277), ankle=(175, 295), size=1.06,
             toes=(0.75, 1.1, 1.45, 1.8)),
 }
 
@@ -777,7 +861,6 @@ def hind_leg(ctx, side):
     ctx.fill()
     # The shank: calf, the hock pointing back and out, the long foot.
     knee, hock = leg["knee"], leg["hock"]
-    out = 1 if side < 0 else -1  # the sign of "across" toward the outside of the leg
     profile = [(0, 6, 6), (0.18, 9, 9), (0.4, 17 if side > 0 else 11, 11 if side > 0 else 17), (0.66, 10.5, 10.5), (0.84, 8.5, 8.5),
                (0.94, 10.5, 10.5), (1, 11.5, 11.5)]
     hip = leg["hip"]
@@ -800,10 +883,12 @@ def hind_leg(ctx, side):
     if side > 0:
         widths = [(t, b, a) for t, a, b in widths]
     draw = muscle(ctx, hip, knee, side * 2, [(t, a * s, b * s) for t, a, b in widths], shine=0.6 if side > 0 else 0.4, cast=0.6,
-                  merge=(hip[0] + side * 2, hip[1] - 2, 17))
+                  merge=[(hip[0] + side * 3, hip[1] - 6, 24), (knee[0], knee[1] + 3, 9)])
     inside(ctx, draw, lambda: scales(ctx, min(hip[0], knee[0]) - 24, hip[1] - 20, 60, 60, 4, side))
+    # Up at the hip the thigh falls into the same shade as the belly above it, so the two read as one mass.
+    swell(ctx, draw, hip[0] + side * 2, hip[1] - 8, 26, 16, 0, SCALE_DARK, 0.75)
     swell(ctx, draw, knee[0] + 3, knee[1] - 5, 7, 5, 0, SCALE_SHINE, 0.6 if side > 0 else 0.35)  # the kneecap
-    crease(ctx, [(knee[0] + side * 4, knee[1] - 12), (knee[0] - side * 6, knee[1] - 3), (knee[0] - side * 14, knee[1] - 6)], 0.5, 1.0)
+    crease(ctx, [(knee[0] + side * 4, knee[1] - 12), (knee[0] - side * 6, knee[1] - 5), (knee[0] - side * 12, knee[1] - 8)], 0.3, 0.8)
     bone_spur(ctx, (knee[0] + side * 8, knee[1] - 2), (knee[0] + side * 20, knee[1] - 10), 5)
     return draw
 
@@ -921,7 +1006,7 @@ def crown(ctx):
     for tip in spikes:
         bone_spur(ctx, base, tip, 4.2)
     # The near horn full length, the far one shorter, foreshortened by the turn.
-    for side, root_in, root_out, c1, c2, tip in ((-1, at_head(-10, -20), at_head(-24, -8), at_head(-40, -28), at_head(-58, -40), at_head(-68, -58)),
+    for side, root_in, root_out, c1, c2, tip in ((-1, at_head(-10, -20), at_head(-24, -8), at_head(-40, -28), at_head(-58, -38), at_head(-70, -53)),
                                                    (1, at_head(6, -21), at_head(14, -12), at_head(30, -32), at_head(44, -42), at_head(52, -56))):
         ctx.move_to(*root_in)
         ctx.curve_to(*c1, *c2, *tip)
@@ -1017,6 +1102,25 @@ def light_over_dragon(ctx):
     ctx.set_operator(cairo.OPERATOR_OVER)
 
 
+def fire_rim(ctx, dragon):
+    """The fire's light along the dragon's outline where it faces the jet: the silhouette minus
+    itself moved back from the fire, hot and strong close to it and fading with distance."""
+    for width, alpha in ((7.0, 0.3), (3.0, 0.45), (1.5, 0.9)):
+        ctx.push_group()
+        set_paint(ctx, radial(*FIRE_AT, 190, (0, (*rgb("#ffd080"), alpha)), (0.35, (*RIM, alpha * 0.8)), (0.7, (*RIM, alpha * 0.25)),
+                              (1, (*RIM, 0))))
+        ctx.mask(dragon)
+        ctx.set_operator(cairo.OPERATOR_DEST_OUT)
+        ctx.save()
+        ux, uy = unit((FIRE_AT[0] - 150, FIRE_AT[1] - 200))
+        ctx.translate(-ux * width, -uy * width)
+        ctx.set_source(dragon)
+        ctx.paint()
+        ctx.restore()
+        ctx.pop_group_to_source()
+        ctx.paint()
+
+
 def fire_light(ctx):
     """The fire's glow over everything near it, and its warm light on the right of the scene."""
     glow(ctx, *FIRE_AT, 150, FIRE_ORANGE, 0.16)
@@ -1024,6 +1128,11 @@ def fire_light(ctx):
     # Painted after the haze, so the mouth of the vent burns through it.
     ctx.set_operator(cairo.OPERATOR_ADD)
     glow(ctx, VENT[0], VENT[1] + 4, 30, FIRE_ORANGE, 0.35)
+    for crack in FISSURE:
+        ctx.move_to(*crack[0])
+        for q in crack[1:]:
+            ctx.line_to(*q)
+        stroke(ctx, (*FIRE_ORANGE, 0.35), 3.0)
     ctx.set_operator(cairo.OPERATOR_OVER)
 
 
@@ -1037,11 +1146,29 @@ def atmosphere(ctx):
     ctx.fill()
 
 
+# The upper body twists on the hips, the raised wing's shoulder rising, and the head cocks
+# further toward the fire as it roars: the pose turns about the waist and the nape.
+WAIST, LEAN = (141, 212), 4.0
+NAPE, TILT = (150, 86), 7.0
+
+
+@contextlib.contextmanager
+def leaning(ctx, pivot, degrees):
+    ctx.save()
+    ctx.translate(*pivot)
+    ctx.rotate(math.radians(degrees))
+    ctx.translate(-pivot[0], -pivot[1])
+    try:
+        yield
+    finally:
+        ctx.restore()
+
+
 def draw():
     rnd = random.Random(SEED)
     surface, ctx = canvas(WIDTH, HEIGHT)
     sky(ctx, rnd)
-    cloud_bands(ctx, rnd)
+    clouds(ctx, rnd)
     sun(ctx)
     far_range(ctx, rnd)
     rock_slope(ctx, rnd)
@@ -1050,21 +1177,27 @@ def draw():
     vent(ctx)
     # The dragon is painted as one group, so the light of the scene can fall over it whole.
     ctx.push_group()
-    for side in (-1, 1):
-        wing(ctx, rnd, side)
+    with leaning(ctx, WAIST, LEAN):
+        for side in (-1, 1):
+            wing(ctx, rnd, side)
     tail(ctx)
-    neck(ctx)
-    body(ctx)
-    belly(ctx)
+    with leaning(ctx, WAIST, LEAN):
+        neck(ctx)
+        body(ctx)
+        belly(ctx)
     for side in (-1, 1):
         hind_leg(ctx, side)
-    for side in (-1, 1):
-        foreleg(ctx, side)
-    crown(ctx)
-    head(ctx)
+    with leaning(ctx, WAIST, LEAN):
+        for side in (-1, 1):
+            foreleg(ctx, side)
+        with leaning(ctx, NAPE, TILT):
+            crown(ctx)
+            head(ctx)
     light_over_dragon(ctx)
-    ctx.pop_group_to_source()
+    dragon = ctx.pop_group()
+    ctx.set_source(dragon)
     ctx.paint()
+    fire_rim(ctx, dragon)
     fire_smoke(ctx, rnd)
     atmosphere(ctx)
     fire_light(ctx)
