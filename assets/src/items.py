@@ -69,9 +69,9 @@ BONE_IN_GLOW = ramp("#824a2d", "#c38851", "#ebc884", "#fcf3d0")
 BOW = [
     "................................................",
     "................................................",
-    "........................dcb.....................",
-    ".........................dba....................",
-    "......................4432ca....................",
+    ".....................ddc........................",
+    ".......................dccba....................",
+    "......................443cba....................",
     ".....................433211n....................",
     "...................443211..nn...................",
     "..................443211....nn...........4......",
@@ -82,9 +82,9 @@ BOW = [
     "..............433211.........3..433343ccca......",
     ".............lkkjii.........43.43ccc3cccca......",
     ".............lkkjii.........3343cccaccccca......",
-    "............klkjii.........4cc3ccccaccccca......",
+    "............lkkjii.........4cc3ccccaccccca......",
     "............lkkjii.........3caccccacccccca......",
-    "............kkkjji........4ccaccccacccccca......",
+    "............lkkjji........4ccaccccacccccca......",
     "...........dddccba........3babbbbabbbbbbba......",
     "......ss...ddcccba.......4bbabbbbabbbbbbba......",
     ".....srr...dccbbba.......3babbbbbbbbbbbbba......",
@@ -99,20 +99,20 @@ BOW = [
     "...........bfggfea........2caccccaccccccca......",
     "...........bafeeaa........3ccaccccacccccca......",
     "...........cbbbbaa.........2caccccacccccca......",
-    "............kjjjii.........3cc2ccccaccccca......",
+    "............kkjjji.........3cc2ccccaccccca......",
     ".............kjjjji.........2232cccaccccca......",
-    ".............jkjjji.........32.32ccc2cccca......",
-    "..............jjjjji.........2..322232ccca......",
-    "...............22222.........3...322.32cca......",
-    "...............222221.............32..3222......",
-    "................222221........nn...3...322......",
+    ".............kjjjji.........32.32ccc2cccca......",
+    "..............kjjjii.........2..322232ccca......",
+    "...............32221.........3...322.32cca......",
+    "...............322221.............32..3222......",
+    "................322221........nn...3...322......",
     ".................222221......nn.........32......",
-    "..................122232....nn...........3......",
-    "...................122233..nn...................",
-    ".....................1223can....................",
+    "..................122221....nn...........3......",
+    "...................112232..nn...................",
+    ".....................1123can....................",
     "......................112cba....................",
-    "........................cba.....................",
-    "........................ba......................",
+    ".......................cbbaa....................",
+    ".....................bba........................",
     "................................................",
     "................................................",
 ]
@@ -120,10 +120,10 @@ BOW = [
 
 def bow():
     """The bow that takes the sword's place, drawn at full pull: solid bone-white limbs arcing
-    down the left side with red recurved tips, a red-wrapped grip set with an amber stone
-    glowing left of the centre, the string a line of light from each tip to the nock, and a
-    nocked arrow: a steel head past the grip, and big serrated red-and-white fletching filling
-    the right half."""
+    down the left side with red tips curled forward, a red grip set with an amber stone glowing
+    left of the centre, the string a line of light from each tip that runs behind the fletching
+    to the nock, and the nocked arrow: a steel head clear of the grip, and two big vanes of
+    three white-edged saw teeth each, red, filling the right half."""
     base = radial_ground(ITEM, ITEM, hexrgb("#3c0a0d"), hexrgb("#160305"), centre=(0.4, 0.5), reach=0.8)
 
     stone = (14.5, 28.5)  # the centre of the stone, in pixels
