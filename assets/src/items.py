@@ -67,42 +67,66 @@ def sword():
 BONE_IN_GLOW = ramp("#824a2d", "#c38851", "#ebc884", "#fcf3d0")
 
 BOW = [
-    "........................",
-    "........................",
-    "...........cb...........",
-    "......4433ccn.......4...",
-    ".....43221...n.....43...",
-    "....4321......n...43c3..",
-    "....4321.......n.43cb...",
-    "...lkji........43cbb....",
-    "...dcba.......43cbbbc3..",
-    "...lkji......43cbbbba...",
-    "..keWhei....43cbbbba....",
-    "..kghgfj333333333333cb..",
-    "..jeffei....21abbbba....",
-    "...jiii......21abbbba...",
-    "...cbba.......21abbbb2..",
-    "...jiii........21abb....",
-    "....3221.......n.21ab...",
-    "....3221......n...21a2..",
-    ".....32211...n.....21...",
-    "......2211bbn.......2...",
-    "...........ba...........",
-    "........................",
-    "........................",
-    "........................",
+    "................................................",
+    "................................................",
+    ".....................ddc........................",
+    ".......................dccba....................",
+    "......................443cba....................",
+    ".....................433211n....................",
+    "...................443211..nn...................",
+    "..................443211....nn...........4......",
+    ".................443211......nn.........43......",
+    "................443211........nn...4...433......",
+    "...............443211..........nn.43..4333......",
+    "...............43221.........4..n433.43cca......",
+    "..............433211.........3..433343ccca......",
+    ".............lkkjii.........43.43ccc3cccca......",
+    ".............lkkjii.........3343cccaccccca......",
+    "............lkkjii.........4cc3ccccaccccca......",
+    "............lkkjii.........3caccccacccccca......",
+    "............lkkjji........4ccaccccacccccca......",
+    "...........dddccba........3babbbbabbbbbbba......",
+    "......ss...ddcccba.......4bbabbbbabbbbbbba......",
+    ".....srr...dccbbba.......3babbbbbbbbbbbbba......",
+    "....srrr...ccbbbaa......4bbabbbbbbbbbbbbba......",
+    "...Wrrrrs.oooooooo..............................",
+    "..srrrrrrzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzdc..",
+    "..pqqqqqqryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyba..",
+    "...pqqqqp.oooooooo..............................",
+    "....pqqq...baghgaa......3aaaaaaaaaaaaaaaaa......",
+    ".....pqq...bgWhgfa.......2babbbbbbbbbbbbba......",
+    "......pp...bgggffa.......3bbabbbbabbbbbbba......",
+    "...........bfggfea........2caccccaccccccca......",
+    "...........bafeeaa........3ccaccccacccccca......",
+    "...........cbbbbaa.........2caccccacccccca......",
+    "............kkjjji.........3cc2ccccaccccca......",
+    ".............kjjjji.........2232cccaccccca......",
+    ".............kjjjji.........32.32ccc2cccca......",
+    "..............kjjjii.........2..322232ccca......",
+    "...............32221.........3...322.32cca......",
+    "...............322221.............32..3222......",
+    "................322221........nn...3...322......",
+    ".................222221......nn.........32......",
+    "..................122221....nn...........3......",
+    "...................112232..nn...................",
+    ".....................1123can....................",
+    "......................112cba....................",
+    ".......................cbbaa....................",
+    ".....................bba........................",
+    "................................................",
+    "................................................",
 ]
 
 
 def bow():
     """The bow that takes the sword's place, drawn at full pull: solid bone-white limbs arcing
-    down the left side, a red inlay on each just off the grip and red tips flicked outward, a
-    round grip set with an amber stone glowing left of the centre, the string two clean lines of
-    light from the tips that pass behind the fletching, and the arrow's fletching two big red
-    vanes edged white with sawtoothed white-tipped backs filling the right half."""
+    down the left side with red tips curled forward, a red grip set with an amber stone glowing
+    left of the centre, the string a line of light from each tip that runs behind the fletching
+    to the nock, and the nocked arrow: a steel head clear of the grip, and two big vanes of
+    three white-edged saw teeth each, red, filling the right half."""
     base = radial_ground(ITEM, ITEM, hexrgb("#3c0a0d"), hexrgb("#160305"), centre=(0.4, 0.5), reach=0.8)
 
-    stone = (13.0, 23.0)  # the centre of the stone, art pixel (6, 11), in pixels
+    stone = (14.5, 28.5)  # the centre of the stone, in pixels
 
     def ground(x, y):
         # The stone's light on the ground: a bright core in a wide, smooth falloff.
@@ -113,8 +137,8 @@ def bow():
         return c
 
     legend = {**shades("1234", BONE), **shades("ijkl", BONE_IN_GLOW), **shades("abcd", RED), **shades("efgh", AMBER),
-              "n": hexrgb("#f6e6c4")}
-    return drawn(BOW, legend, ground, hairline="n", pixel=2)
+              **shades("pqrs", STEEL), **shades("wxyz", GRIP), "n": hexrgb("#f6e6c4")}
+    return drawn(BOW, legend, ground, hairline="n")
 
 
 ARMOUR = [
