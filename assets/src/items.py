@@ -179,8 +179,8 @@ def armour():
     shoulder a domed cap over two lames sagging round the arm, red rivets along them; a black
     breastplate parted by a ridge down its middle, the left breast lit with a curve of light,
     the right in shadow, narrowing to the waist; a belt with a bronze buckle; a skirt of five
-    lames flaring to the bottom edge, a red rivet at each end; and a red cloth in folds hanging
-    from a knot at the belt's right end over the skirt."""
+    lames flaring to the bottom edge, a red rivet at the left end of each; and a red cloth in
+    folds hanging from a knot at the belt's right end over the lames' right ends."""
     ground = radial_ground(96, 96, hexrgb("#4c8a3c"), hexrgb("#0d2410"), centre=(1.0, 0.0), reach=1.25)
     legend = {**shades("1234", BLACK_STEEL), **shades("5678", PLATE_GREY), **shades("abcd", RED),
               **shades("efgh", LEATHER), **shades("ijkl", INSIDE), **shades("wxyz", BRONZE)}
