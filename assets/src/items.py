@@ -141,69 +141,73 @@ def bow():
     return drawn(BOW, legend, ground, hairline="n")
 
 
+# The dark grey of the shoulder and skirt plates, a step lighter than the black cuirass so
+# the lames stay apart from it.
+PLATE_GREY = ramp("#1c1f27", "#383d49", "#636a78", "#c6cacb")
+
 ARMOUR = [
     "................................................",
     "................................................",
     "................................................",
-    "................................................",
-    ".....................333332.....................",
-    ".........33333......34443322......33333.........",
-    ".......334W44433...3222222211...333333333.......",
-    "......34422222333..3222222211..32222222222......",
-    ".....3422222222222.3222222211.3222222222112.....",
-    "....33222222222111.1111111111.22222222221112....",
-    "....3322222222211133333412222211122222221111....",
-    "....33222211111bbb333434122222bbb11111111111....",
-    "....221111bbbbb33o334334122221o33bbbbb111111....",
-    "....11cccc3333322o343334122211o2233333bbba11....",
-    "....cc44442222211o3W3334122211o11222223333aa....",
-    "...4442222111113o34333341222111o3111112222222...",
-    "...2221111333332o34333341222111o2333331111111...",
-    "...1114444222221o34333341222111o1222223333111...",
-    "..44442222111113334333341222111111111122222222..",
-    "..22221111.33333333333341222111111111.11111111..",
-    "..1111.....33333333333341222111111111.....1111..",
-    "...........23333333333341222111111111...........",
-    "............223333333334122211111111............",
-    "............222333333334122111111111............",
-    "............222233333334122111111111............",
-    ".............2222223333312111111111.............",
-    ".............2222222233312111111111.............",
-    ".............2222221111311111111111.............",
-    "..............22111111131111111111..............",
-    "..............21111111zyyx1111111...............",
-    ".............gggggggggyffwgggggggcb.............",
-    ".............fffffffffyffwffffffcdba............",
-    ".............eeeeeeeeexwwweeeeeecbba............",
-    "............3cb444443333333222obbabba...........",
-    "............3ba222222222222222ocbaccba..........",
-    "............111111111111111111ocdaccba..........",
-    "...........3cb444443333333332ocdbaccbab.........",
-    "...........3ba222222222222222ocdbaccbaca........",
-    "...........111111111111111111ocdbacdbaca........",
-    "..........3cb4444433333333332ocdbacdbacba.......",
-    "..........3ba2222222222222222ocdbaccdbaca.......",
-    "..........111111111111111111occdbaccbbacba......",
-    ".........3cb4444433333333333occdbaccbbacba......",
-    ".........3ba2222222222222222occcbaccbbaccba.....",
-    ".........1111111111111111111occbbacbbbacbba.....",
-    "........3cb44444333333333333oabbaoabbaoaba......",
-    "........3ba222222222222222222obaooobaoooa.......",
-    "........1111111111111111111111oo111oo111........",
+    "...................6777777766...................",
+    ".................78kkkkkkkkkkkk66...............",
+    "................78jjjjjjjjjjjj665...............",
+    "...............787iiiiiiiiiiii665...............",
+    "...............676iiiiiiiiiiii555...............",
+    "..........7777.6667iiiiiiiiii5555.7776..........",
+    "........7888777o5677888887776655.o788776........",
+    "......788W887766o5c666666666655o6788776655......",
+    ".....78887766665o33333341222211o67776666655.....",
+    "....677776666655o3344W4412221111566666666555....",
+    "....6666666655ooo343333412111111oo6666666555....",
+    "....5666665c5o6o2433323411111111o6o5b5666655....",
+    "....555555ooo75o2433223411111111o56ooo555555....",
+    "....8ooooo76665o2332223411111111o56666ooooo6....",
+    "...778877766655o2222213411111111o556666666666...",
+    "...766c6665555o222221114111111111o5555666b556...",
+    "...6566665555oo222111224111111111oo5555666555...",
+    "...5o55555ooo6o222222224111111111o6ooo55555o5...",
+    "...88ooooo7665o222222224111111111o5666ooooo66...",
+    "..777887776665o222222223111111111o566666666666..",
+    "..6666c6665555o222222223111111111o5555666b5555..",
+    "...5566665555oo222222223111111111oo5555666555...",
+    ".....55555.....111111113111111112.....55555.....",
+    "..............1111111113111111112...............",
+    "...............11111111311111112................",
+    "...............33333333312222222................",
+    "................111111131111111.................",
+    "...............gggggggyzzygggggocdbo............",
+    "...............fffffffyooxfffffobcao............",
+    "...............eeeeeeexxxweeeeeocbbao...........",
+    "..............8888877777776666ocdbaba...........",
+    "..............77c6666666655555ocdbacba..........",
+    "..............6555555555555555ocdbacba..........",
+    ".............88888877777776666ocdbacbaa.........",
+    ".............77c66666666655555ocdbbacba.........",
+    ".............66555555555555555ocdbbacbba........",
+    "............888888777777776666ocdcbacbba........",
+    "............77c666666666655555ocdcbaacbba.......",
+    "............665555555555555555ocdcbaacbba.......",
+    "...........888888877777777666occdcbaacbba.......",
+    "...........77c666666666665555occdcbaacbba.......",
+    "...........665555555555555555occdcbaacbba.......",
+    "..........8888888777777777766occdcbaacbba.......",
+    "..........77c6666666666665555.ccdc..acbb........",
+    "..........6655555555555555555..cd....cb.........",
 ]
 
 
 def armour():
     """The body armour of the light set, seen from the front and filling most of the frame, the
-    one large item (96 x 96, 48 x 48 art pixels): a rounded cap over two lames on each shoulder,
-    trimmed in red along the cap's rim; a gorget; a breastplate parted by a ridge down its
-    middle, the left half lit with a streak of light round the chest's curve, the right half in
-    shadow and the lower part turning under toward the waist; a belt with a bronze
-    buckle; and a skirt of five lames, a red rivet at the left end of each, reaching the bottom
-    edge. Black and dark grey with pale highlights; a red cloth in three folds hangs from a knot
-    at the belt's right end."""
+    one large item (96 x 96, 48 x 48 art pixels): a collar round the dark neck opening; on each
+    shoulder a domed cap over two lames sagging round the arm, red rivets along them; a black
+    breastplate parted by a ridge down its middle, the left breast lit with a curve of light,
+    the right in shadow, narrowing to the waist; a belt with a bronze buckle; a skirt of five
+    lames flaring to the bottom edge, a red rivet at the left end of each; and a red cloth in
+    folds hanging from a knot at the belt's right end over the lames' right ends."""
     ground = radial_ground(96, 96, hexrgb("#4c8a3c"), hexrgb("#0d2410"), centre=(1.0, 0.0), reach=1.25)
-    legend = {**shades("1234", BLACK_STEEL), **shades("abcd", RED), **shades("efgh", LEATHER), **shades("wxyz", BRONZE)}
+    legend = {**shades("1234", BLACK_STEEL), **shades("5678", PLATE_GREY), **shades("abcd", RED),
+              **shades("efgh", LEATHER), **shades("ijkl", INSIDE), **shades("wxyz", BRONZE)}
     return drawn(ARMOUR, legend, ground, edges="b", pixel=2)
 
 
