@@ -84,8 +84,10 @@ SWORD = [
 
 def sword():
     """The weapon being enchanted: a long pale sword lying from the bottom-left corner to the
-    top-right one, two bevels parted by the ridge, its point a swallowtail of two tines about a
-    notch, a crescent guard curving across it, a wrapped grip and a round pommel."""
+    top-right one, a bright edge over a lit bevel and a darker one, a fuller down its middle, its
+    point a swallowtail of two even tines about a V notch, the tines warmed by the glow they
+    reach into; a crescent guard curving across it, horns toward the point; a wrapped grip and a
+    round pommel."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#6a1a14"), hexrgb("#220608"), centre=(1.0, 0.0), reach=1.05)
     return drawn(SWORD, {**shades("1234", STEEL), **shades("5678", STEEL_IN_GLOW), **shades("abcd", GRIP)}, ground)
 
