@@ -263,44 +263,70 @@ def gauntlet():
 
 # The boots' leather, a warm near-black beside their steel so the two materials part by
 # value and neither turns purple where the red trim meets it in the JPEG's colour sampling.
-BOOT_LEATHER = ramp("#1a1210", "#3a2921", "#5c4231", "#86644a")
+BOOT_LEATHER = ramp("#140e0d", "#2a1d19", "#443026", "#62473a")
+# Their plate, cooler and a step lighter than the leather so metal never reads as leather.
+GREAVE = ramp("#262b36", "#4a5262", "#7f8a9a", "#d4dae2")
 
-# The right boot is the left one set back two rows and one shaft over, so the two stand side
-# by side, the far one a little higher, its toe hidden behind the near ankle.
+# The far boot is the near one set back four rows and fourteen columns, its toe behind the
+# near ankle; the red bands start on even rows so the JPEG's 2 x 2 colour sampling keeps them red.
 BOOTS = [
-    "........................",
-    "........................",
-    ".............44W44431...",
-    ".............ccbbbbba...",
-    "......44W444313W21ffe...",
-    "......ccbbbbba3421ffe...",
-    ".......3W21ffe3421fe....",
-    ".......3421ffe3421fe....",
-    ".......3421fe.3421fe....",
-    ".......3421fe.3321e.....",
-    ".......3421fe.3321e.....",
-    ".......3321e..3321e.....",
-    ".......3321e..3221e.....",
-    ".......3321e..cbbaa.....",
-    ".......3221e.21hgffe....",
-    ".......cbbaa211gfffe....",
-    "......34hgffe1ffffe.....",
-    "....3W42gfffe1eeeee.....",
-    "...34422ffffeabbbbba....",
-    "...32211eeeee...abba....",
-    "...ccbbbbbbba...........",
-    ".........abba...........",
-    "........................",
-    "........................",
+    "................................................",
+    "................................................",
+    "..........................4W44..................",
+    ".........................hgggg44444.............",
+    ".........................hffffggggg44444........",
+    ".........................hfffffffffggggg4444....",
+    "............4W44..........gffffffffffffgggf.....",
+    "...........hgggg44444.....feeeeeeeeeeeeeee......",
+    "...........hffffggggg44444.oooccccccccbbbb......",
+    "...........hfffffffffggggg4444obbbbbbbaaaa......",
+    "............gffffffffffffgggfo321oggffffee......",
+    "............feeeeeeeeeeeeeeeo4321oggffffee......",
+    ".............ddcccccccccbbbbo43221oggffffee.....",
+    ".............ccbbbbbbbbbaaaaoW3221oggfffffee....",
+    "..............34321oggffffeeo432421oggffffee....",
+    "..............34321oggffffeeo432121oggffffee....",
+    "..............343221oggffffeeo32221occcccccb....",
+    "..............3W3221oggfffffeeo2221obbbbbbba....",
+    "..............3432421oggffffeeo2221oggffffee....",
+    "..............3432121oggffffeeo2221oggffffee....",
+    "..............3432221occcccccbo2221oggffffee....",
+    "..............3432221obbbbbbbao2221oggfffee.....",
+    "..............3432221oggffffeeo221oggffffee.....",
+    "..............3432221oggffffeeo421oggfffee......",
+    "..............3432221oggffffeeo121oggfffe.......",
+    "..............3432221oggfffeeo321oggfffee.......",
+    "..............343221oggffffeeo431oggfffe........",
+    "..............343421oggfffee.343oggfffe.........",
+    "..............343121oggfffe..343oggfffe.........",
+    "..............34321oggfffee..343oggfffe.........",
+    "...............3431oggfffe...dcccccccbb.........",
+    "...............343oggfffe....cbbbbbbbaa.........",
+    "...............343oggfffe...hfffgggggfee........",
+    "...............343oggfffe.fffffffffffffee.......",
+    "...............dcccccccbbofffffffffffffee.......",
+    "...............cbbbbbbbaaofffffffffffffeee......",
+    "..............hggggggggfeeoffffffffffffeee......",
+    "............44ogfffffffffeeoeeffffffffeeee......",
+    "..........4W33ogfffffffffeeoeeeeeeeeeeeeee......",
+    "........4433222offfffffffeeeoee....ccccccc......",
+    "......443322222offfffffffeeeocc....bbbbbbb......",
+    ".....4332222222offffffffeeeeoba....aaaaaaa......",
+    "....432222111111oeeeeeeeeeee....................",
+    ".....11111111111o....ccccccc....................",
+    "......dcccccccccc....bbbbbbb....................",
+    ".......bbbbbbbbba....aaaaaaa....................",
+    "................................................",
+    "................................................",
 ]
 
 
 def boots():
-    """A pair of tall slim boots standing upright side by side, toes to the left, the right one
-    set a little back: a steel plate down each shin, lit along its front edge with a streak of
-    light down the shaft, leather behind it and over the foot turning into shadow at the back,
-    a steel toe cap; red trim under the white rims of the flared tops, round the ankles and
-    along the soles; white light on the rims and the toe caps."""
+    """A pair of tall slim boots standing side by side, toes to the left, the far one set a
+    little back: a flared leather cuff under a white steel rim cut high at the knee, a steel
+    greave down each shin, lit along its front edge, the leather calf behind it swelling and
+    narrowing to a slim ankle; red bands under the cuffs, round calf and ankle and along the
+    soles; a long pointed steel toe cap, and a heel parted from the sole by the arch."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#5aa898"), hexrgb("#12403a"), centre=(0.5, 0.45), reach=0.9)
-    legend = {**shades("1234", BOOT_STEEL), **shades("efgh", BOOT_LEATHER), **shades("abcd", RED)}
-    return drawn(BOOTS, legend, ground, pixel=2)
+    legend = {**shades("1234", GREAVE), **shades("efgh", BOOT_LEATHER), **shades("abcd", RED)}
+    return drawn(BOOTS, legend, ground)
