@@ -261,9 +261,9 @@ def gauntlet():
     return drawn(GAUNTLET, {**shades("1234", STEEL), **shades("efgh", HOT)}, ground, pixel=2)
 
 
-# The boots' leather, a warm near-black beside their steel so the two materials part by
-# value and neither turns purple where the red trim meets it in the JPEG's colour sampling.
-BOOT_LEATHER = ramp("#140e0d", "#2a1d19", "#443026", "#62473a")
+# The boots' leather, a near-black barely warm, so the two materials part by value and the
+# red trim bleeding into it through the JPEG's colour sampling leaves it dark, not brown.
+BOOT_LEATHER = ramp("#121013", "#282124", "#413634", "#5f4f47")
 # Their plate, cooler and a step lighter than the leather so metal never reads as leather.
 GREAVE = ramp("#262b36", "#4a5262", "#7f8a9a", "#d4dae2")
 
@@ -302,14 +302,14 @@ BOOTS = [
     "................34321oggffe..343oggffe..........",
     ".................3431oggffe..dccccccbb..........",
     ".................343oggffe...cbbbbbbaa..........",
-    ".................343oggffe..hfffggggfee.........",
+    ".................343oggffe..hgggggggfee.........",
     ".................343oggffeofffffffffffee........",
     ".................dccccccbbofffffffffffeee.......",
     ".................cbbbbbbaaofffffffffffeee.......",
     "................hgggggggfeeoffffffffffeee.......",
-    "..............44ogffffffffeeoefffffffeeee.......",
-    "............4W33ogffffffffeeeoeeeeeeeeeee.......",
-    "..........4433222offffffffeee.o...ccccccc.......",
+    "..............44ogggffffffeeoefffffffeeee.......",
+    "............4W33ogggffffffeeeoeeeeeeeeeee.......",
+    "..........4433222ogfffffffeee.....ccccccc.......",
     "........443322222offffffffeee.....bbbbbbb.......",
     ".......4332222222offfffffeeee.....aaaaaaa.......",
     "......432222111111oeeeeeeeeee...................",
