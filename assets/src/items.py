@@ -323,7 +323,7 @@ BOOTS = [
 
 def boots():
     """A pair of tall slim boots standing side by side, toes to the left, the far one set a
-    little back: a flared leather cuff under a white steel rim cut high at the knee, a steel
+    little back: a flared leather cuff at the knee, its open top ringed in white steel, a steel
     greave down each shin, lit along its front edge, the leather calf behind it swelling and
     narrowing to a slim ankle; red bands under the cuffs, round calf and ankle and along the
     soles; a long pointed steel toe cap, and a heel parted from the sole by the arch."""
