@@ -380,46 +380,72 @@ def gauntlet():
     return drawn(GAUNTLET, legend, ground)
 
 
-# The boots' leather, a warm near-black beside their steel so the two materials part by
-# value and neither turns purple where the red trim meets it in the JPEG's colour sampling.
-BOOT_LEATHER = ramp("#1a1210", "#3a2921", "#5c4231", "#86644a")
+# The boots' leather, a near-black barely warm, so the two materials part by value and the
+# red trim bleeding into it through the JPEG's colour sampling leaves it dark, not brown.
+BOOT_LEATHER = ramp("#121013", "#282124", "#413634", "#5f4f47")
+# Their plate, cooler and a step lighter than the leather so metal never reads as leather.
+GREAVE = ramp("#262b36", "#4a5262", "#7f8a9a", "#d4dae2")
 
-# The right boot is the left one set back two rows and one shaft over, so the two stand side
-# by side, the far one a little higher, its toe hidden behind the near ankle.
+# The far boot is the near one set back four rows and twelve columns, its toe behind the
+# near ankle; the red bands start on even rows so the JPEG's 2 x 2 colour sampling keeps them red.
 BOOTS = [
-    "........................",
-    "........................",
-    ".............44W44431...",
-    ".............ccbbbbba...",
-    "......44W444313W21ffe...",
-    "......ccbbbbba3421ffe...",
-    ".......3W21ffe3421fe....",
-    ".......3421ffe3421fe....",
-    ".......3421fe.3421fe....",
-    ".......3421fe.3321e.....",
-    ".......3421fe.3321e.....",
-    ".......3321e..3321e.....",
-    ".......3321e..3221e.....",
-    ".......3321e..cbbaa.....",
-    ".......3221e.21hgffe....",
-    ".......cbbaa211gfffe....",
-    "......34hgffe1ffffe.....",
-    "....3W42gfffe1eeeee.....",
-    "...34422ffffeabbbbba....",
-    "...32211eeeee...abba....",
-    "...ccbbbbbbba...........",
-    ".........abba...........",
-    "........................",
-    "........................",
+    "................................................",
+    "................................................",
+    "................................................",
+    "............................33333333333.........",
+    "..........................44eeeeeeeeeee33.......",
+    ".........................4W444444433333221......",
+    ".........................oogggggggffffffee......",
+    "................33333333333oofffffffffeee.......",
+    "..............44eeeeeeeeeee33occcccccbbb........",
+    ".............4W444444433333221obbbbbbaaa........",
+    ".............hggggggggffffffeeo21oggfffe........",
+    "..............ffffffffffffeeeo321oggfffe........",
+    "...............ddccccccccbbbo43221oggfffe.......",
+    "...............ccbbbbbbbbaaao32221oggffffe......",
+    "................34321oggfffeo32241oggffffe......",
+    "................34321oggfffeo322121oggfffe......",
+    "................343221oggfffeo22221occcccb......",
+    "...............3W32221oggffffeo2221obbbbba......",
+    "...............3432241oggffffeo2221oggfffe......",
+    "...............34322121oggfffeo2221oggfffe......",
+    "...............34322221occcccbo221oggffffe......",
+    "...............34322221obbbbbao221oggfffe.......",
+    "...............34322221oggfffeo221oggfffe.......",
+    "...............34322221oggfffeo421oggffe........",
+    "...............3432221oggffffeo121oggffe........",
+    "................343221oggfffeo321oggffe.........",
+    "................343221oggfffeo431oggffe.........",
+    "................343421oggffe.343oggffe..........",
+    "................343121oggffe.343oggffe..........",
+    "................34321oggffe..343oggffe..........",
+    ".................3431oggffe..dccccccbb..........",
+    ".................343oggffe...cbbbbbbaa..........",
+    ".................343oggffe..hgggggggfee.........",
+    ".................343oggffeofffffffffffee........",
+    ".................dccccccbbofffffffffffeee.......",
+    ".................cbbbbbbaaofffffffffffeee.......",
+    "................hgggggggfeeoffffffffffeee.......",
+    "..............44ogggffffffeeoefffffffeeee.......",
+    "............4W33ogggffffffeeeoeeeeeeeeeee.......",
+    "..........4433222ogfffffffeee.....ccccccc.......",
+    "........443322222offffffffeee.....bbbbbbb.......",
+    ".......4332222222offfffffeeee.....aaaaaaa.......",
+    "......432222111111oeeeeeeeeee...................",
+    ".......11111111111o...ccccccc...................",
+    "........dccccccccc....bbbbbbb...................",
+    ".........bbbbbbbba....aaaaaaa...................",
+    "................................................",
+    "................................................",
 ]
 
 
 def boots():
-    """A pair of tall slim boots standing upright side by side, toes to the left, the right one
-    set a little back: a steel plate down each shin, lit along its front edge with a streak of
-    light down the shaft, leather behind it and over the foot turning into shadow at the back,
-    a steel toe cap; red trim under the white rims of the flared tops, round the ankles and
-    along the soles; white light on the rims and the toe caps."""
+    """A pair of tall slim boots standing side by side, toes to the left, the far one set a
+    little back: a flared leather cuff at the knee, its open top ringed in white steel, a steel
+    greave down each shin, lit along its front edge, the leather calf behind it swelling and
+    narrowing to a slim ankle; red bands under the cuffs, round calf and ankle and along the
+    soles; a long pointed steel toe cap, and a heel parted from the sole by the arch."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#5aa898"), hexrgb("#12403a"), centre=(0.5, 0.45), reach=0.9)
-    legend = {**shades("1234", BOOT_STEEL), **shades("efgh", BOOT_LEATHER), **shades("abcd", RED)}
-    return drawn(BOOTS, legend, ground, pixel=2)
+    legend = {**shades("1234", GREAVE), **shades("efgh", BOOT_LEATHER), **shades("abcd", RED)}
+    return drawn(BOOTS, legend, ground)
