@@ -13,7 +13,6 @@ BRONZE = ramp("#4e2410", "#8e4c1c", "#c98a34", "#f6cf78")
 BONE = ramp("#6e4e3a", "#b08e68", "#e2cc9e", "#fbf3da")
 RED = ramp("#4a0a10", "#8e1818", "#c8361e", "#f47a46")
 GRIP = ramp("#4a2a1c", "#8a5432", "#bc8350", "#e8b878")
-BOOT_STEEL = ramp("#141314", "#363334", "#6e6865", "#c4beb4")
 LEATHER = ramp("#1c1418", "#3a2a28", "#5e4638", "#8c6c52")
 # Glows, four steps each too: light, not a surface; a part in a glow takes the glow's steps in
 # place of its material's.
