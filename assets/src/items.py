@@ -14,10 +14,7 @@ BONE = ramp("#6e4e3a", "#b08e68", "#e2cc9e", "#fbf3da")
 RED = ramp("#4a0a10", "#8e1818", "#c8361e", "#f47a46")
 GRIP = ramp("#4a2a1c", "#8a5432", "#bc8350", "#e8b878")
 LEATHER = ramp("#1c1418", "#3a2a28", "#5e4638", "#8c6c52")
-# Glows, four steps each too: light, not a surface; a part in a glow takes the glow's steps in
-# place of its material's.
-HOT = ramp("#7a1c0c", "#d8461a", "#ff8a2a", "#ffd27a")  # steel glowing red-orange
-INSIDE = ramp("#07090a", "#121614", "#1e2421", "#2c3430")  # the dark inside of the helmet
+INSIDE = ramp("#07090a", "#121614", "#1e2421", "#2c3430")  # the dark inside of a helmet or a collar
 AMBER = ramp("#b0400e", "#f07a1a", "#ffbe46", "#fff2b8")
 
 
