@@ -383,8 +383,8 @@ BOOT_LEATHER = ramp("#141117", "#2c2428", "#4a3b38", "#745f52")
 GREAVE = ramp("#262b36", "#4a5262", "#7f8a9a", "#d4dae2")
 
 # Two boots in profile with ground between them, so neither hides the other's toe or heel; the
-# far one stands two rows higher. The red bands start on even rows and columns so the JPEG's
-# 2 x 2 colour sampling keeps them red.
+# far one stands two rows higher. The red bands start on even rows so the JPEG's 2 x 2 colour
+# sampling keeps them red.
 BOOTS = [
     "................................................",
     "................................................",
