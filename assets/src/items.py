@@ -379,70 +379,71 @@ def gauntlet():
 
 # The boots' leather, a near-black barely warm, so the two materials part by value and the
 # red trim bleeding into it through the JPEG's colour sampling leaves it dark, not brown.
-BOOT_LEATHER = ramp("#121013", "#282124", "#413634", "#5f4f47")
+BOOT_LEATHER = ramp("#141117", "#2c2428", "#4a3b38", "#745f52")
 # Their plate, cooler and a step lighter than the leather so metal never reads as leather.
 GREAVE = ramp("#262b36", "#4a5262", "#7f8a9a", "#d4dae2")
 
-# The far boot is the near one set back four rows and twelve columns, its toe behind the
-# near ankle; the red bands start on even rows so the JPEG's 2 x 2 colour sampling keeps them red.
+# Two boots in profile with ground between them, so neither hides the other's toe or heel; the
+# far one stands two rows higher. The red bands start on even rows so the JPEG's 2 x 2 colour
+# sampling keeps them red.
 BOOTS = [
     "................................................",
     "................................................",
     "................................................",
-    "............................33333333333.........",
-    "..........................44eeeeeeeeeee33.......",
-    ".........................4W444444433333221......",
-    ".........................oogggggggffffffee......",
-    "................33333333333oofffffffffeee.......",
-    "..............44eeeeeeeeeee33occcccccbbb........",
-    ".............4W444444433333221obbbbbbaaa........",
-    ".............hggggggggffffffeeo21oggfffe........",
-    "..............ffffffffffffeeeo321oggfffe........",
-    "...............ddccccccccbbbo43221oggfffe.......",
-    "...............ccbbbbbbbbaaao32221oggffffe......",
-    "................34321oggfffeo32241oggffffe......",
-    "................34321oggfffeo322121oggfffe......",
-    "................343221oggfffeo22221occcccb......",
-    "...............3W32221oggffffeo2221obbbbba......",
-    "...............3432241oggffffeo2221oggfffe......",
-    "...............34322121oggfffeo2221oggfffe......",
-    "...............34322221occcccbo221oggffffe......",
-    "...............34322221obbbbbao221oggfffe.......",
-    "...............34322221oggfffeo221oggfffe.......",
-    "...............34322221oggfffeo421oggffe........",
-    "...............3432221oggffffeo121oggffe........",
-    "................343221oggfffeo321oggffe.........",
-    "................343221oggfffeo431oggffe.........",
-    "................343421oggffe.343oggffe..........",
-    "................343121oggffe.343oggffe..........",
-    "................34321oggffe..343oggffe..........",
-    ".................3431oggffe..dccccccbb..........",
-    ".................343oggffe...cbbbbbbaa..........",
-    ".................343oggffe..hgggggggfee.........",
-    ".................343oggffeofffffffffffee........",
-    ".................dccccccbbofffffffffffeee.......",
-    ".................cbbbbbbaaofffffffffffeee.......",
-    "................hgggggggfeeoffffffffffeee.......",
-    "..............44ogggffffffeeoefffffffeeee.......",
-    "............4W33ogggffffffeeeoeeeeeeeeeee.......",
-    "..........4433222ogfffffffeee.....ccccccc.......",
-    "........443322222offffffffeee.....bbbbbbb.......",
-    ".......4332222222offfffffeeee.....aaaaaaa.......",
-    "......432222111111oeeeeeeeeee...................",
-    ".......11111111111o...ccccccc...................",
-    "........dccccccccc....bbbbbbb...................",
-    ".........bbbbbbbba....aaaaaaa...................",
+    "...................................W444.........",
+    "..................................4333344.......",
+    "...........W444...................3hggg33443....",
+    "..........4333344.................hgggfff22233..",
+    "..........3hggg33443...............hggffffff21..",
+    "..........hgggfff22233..............gfffffffee..",
+    "...........hggffffff21..............gfffffffe...",
+    "............gfffffffee..............cccccccbb...",
+    "............gfffffffe...............cbbbbbbaa...",
+    "............cccccccbb................3441ogf....",
+    "............cbbbbbbaa................3421oggf...",
+    ".............3441ogf.................3421oggfe..",
+    ".............3421oggf................3421oggfe..",
+    ".............3421oggfe...............3421ogffe..",
+    ".............3421oggfe...............3321ogffe..",
+    ".............3421ogffe...............3321ogffe..",
+    ".............3321ogffe...............3321offfe..",
+    ".............3321ogffe...............3321offfe..",
+    ".............3321offfe...............3321offee..",
+    ".............3321offfe...............3221offee..",
+    ".............3321offee...............3221offe...",
+    ".............3221offee...............3221ofee...",
+    ".............3221offe................3221ofe....",
+    ".............3221ofee................3221ofe....",
+    ".............3221ofe.................321ofe.....",
+    ".............3221ofe.................321oe......",
+    ".............321ofe..................321oe......",
+    ".............321oe...................321oe......",
+    ".............321oe...................321ofe.....",
+    ".............321oe..................ccccccb.....",
+    ".............321ofe.................bbbbbba.....",
+    "............ccccccb.................gfffffe.....",
+    "............bbbbbba................ggffffffe....",
+    "............gfffffe...............ggfffffffe....",
+    "...........ggffffffe............W43ogfffffffe...",
+    "..........ggfffffffe..........44432oggffffffee..",
+    "........W43ogfffffffe.......4443322offfffo4332..",
+    "......44432oggffffffee.....33332221occcbo43321..",
+    "....4443322offfffo4332....322221111obbbao32211..",
+    "...33332221occcbo43321.....ccccccccb....cccccb..",
+    "..322221111obbbao32211......bbbbbbba....bbbbba..",
+    "...ccccccccb....cccccb..........................",
+    "....bbbbbbba....bbbbba..........................",
     "................................................",
     "................................................",
 ]
 
 
 def boots():
-    """A pair of tall slim boots standing side by side, toes to the left, the far one set a
-    little back: a flared leather cuff at the knee, its open top ringed in white steel, a steel
-    greave down each shin, lit along its front edge, the leather calf behind it swelling and
-    narrowing to a slim ankle; red bands under the cuffs, round calf and ankle and along the
-    soles; a long pointed steel toe cap, and a heel parted from the sole by the arch."""
+    """A pair of tall slim boots standing side by side in profile, toes to the left: a flared
+    leather cuff cut high at the knee, its rim white steel; a steel greave down the shin, the
+    leather calf behind it swelling and narrowing to a slim ankle; red under the cuff, round the
+    ankle and along the sole; a long pointed steel toe cap, and a steel-capped heel parted from
+    the sole by the arch."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#5aa898"), hexrgb("#12403a"), centre=(0.5, 0.45), reach=0.9)
     legend = {**shades("1234", GREAVE), **shades("efgh", BOOT_LEATHER), **shades("abcd", RED)}
     return drawn(BOOTS, legend, ground)
