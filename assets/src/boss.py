@@ -693,22 +693,39 @@ def muscle(ctx, a, b, bend, widths, shine=0.5, fire=0.8, cast=0.0, merge=None):
     return draw
 
 
-def finger(ctx, base, angle, length, width, bend, side, claw_length):
-    """A finger or toe in two tapering pads and a hooked claw at its end."""
-    tip = (base[0] + math.cos(angle) * length, base[1] + math.sin(angle) * length)
-    muscle(ctx, base, tip, bend, [(0, width * 0.45, width * 0.45), (0.3, width * 0.55, width * 0.5), (0.62, width * 0.38, width * 0.36),
-                                   (0.72, width * 0.42, width * 0.4), (1, width * 0.28, width * 0.28)], shine=0.35, fire=0.5)
-    claw(ctx, tip, angle + 0.35 * side, claw_length, width * 0.62, -side * claw_length * 0.3)
+def finger(ctx, base, angle, length, width, bend, side, claw_length, knuckle=0.0):
+    """A finger or toe in two tapering pads and a hooked claw at its end; with `knuckle` set it
+    bends by that much at its middle joint, so the hand can grip or spread."""
+    pads = [(0, width * 0.45, width * 0.45), (0.3, width * 0.55, width * 0.5), (0.62, width * 0.38, width * 0.36),
+            (0.72, width * 0.42, width * 0.4), (1, width * 0.28, width * 0.28)]
+    if not knuckle:
+        tip = (base[0] + math.cos(angle) * length, base[1] + math.sin(angle) * length)
+        muscle(ctx, base, tip, bend, pads, shine=0.35, fire=0.5)
+        claw(ctx, tip, angle + 0.35 * side, claw_length, width * 0.62, -side * claw_length * 0.3)
+        return
+    joint = (base[0] + math.cos(angle) * length * 0.55, base[1] + math.sin(angle) * length * 0.55)
+    turn = angle + knuckle
+    tip = (joint[0] + math.cos(turn) * length * 0.5, joint[1] + math.sin(turn) * length * 0.5)
+    muscle(ctx, base, joint, bend * 0.5, [(0, width * 0.48, width * 0.48), (0.5, width * 0.56, width * 0.52), (1, width * 0.44, width * 0.44)],
+           shine=0.35, fire=0.5)
+    muscle(ctx, joint, tip, bend * 0.5, [(0, width * 0.46, width * 0.44), (0.35, width * 0.42, width * 0.4), (1, width * 0.3, width * 0.3)],
+           shine=0.4, fire=0.6)
+    swell(ctx, lambda c: c.arc(*joint, width * 0.55, 0, 2 * math.pi), joint[0] + 1, joint[1] - 1, width * 0.4, width * 0.3, 0, SCALE_SHINE, 0.5)
+    claw(ctx, tip, turn + 0.3 * side, claw_length, width * 0.7, -side * claw_length * 0.42)
 
 
-def hand(ctx, wrist, angle, spread, side, size=1.0):
-    """A clawed hand: a palm and four long fingers fanning out from it."""
-    palm_end = (wrist[0] + math.cos(angle) * 9 * size, wrist[1] + math.sin(angle) * 9 * size)
-    for k, s in enumerate((-1.5, -0.5, 0.5, 1.5)):
+def hand(ctx, wrist, angle, spread, side, size=1.0, knuckle=0.35):
+    """A big clawed hand: a broad palm, four long jointed fingers fanning out from it, each with
+    a long hooked talon, and a thumb set back on the inner side."""
+    palm_end = (wrist[0] + math.cos(angle) * 11 * size, wrist[1] + math.sin(angle) * 11 * size)
+    thumb = angle - side * 1.0
+    finger(ctx, (wrist[0] + math.cos(thumb) * 5 * size, wrist[1] + math.sin(thumb) * 5 * size), thumb - side * 0.2, 9 * size, 5.5 * size,
+           side, side, 10 * size, knuckle * 0.6 * side)
+    for k, s in enumerate((1.5, 0.5, -0.5, -1.5) if side > 0 else (-1.5, -0.5, 0.5, 1.5)):
         a = angle + s * spread
-        base = (palm_end[0] + math.cos(a + math.pi / 2) * s * 2.2, palm_end[1] + math.sin(a + math.pi / 2) * s * 2.2)
-        finger(ctx, base, a, (13 - abs(s) * 1.5) * size, 6.2 * size, side * 1.2, side, 10 * size)
-    muscle(ctx, wrist, palm_end, 0, [(0, 3.5 * size, 3.5 * size), (0.5, 5.5 * size, 5.5 * size), (1, 5.5 * size, 5.5 * size)], shine=0.45, fire=0.6)
+        base = (palm_end[0] + math.cos(a + math.pi / 2) * s * 3.2 * size, palm_end[1] + math.sin(a + math.pi / 2) * s * 3.2 * size)
+        finger(ctx, base, a, (17 - abs(s) * 2) * size, 6.4 * size, side * 1.2, side, (13 - abs(s)) * size, knuckle * side)
+    muscle(ctx, wrist, palm_end, 0, [(0, 4.5 * size, 4.5 * size), (0.45, 7 * size, 7 * size), (1, 7.5 * size, 7.5 * size)], shine=0.5, fire=0.6)
 
 
 def along(points, profile, samples=28):
@@ -953,13 +970,13 @@ def belly(ctx):
     plated_band(ctx, points, profile, 13, chevron=0.6)
 
 
-# The forelimbs, shoulder, elbow and wrist, both hands at mid-height. The left hand is lifted a
-# little, claws spread; the right arm hangs bent at the elbow, its hand held well off the fire.
+# The forelimbs, shoulder, elbow and wrist, both hands at mid-height: the left reaches out
+# open, talons spread, the right hangs bent at the elbow, its fingers curled, clear of the fire.
 ARMS = {
-    -1: dict(points=[(106, 150), (70, 190), (60, 170)], hand=-1.95, spread=0.42, size=1.15,
-             profile=[(0, 13, 13), (0.1, 16, 16), (0.3, 14, 13), (0.49, 9, 9), (0.6, 12, 12), (0.82, 8.5, 8), (1, 6.5, 6.5)]),
-    1: dict(points=[(176, 150), (212, 174), (206, 200)], hand=1.9, spread=0.32, size=1.15,
-            profile=[(0, 13, 13), (0.1, 16, 16), (0.3, 14, 13), (0.49, 9, 9), (0.6, 12, 12), (0.82, 8.5, 8), (1, 6.5, 6.5)]),
+    -1: dict(points=[(106, 150), (76, 186), (62, 180)], hand=2.75, spread=0.36, size=1.35, knuckle=0.2,
+             profile=[(0, 13, 13), (0.1, 16, 16), (0.3, 14, 12), (0.47, 8.5, 8.5), (0.58, 12.5, 12), (0.84, 8, 7.5), (1, 6.5, 6.5)]),
+    1: dict(points=[(176, 150), (208, 174), (212, 192)], hand=1.62, spread=0.3, size=1.35, knuckle=0.55,
+            profile=[(0, 13, 13), (0.1, 16, 16), (0.3, 14, 12), (0.47, 8.5, 8.5), (0.58, 12.5, 12), (0.84, 8, 7.5), (1, 6.5, 6.5)]),
 }
 
 
@@ -969,13 +986,13 @@ def foreleg(ctx, side):
     arm = ARMS[side]
     points = arm["points"]
     if side < 0:
-        hand(ctx, points[-1], arm["hand"], arm["spread"], side, arm["size"])
+        hand(ctx, points[-1], arm["hand"], arm["spread"], side, arm["size"], arm["knuckle"])
     limb(ctx, points, arm["profile"],
          masses=[(0.08, 0.2, 11, 0.7, 0.55), (0.28, 0.4 * -side, 10, 0.5, 0.45), (0.3, 0.7 * side, 11, 0.35, -0.5),
                  (0.62, -0.3 * side, 8, 0.6, 0.45), (0.66, 0.7 * side, 8, 0.3, -0.4)],
          creases=[(0.5, 0.9 * side, -0.5 * side, -0.03)], texture=3, cast=0.6, merge=(*points[0], 12))
     if side > 0:
-        hand(ctx, points[-1], arm["hand"], arm["spread"], side, arm["size"])
+        hand(ctx, points[-1], arm["hand"], arm["spread"], side, arm["size"], arm["knuckle"])
     elbow = points[1]
     bone_spur(ctx, (elbow[0] + side * 2, elbow[1] + 4), (elbow[0] + side * 8, elbow[1] + 14), 4)
 
