@@ -123,7 +123,7 @@ def clouds(ctx, rnd):
 
 def sun(ctx):
     """A pale orange disc low in a glowing halo: the smoke dims it to something the eye can rest on."""
-    cx, cy, r = 246, 32, 16
+    cx, cy, r = 250, 28, 15
     glow(ctx, cx, cy, 110, SUN_EDGE, 0.35)
     glow(ctx, cx, cy, 44, rgb("#ffb870"), 0.55)
     glow(ctx, cx, cy, 26, SUN, 0.6)
@@ -420,7 +420,7 @@ def bar(ctx, p0, p1, w0, w1, colours=(SCALE_DARK, SCALE, SCALE_LIGHT), outline=0
 # membrane meets the flank. The left one is raised high, the right one spread low and wide.
 WINGS = {
     -1: dict(shoulder=(114, 144), elbow=(80, 104), wrist=(56, 32), tips=[(2, 12), (-6, 68), (-2, 118), (22, 152)], root=(100, 170)),
-    1: dict(shoulder=(168, 144), elbow=(200, 114), wrist=(228, 82), tips=[(262, 58), (266, 108), (258, 142), (236, 160)],
+    1: dict(shoulder=(168, 144), elbow=(204, 102), wrist=(222, 50), tips=[(282, 42), (292, 94), (284, 140), (240, 168)],
             root=(184, 172)),
 }
 
