@@ -853,60 +853,63 @@ def tail(ctx):
     return draw
 
 
-# The hind legs, hip, knee, hock and ankle: long and planted under the body, the thigh coming
-# down and forward to a knee that faces the viewer, a thick calf, and the foot set under the hip
-# so the weight reads as carried. The right leg is set forward, so it stands lower and a little
-# larger.
-LEGS = {
-    -1: dict(hip=(124, 198), knee=(100, 250), hock=(102, 275), ankle=(108, 292), size=1.0,
-             toes=(1.3, 1.65, 2.0, 2.4)),
-    1: dict(hip=(158, 198), knee=(184, 252), hock=(182, 277), ankle=(175, 295), size=1.06,
-            toes=(0.75, 1.1, 1.45, 1.8)),
-}
+# The left hind leg in one outline, from the groin round the outside and back up the inside: the
+# thigh's heavy muscle swelling out from the hip, the knee thrust forward and out, the shank
+# running back in over the calf to the hock, and the foot splayed on the ground. (x, y, True)
+# marks a corner. The right leg is its mirror image, set forward: lower and a little larger.
+LEG = [(138, 194), (114, 184), (93, 190), (78, 204), (71, 221), (71, 237), (76, 249), (73, 259, True), (77, 270), (85, 277), (91, 284, True),
+       (90, 293), (80, 300), (82, 308), (104, 311), (128, 309), (130, 300), (120, 292), (115, 283), (112, 273), (108, 265), (104, 259, True),
+       (112, 248), (122, 236), (132, 222), (139, 208)]
+HIP, KNEE, HOCK, ANKLE = (122, 200), (88, 257), (97, 283), (106, 298)
+
+
+def leg_point(side, p):
+    if side < 0:
+        return p
+    x, y = 282 - p[0], p[1]
+    return (141 + (x - 141) * 1.07 + 3, 300 + (y - 300) * 1.07 + 5, *p[2:])
 
 
 def hind_leg(ctx, side):
-    leg = LEGS[side]
-    s = leg["size"]
-    ankle = leg["ankle"]
+    """A hind leg carrying the weight: thigh, shank and foot in one outline, with the muscles
+    drawn inside it, the toes spread on the ground."""
+    at = lambda p: leg_point(side, p)  # noqa: E731
+    hip, knee, hock, ankle = at(HIP), at(KNEE), at(HOCK), at(ANKLE)
     ctx.save()
-    ctx.translate(ankle[0], ankle[1] + 12 * s)
+    ctx.translate(ankle[0], ankle[1] + 12)
     ctx.scale(1, 0.22)
-    ctx.arc(0, 0, 30 * s, 0, 2 * math.pi)
+    ctx.arc(0, 0, 32, 0, 2 * math.pi)
     ctx.restore()
-    set_paint(ctx, (0, 0, 0, 0.4))
+    set_paint(ctx, (0, 0, 0, 0.45))
     ctx.fill()
-    # The shank: calf, the hock pointing back and out, the long foot.
-    knee, hock = leg["knee"], leg["hock"]
-    profile = [(0, 6, 6), (0.18, 9, 9), (0.4, 17 if side > 0 else 11, 11 if side > 0 else 17), (0.66, 10.5, 10.5), (0.84, 8.5, 8.5),
-               (0.94, 10.5, 10.5), (1, 11.5, 11.5)]
-    hip = leg["hip"]
-    above = (hip[0] + (knee[0] - hip[0]) * 0.8, hip[1] + (knee[1] - hip[1]) * 0.8)
-    limb(ctx, [above, knee, hock, ankle], [(t, a * s, b * s) for t, a, b in profile],
-         masses=[(0.18, 0.4, 9, 0.5, 0.5), (0.2, -0.6, 9, 0.35, -0.45), (0.75, 0.3, 9, 0.4, 0.4)],
-         creases=[], texture=3)
-    # A broad foot under the shank, and the toes coming forward off it toward the viewer, splayed
-    # with a gap between each so the weight reads as spread over the ground; the outer one shorter.
-    pad = [(ankle[0] + x * s, ankle[1] + y * s) for x, y in ((-14, 0), (-8, -6), (8, -6), (14, 0), (10, 7), (-10, 7))]
-    form(ctx, pad, mid=SCALE_MID, fire=0.6, cast=0.5)
-    toes = leg["toes"]
-    for k, a in enumerate(toes):
-        across = (k - (len(toes) - 1) / 2) * 7.5 * s * (-1 if side < 0 else 1)
-        base = (ankle[0] + across, ankle[1] + 3 * s)
-        length = (15 - (3 if k == (0 if side < 0 else len(toes) - 1) else 0)) * s
-        finger(ctx, base, a, length, 8.5 * s, -side * 0.5, 1 if math.cos(a) > 0 else -1, 9 * s)
-    # The thigh, long and heavy, narrowing to the knee, which comes toward the viewer.
-    widths = [(0, 6, 10), (0.12, 13, 21), (0.32, 15, 23.5), (0.6, 12.5, 16.5), (0.8, 10.5, 11.5), (0.92, 10, 10), (1, 6, 6)]
-    if side > 0:
-        widths = [(t, b, a) for t, a, b in widths]
-    draw = muscle(ctx, hip, knee, side * 2, [(t, a * s, b * s) for t, a, b in widths], shine=0.6 if side > 0 else 0.4, cast=0.6,
-                  merge=[(hip[0] + side * 3, hip[1] - 6, 24), (knee[0], knee[1] + 3, 9)])
-    inside(ctx, draw, lambda: scales(ctx, min(hip[0], knee[0]) - 24, hip[1] - 20, 60, 60, 4, side))
-    # Up at the hip the thigh falls into the same shade as the belly above it, so the two read as one mass.
-    swell(ctx, draw, hip[0] + side * 2, hip[1] - 8, 26, 16, 0, SCALE_DARK, 0.75)
-    swell(ctx, draw, knee[0] + 3, knee[1] - 5, 7, 5, 0, SCALE_SHINE, 0.6 if side > 0 else 0.35)  # the kneecap
-    crease(ctx, [(knee[0] + side * 4, knee[1] - 12), (knee[0] - side * 6, knee[1] - 5), (knee[0] - side * 12, knee[1] - 8)], 0.3, 0.8)
-    bone_spur(ctx, (knee[0] + side * 8, knee[1] - 2), (knee[0] + side * 20, knee[1] - 10), 5)
+    lit = side > 0
+    draw = form(ctx, [at(p) for p in LEG], mid=SCALE_MID, cast=0.6, merge=(*at((126, 196)), 16))
+    x0, y0, x1, y1 = box([at(p) for p in LEG])
+    inside(ctx, draw, lambda: scales(ctx, x0 - 4, y0 - 4, x1 - x0 + 8, y1 - y0 + 8, 4, 1))
+    # The thigh: the big muscle down its front catching the light, the one behind it rolling
+    # away into shade, split from it by a groove; the inner muscles bulge at the groin.
+    swell(ctx, draw, *at((104, 222)), 12, 26, 0.45 * -side, SCALE_SHINE, 0.55 if lit else 0.35)
+    swell(ctx, draw, *at((87, 234)), 6, 18, 0.2 * -side, SCALE_DARK, 0.6)
+    swell(ctx, draw, *at((124, 226)), 7, 12, 0.6 * -side, SCALE_SHINE if lit else SCALE_LIGHT, 0.3)
+    inside(ctx, draw, lambda: crease(ctx, [at((106, 196)), at((94, 214)), at((90, 234)), at((88, 250))], 0.65, 1.2))
+    inside(ctx, draw, lambda: crease(ctx, [at((128, 216)), at((120, 230)), at((112, 246))], 0.5, 1.0))
+    swell(ctx, draw, hip[0] + side * 2, hip[1] - 6, 22, 12, 0, SCALE_DARK, 0.7)  # into the belly's shade
+    # The knee, forward, a hard round cap with the crease under it where the shank folds back.
+    swell(ctx, draw, knee[0] + 1, knee[1] - 2, 8, 7, 0, SCALE_SHINE, 0.75 if lit else 0.5)
+    inside(ctx, draw, lambda: crease(ctx, [at((80, 262)), at((90, 266)), at((100, 263)), at((104, 259))], 0.7, 1.2))
+    # The shank: the calf behind the shin, the tendon down to the hock, the foot's knuckles.
+    swell(ctx, draw, *at((90, 272)), 5, 8, 0, SCALE_SHINE if lit else SCALE_LIGHT, 0.4)
+    inside(ctx, draw, lambda: crease(ctx, [at((98, 266)), at((100, 276)), at((103, 288))], 0.55, 1.0))
+    swell(ctx, draw, *at((108, 278)), 4, 9, 0, SCALE_DARK, 0.45)
+    inside(ctx, draw, lambda: crease(ctx, [at((92, 293)), at((104, 296)), at((120, 294))], 0.6, 1.1))
+    bone_spur(ctx, at((92, 281)), at((80, 287)), 5)  # the hock, pointing back
+    bone_spur(ctx, at((82, 254)), at((70, 248)), 4.5)  # a spur off the knee
+    # Toes spread forward off the foot toward the viewer, the outer one shorter, all clawed.
+    for k, (x, a) in enumerate(((90, 2.45), (100, 2.0), (111, 1.6), (121, 1.2))):
+        base = at((x, 299))
+        if side > 0:
+            a = math.pi - a
+        finger(ctx, base, a, (11 if k == 0 else 13) * (1.07 if lit else 1.0), 9, -side * 0.5, 1 if math.cos(a) > 0 else -1, 11)
     return draw
 
 
