@@ -864,10 +864,10 @@ HIP, KNEE, HOCK, ANKLE = (122, 200), (88, 257), (97, 283), (106, 298)
 
 
 def leg_point(side, p):
-    if side < 0:
-        return p
+    if side < 0:  # the weight leg, drawn in under the body
+        return (p[0] + 3, p[1], *p[2:])
     x, y = 282 - p[0], p[1]
-    return (141 + (x - 141) * 1.07 + 3, 300 + (y - 300) * 1.07 + 5, *p[2:])
+    return (141 + (x - 141) * 1.1 + 5, 300 + (y - 300) * 1.1 + 4, *p[2:])
 
 
 def hind_leg(ctx, side):
@@ -913,8 +913,14 @@ def hind_leg(ctx, side):
     return draw
 
 
-TORSO = [(118, 132), (100, 136), (90, 148), (88, 164), (93, 180), (103, 193), (110, 204), (112, 216), (124, 226), (141, 230),
-         (158, 226), (170, 216), (172, 204), (179, 193), (189, 180), (194, 164), (192, 148), (182, 136), (164, 132), (141, 140)]
+TORSO = [(118, 132), (98, 137), (87, 149), (84, 164), (88, 178), (98, 189), (112, 197), (116, 206), (114, 218), (124, 228), (141, 232),
+         (158, 228), (168, 218), (166, 206), (170, 197), (184, 189), (194, 178), (198, 164), (195, 149), (184, 137), (164, 132), (141, 140)]
+
+
+def rib(side, reach):
+    """Where a point `reach` out from the breastbone lies on the chest, which turns toward the
+    fire: the near side broad, the far one narrowed by the turn."""
+    return 145 + side * reach * (0.85 if side > 0 else 1.1)
 
 
 def body(ctx):
@@ -929,21 +935,21 @@ def body(ctx):
                                ctx.fill()))
     # The chest's flat muscles fan from the breastbone out to the armpits; their lower edges.
     for side in (-1, 1):
-        crease(ctx, [(141, 182), (140 + side * 16, 176), (140 + side * 32, 166), (140 + side * 38, 158)], 0.55, 1.3)
-        swell(ctx, draw, 140 + side * 20, 160, 20, 9, side * 0.25, SCALE_SHINE if side > 0 else SCALE_LIGHT, 0.45 if side > 0 else 0.2)
+        crease(ctx, [(145, 182), (rib(side, 16), 176), (rib(side, 32), 166), (rib(side, 38), 158)], 0.55, 1.3)
+        swell(ctx, draw, rib(side, 20), 160, 20, 9, side * 0.25, SCALE_SHINE if side > 0 else SCALE_LIGHT, 0.45 if side > 0 else 0.2)
     # Ribs slanting down toward the keel, and the hollow of the waist under them.
     for side in (-1, 1):
         for k in range(4):
             y = 172 + k * 7
-            x0 = 140 + side * (42 - k * 5)
+            x0 = rib(side, (42 - k * 5))
             crease(ctx, [(x0, y), (x0 - side * 8, y + 4), (x0 - side * 15, y + 9)], 0.45, 1.0)
             inside(ctx, draw, lambda x0=x0, y=y, side=side: (
                 smooth_path(ctx, [(x0, y - 2), (x0 - side * 8, y + 2), (x0 - side * 15, y + 7)], closed=False),
                 stroke(ctx, (*SCALE_SHINE, 0.35 if side > 0 else 0.12), 0.8)))
         # The lower edge of the ribcage, arching up from the keel, the belly tucked in under it.
-        crease(ctx, [(141, 194), (140 + side * 14, 190), (140 + side * 28, 183), (140 + side * 40, 172)], 0.6, 1.4)
+        crease(ctx, [(144, 194), (rib(side, 14), 190), (rib(side, 28), 183), (rib(side, 40), 172)], 0.6, 1.4)
         inside(ctx, draw, lambda side=side: (
-            smooth_path(ctx, [(141, 196), (140 + side * 14, 192), (140 + side * 28, 185)], closed=False),
+            smooth_path(ctx, [(144, 196), (rib(side, 14), 192), (rib(side, 28), 185)], closed=False),
             stroke(ctx, (*SCALE_DARK, 0.35), 3.0)))
     inside(ctx, draw, lambda: (ctx.rectangle(0, 192, WIDTH, 60), set_paint(ctx, linear(0, 192, 0, 232, (0, (0, 0, 0, 0)), (1, (0, 0, 0, 0.4)))),
                                ctx.fill()))
@@ -968,8 +974,8 @@ def neck(ctx):
 def belly(ctx):
     """The band of plates down the front, from the throat over the keel of the chest to between
     the legs, where it goes on under the tail."""
-    points = [(147, 96), (144, 120), (141, 146), (140, 172), (140, 196), (140, 220), (140, 244)]
-    profile = [(0, 5, 5), (0.25, 8, 8), (0.45, 14, 14), (0.62, 13, 13), (0.8, 10, 10), (1, 9, 9)]
+    points = [(150, 96), (148, 120), (146, 146), (145, 172), (143, 196), (141, 220), (140, 244)]
+    profile = [(0, 5, 5), (0.25, 8, 8), (0.45, 14.5, 14.5), (0.6, 13, 13), (0.76, 8.5, 8.5), (1, 8, 8)]
     plated_band(ctx, points, profile, 13, chevron=0.6)
 
 
@@ -1168,7 +1174,7 @@ def atmosphere(ctx):
 
 # The upper body twists on the hips, the raised wing's shoulder rising, and the head cocks
 # further toward the fire as it roars: the pose turns about the waist and the nape.
-WAIST, LEAN = (141, 212), 4.0
+WAIST, LEAN = (141, 212), 5.0
 NAPE, TILT = (150, 86), 7.0
 
 
