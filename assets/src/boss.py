@@ -7,13 +7,15 @@ and head) and the scene's light over it, the smoke off the jet, the haze, and la
 own light.
 Light comes from the sun at the top right, behind the dragon, and from the fire at the bottom
 right, so every form is dark on its left and lit on its right, with a hot rim where it faces
-the fire. The pose is not a mirror image: the upper body twists on the hips so the raised wing's
-shoulder rides high and the other wing is spread lower, the left hand is raised and open while
-the right one hangs, clear of the fire, the head is turned and cocked toward the fire as it
-roars, and the right foot is set forward. It stands braced on long hind legs, knees out and the
-feet drawn in under the hips, so the weight reads as carried; the tail whips up at its end. The belly plates run on from between
-the legs under the tail, which curls away along the ground, so the dark band down the middle
-reads as the body's underside and not as a third leg.
+the fire. The pose is not a mirror image: the upper body twists on the hips so the raised
+wing's shoulder rides high and the other wing is spread lower and out past the frame, the chest
+turns toward the fire, the left hand reaches out open at mid-height while the right one hangs
+with its fingers curled, clear of the fire, and the head is turned and cocked toward the fire
+as it roars. It stands braced on heavy hind legs, knees thrust forward and out and hocks back,
+the weight on the left leg drawn in under the body and the right one stepped forward; the tail
+whips up at its end. The belly plates run on from between the legs under the tail, which curls
+away along the ground, so the dark band down the middle reads as the body's underside and not
+as a third leg.
 All scattered detail (smoke, cracks, flames, embers) comes from one seeded generator, so every
 run paints the same picture.
 """
@@ -417,7 +419,7 @@ def bar(ctx, p0, p1, w0, w1, colours=(SCALE_DARK, SCALE, SCALE_LIGHT), outline=0
 
 
 # The wings: shoulder, elbow, wrist, the finger tips along the trailing edge, and where the
-# membrane meets the flank. The left one is raised high, the right one spread low and wide.
+# membrane meets the flank. The left one is raised high, the right one spread lower and out past the frame.
 WINGS = {
     -1: dict(shoulder=(114, 144), elbow=(80, 104), wrist=(56, 32), tips=[(2, 12), (-6, 68), (-2, 118), (22, 152)], root=(100, 170)),
     1: dict(shoulder=(168, 144), elbow=(204, 102), wrist=(222, 50), tips=[(282, 42), (292, 94), (284, 140), (240, 168)],
@@ -1228,4 +1230,4 @@ def draw():
     atmosphere(ctx)
     fire_light(ctx)
     # A little crisping after the reduction, so the edges hold at the picture's own size.
-    return finish(surface, WIDTH, HEIGHT).filter(ImageFilter.UnsharpMask(radius=1.0, percent=55, threshold=1))
+    return finish(surface, WIDTH, HEIGHT).filter(ImageFilter.UnsharpMask(radius=0.8, percent=90, threshold=1))
