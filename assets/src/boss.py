@@ -1,10 +1,10 @@
 """The boss picture: a huge dark-red dragon rearing upright toward the viewer, 280 x 320.
 
 Painted back to front: smoky sky with billowing clouds, the sun, far peaks and the rock slope,
-the ground with its fissure, the jet of fire and the lips of rock round its vent; then the
-dragon as one group (wings, tail, neck, body, the band of belly plates, hind legs, arms, crown
-and head) and the scene's light over it, the smoke off the jet, the haze, and last the fire's
-own light.
+the ground with its fissure, the jet of fire, the lips of rock round its vent and the shadows
+of the feet; then the dragon as one group (wings, tail, neck, body, the band of belly plates,
+hind legs, arms, crown and head) and the scene's light over it, the smoke off the jet, the haze,
+and last the fire's own light.
 Light comes from the sun at the top right, behind the dragon, and from the fire at the bottom
 right, so every form is dark on its left and lit on its right, with a hot rim where it faces
 the fire. The pose is not a mirror image: the upper body twists on the hips so the raised
@@ -862,7 +862,7 @@ def tail(ctx):
 LEG = [(138, 194), (114, 184), (93, 190), (78, 204), (71, 221), (71, 237), (76, 249), (73, 259, True), (77, 270), (85, 277), (91, 284, True),
        (90, 293), (80, 300), (82, 308), (104, 311), (128, 309), (130, 300), (120, 292), (115, 283), (112, 273), (108, 265), (104, 259, True),
        (112, 248), (122, 236), (132, 222), (139, 208)]
-HIP, KNEE, HOCK, ANKLE = (122, 200), (88, 257), (97, 283), (106, 298)
+HIP, KNEE, ANKLE = (122, 200), (88, 257), (106, 298)
 
 
 def leg_point(side, p):
@@ -872,18 +872,25 @@ def leg_point(side, p):
     return (141 + (x - 141) * 1.1 + 5, 300 + (y - 300) * 1.1 + 4, *p[2:])
 
 
+def foot_shadows(ctx):
+    """The shadows the feet throw on the ground, painted with the ground so the fire's rim light
+    round the dragon does not outline them."""
+    for side in (-1, 1):
+        ankle = leg_point(side, ANKLE)
+        ctx.save()
+        ctx.translate(ankle[0], ankle[1] + 12)
+        ctx.scale(1, 0.22)
+        ctx.arc(0, 0, 32, 0, 2 * math.pi)
+        ctx.restore()
+        set_paint(ctx, (0, 0, 0, 0.45))
+        ctx.fill()
+
+
 def hind_leg(ctx, side):
     """A hind leg carrying the weight: thigh, shank and foot in one outline, with the muscles
     drawn inside it, the toes spread on the ground."""
     at = lambda p: leg_point(side, p)  # noqa: E731
-    hip, knee, hock, ankle = at(HIP), at(KNEE), at(HOCK), at(ANKLE)
-    ctx.save()
-    ctx.translate(ankle[0], ankle[1] + 12)
-    ctx.scale(1, 0.22)
-    ctx.arc(0, 0, 32, 0, 2 * math.pi)
-    ctx.restore()
-    set_paint(ctx, (0, 0, 0, 0.45))
-    ctx.fill()
+    hip, knee = at(HIP), at(KNEE)
     lit = side > 0
     draw = form(ctx, [at(p) for p in LEG], mid=SCALE_MID, cast=0.6, merge=(*at((126, 196)), 16))
     x0, y0, x1, y1 = box([at(p) for p in LEG])
@@ -1203,6 +1210,7 @@ def draw():
     ground(ctx, rnd)
     fire(ctx, rnd)
     vent(ctx)
+    foot_shadows(ctx)
     # The dragon is painted as one group, so the light of the scene can fall over it whole.
     ctx.push_group()
     with leaning(ctx, WAIST, LEAN):
