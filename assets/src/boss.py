@@ -1,19 +1,21 @@
 """The boss picture: a huge dark-red dragon rearing upright toward the viewer, 280 x 320.
 
 Painted back to front: smoky sky with billowing clouds, the sun, far peaks and the rock slope,
-the ground with its fissure, the jet of fire and the lips of rock round its vent; then the
-dragon as one group (wings, tail, neck, body, the band of belly plates, hind legs, arms, crown
-and head) and the scene's light over it, the smoke off the jet, the haze, and last the fire's
-own light.
+the ground with its fissure, the jet of fire, the lips of rock round its vent and the shadows
+of the feet; then the dragon as one group (wings, tail, neck, body, the band of belly plates,
+hind legs, arms, crown and head) and the scene's light over it, the smoke off the jet, the haze,
+and last the fire's own light.
 Light comes from the sun at the top right, behind the dragon, and from the fire at the bottom
 right, so every form is dark on its left and lit on its right, with a hot rim where it faces
-the fire. The pose is not a mirror image: the upper body twists on the hips so the raised wing's
-shoulder rides high and the other wing is spread lower, the left hand is raised and open while
-the right one hangs, clear of the fire, the head is turned and cocked toward the fire as it
-roars, and the right foot is set forward. It stands braced on long hind legs, knees out and the
-feet drawn in under the hips, so the weight reads as carried; the tail whips up at its end. The belly plates run on from between
-the legs under the tail, which curls away along the ground, so the dark band down the middle
-reads as the body's underside and not as a third leg.
+the fire. The pose is not a mirror image: the upper body twists on the hips so the raised
+wing's shoulder rides high and the other wing is spread lower and out past the frame, the chest
+turns toward the fire, the left hand reaches out open at mid-height while the right one hangs
+with its fingers curled, clear of the fire, and the head is turned and cocked toward the fire
+as it roars. It stands braced on heavy hind legs, knees thrust forward and out and hocks back,
+the weight on the left leg drawn in under the body and the right one stepped forward; the tail
+whips up at its end. The belly plates run on from between the legs under the tail, which curls
+away along the ground, so the dark band down the middle reads as the body's underside and not
+as a third leg.
 All scattered detail (smoke, cracks, flames, embers) comes from one seeded generator, so every
 run paints the same picture.
 """
@@ -123,7 +125,7 @@ def clouds(ctx, rnd):
 
 def sun(ctx):
     """A pale orange disc low in a glowing halo: the smoke dims it to something the eye can rest on."""
-    cx, cy, r = 246, 32, 16
+    cx, cy, r = 250, 28, 15
     glow(ctx, cx, cy, 110, SUN_EDGE, 0.35)
     glow(ctx, cx, cy, 44, rgb("#ffb870"), 0.55)
     glow(ctx, cx, cy, 26, SUN, 0.6)
@@ -417,10 +419,10 @@ def bar(ctx, p0, p1, w0, w1, colours=(SCALE_DARK, SCALE, SCALE_LIGHT), outline=0
 
 
 # The wings: shoulder, elbow, wrist, the finger tips along the trailing edge, and where the
-# membrane meets the flank. The left one is raised high, the right one spread low and wide.
+# membrane meets the flank. The left one is raised high, the right one spread lower and out past the frame.
 WINGS = {
     -1: dict(shoulder=(114, 144), elbow=(80, 104), wrist=(56, 32), tips=[(2, 12), (-6, 68), (-2, 118), (22, 152)], root=(100, 170)),
-    1: dict(shoulder=(168, 144), elbow=(200, 114), wrist=(228, 82), tips=[(262, 58), (266, 108), (258, 142), (236, 160)],
+    1: dict(shoulder=(168, 144), elbow=(204, 102), wrist=(222, 50), tips=[(282, 42), (292, 94), (284, 140), (240, 168)],
             root=(184, 172)),
 }
 
@@ -693,22 +695,39 @@ def muscle(ctx, a, b, bend, widths, shine=0.5, fire=0.8, cast=0.0, merge=None):
     return draw
 
 
-def finger(ctx, base, angle, length, width, bend, side, claw_length):
-    """A finger or toe in two tapering pads and a hooked claw at its end."""
-    tip = (base[0] + math.cos(angle) * length, base[1] + math.sin(angle) * length)
-    muscle(ctx, base, tip, bend, [(0, width * 0.45, width * 0.45), (0.3, width * 0.55, width * 0.5), (0.62, width * 0.38, width * 0.36),
-                                   (0.72, width * 0.42, width * 0.4), (1, width * 0.28, width * 0.28)], shine=0.35, fire=0.5)
-    claw(ctx, tip, angle + 0.35 * side, claw_length, width * 0.62, -side * claw_length * 0.3)
+def finger(ctx, base, angle, length, width, bend, side, claw_length, knuckle=0.0):
+    """A finger or toe in two tapering pads and a hooked claw at its end; with `knuckle` set it
+    bends by that much at its middle joint, so the hand can grip or spread."""
+    pads = [(0, width * 0.45, width * 0.45), (0.3, width * 0.55, width * 0.5), (0.62, width * 0.38, width * 0.36),
+            (0.72, width * 0.42, width * 0.4), (1, width * 0.28, width * 0.28)]
+    if not knuckle:
+        tip = (base[0] + math.cos(angle) * length, base[1] + math.sin(angle) * length)
+        muscle(ctx, base, tip, bend, pads, shine=0.35, fire=0.5)
+        claw(ctx, tip, angle + 0.35 * side, claw_length, width * 0.62, -side * claw_length * 0.3)
+        return
+    joint = (base[0] + math.cos(angle) * length * 0.55, base[1] + math.sin(angle) * length * 0.55)
+    turn = angle + knuckle
+    tip = (joint[0] + math.cos(turn) * length * 0.5, joint[1] + math.sin(turn) * length * 0.5)
+    muscle(ctx, base, joint, bend * 0.5, [(0, width * 0.48, width * 0.48), (0.5, width * 0.56, width * 0.52), (1, width * 0.44, width * 0.44)],
+           shine=0.35, fire=0.5)
+    muscle(ctx, joint, tip, bend * 0.5, [(0, width * 0.46, width * 0.44), (0.35, width * 0.42, width * 0.4), (1, width * 0.3, width * 0.3)],
+           shine=0.4, fire=0.6)
+    swell(ctx, lambda c: c.arc(*joint, width * 0.55, 0, 2 * math.pi), joint[0] + 1, joint[1] - 1, width * 0.4, width * 0.3, 0, SCALE_SHINE, 0.5)
+    claw(ctx, tip, turn + 0.3 * side, claw_length, width * 0.7, -side * claw_length * 0.42)
 
 
-def hand(ctx, wrist, angle, spread, side, size=1.0):
-    """A clawed hand: a palm and four long fingers fanning out from it."""
-    palm_end = (wrist[0] + math.cos(angle) * 9 * size, wrist[1] + math.sin(angle) * 9 * size)
-    for k, s in enumerate((-1.5, -0.5, 0.5, 1.5)):
+def hand(ctx, wrist, angle, spread, side, size=1.0, knuckle=0.35):
+    """A big clawed hand: a broad palm, four long jointed fingers fanning out from it, each with
+    a long hooked talon, and a thumb set back on the inner side."""
+    palm_end = (wrist[0] + math.cos(angle) * 11 * size, wrist[1] + math.sin(angle) * 11 * size)
+    thumb = angle - side * 1.0
+    finger(ctx, (wrist[0] + math.cos(thumb) * 5 * size, wrist[1] + math.sin(thumb) * 5 * size), thumb - side * 0.2, 9 * size, 5.5 * size,
+           side, side, 10 * size, knuckle * 0.6 * side)
+    for k, s in enumerate((1.5, 0.5, -0.5, -1.5) if side > 0 else (-1.5, -0.5, 0.5, 1.5)):
         a = angle + s * spread
-        base = (palm_end[0] + math.cos(a + math.pi / 2) * s * 2.2, palm_end[1] + math.sin(a + math.pi / 2) * s * 2.2)
-        finger(ctx, base, a, (13 - abs(s) * 1.5) * size, 6.2 * size, side * 1.2, side, 10 * size)
-    muscle(ctx, wrist, palm_end, 0, [(0, 3.5 * size, 3.5 * size), (0.5, 5.5 * size, 5.5 * size), (1, 5.5 * size, 5.5 * size)], shine=0.45, fire=0.6)
+        base = (palm_end[0] + math.cos(a + math.pi / 2) * s * 3.2 * size, palm_end[1] + math.sin(a + math.pi / 2) * s * 3.2 * size)
+        finger(ctx, base, a, (17 - abs(s) * 2) * size, 6.4 * size, side * 1.2, side, (13 - abs(s)) * size, knuckle * side)
+    muscle(ctx, wrist, palm_end, 0, [(0, 4.5 * size, 4.5 * size), (0.45, 7 * size, 7 * size), (1, 7.5 * size, 7.5 * size)], shine=0.5, fire=0.6)
 
 
 def along(points, profile, samples=28):
@@ -836,65 +855,81 @@ def tail(ctx):
     return draw
 
 
-# The hind legs, hip, knee, hock and ankle: long and planted under the body, the thigh coming
-# down and forward to a knee that faces the viewer, a thick calf, and the foot set under the hip
-# so the weight reads as carried. The right leg is set forward, so it stands lower and a little
-# larger.
-LEGS = {
-    -1: dict(hip=(124, 198), knee=(100, 250), hock=(102, 275), ankle=(108, 292), size=1.0,
-             toes=(1.3, 1.65, 2.0, 2.4)),
-    1: dict(hip=(158, 198), knee=(184, 252), hock=(182, 277), ankle=(175, 295), size=1.06,
-            toes=(0.75, 1.1, 1.45, 1.8)),
-}
+# The left hind leg in one outline, from the groin round the outside and back up the inside: the
+# thigh's heavy muscle swelling out from the hip, the knee thrust forward and out, the shank
+# running back in over the calf to the hock, and the foot splayed on the ground. (x, y, True)
+# marks a corner. The right leg is its mirror image, set forward: lower and a little larger.
+LEG = [(138, 194), (114, 184), (93, 190), (78, 204), (71, 221), (71, 237), (76, 249), (73, 259, True), (77, 270), (85, 277), (91, 284, True),
+       (90, 293), (80, 300), (82, 308), (104, 311), (128, 309), (130, 300), (120, 292), (115, 283), (112, 273), (108, 265), (104, 259, True),
+       (112, 248), (122, 236), (132, 222), (139, 208)]
+HIP, KNEE, ANKLE = (122, 200), (88, 257), (106, 298)
+
+
+def leg_point(side, p):
+    if side < 0:  # the weight leg, drawn in under the body
+        return (p[0] + 3, p[1], *p[2:])
+    x, y = 282 - p[0], p[1]
+    return (141 + (x - 141) * 1.1 + 5, 300 + (y - 300) * 1.1 + 4, *p[2:])
+
+
+def foot_shadows(ctx):
+    """The shadows the feet throw on the ground, painted with the ground so the fire's rim light
+    round the dragon does not outline them."""
+    for side in (-1, 1):
+        ankle = leg_point(side, ANKLE)
+        ctx.save()
+        ctx.translate(ankle[0], ankle[1] + 12)
+        ctx.scale(1, 0.22)
+        ctx.arc(0, 0, 32, 0, 2 * math.pi)
+        ctx.restore()
+        set_paint(ctx, (0, 0, 0, 0.45))
+        ctx.fill()
 
 
 def hind_leg(ctx, side):
-    leg = LEGS[side]
-    s = leg["size"]
-    ankle = leg["ankle"]
-    ctx.save()
-    ctx.translate(ankle[0], ankle[1] + 12 * s)
-    ctx.scale(1, 0.22)
-    ctx.arc(0, 0, 30 * s, 0, 2 * math.pi)
-    ctx.restore()
-    set_paint(ctx, (0, 0, 0, 0.4))
-    ctx.fill()
-    # The shank: calf, the hock pointing back and out, the long foot.
-    knee, hock = leg["knee"], leg["hock"]
-    profile = [(0, 6, 6), (0.18, 9, 9), (0.4, 17 if side > 0 else 11, 11 if side > 0 else 17), (0.66, 10.5, 10.5), (0.84, 8.5, 8.5),
-               (0.94, 10.5, 10.5), (1, 11.5, 11.5)]
-    hip = leg["hip"]
-    above = (hip[0] + (knee[0] - hip[0]) * 0.8, hip[1] + (knee[1] - hip[1]) * 0.8)
-    limb(ctx, [above, knee, hock, ankle], [(t, a * s, b * s) for t, a, b in profile],
-         masses=[(0.18, 0.4, 9, 0.5, 0.5), (0.2, -0.6, 9, 0.35, -0.45), (0.75, 0.3, 9, 0.4, 0.4)],
-         creases=[], texture=3)
-    # A broad foot under the shank, and the toes coming forward off it toward the viewer, splayed
-    # with a gap between each so the weight reads as spread over the ground; the outer one shorter.
-    pad = [(ankle[0] + x * s, ankle[1] + y * s) for x, y in ((-14, 0), (-8, -6), (8, -6), (14, 0), (10, 7), (-10, 7))]
-    form(ctx, pad, mid=SCALE_MID, fire=0.6, cast=0.5)
-    toes = leg["toes"]
-    for k, a in enumerate(toes):
-        across = (k - (len(toes) - 1) / 2) * 7.5 * s * (-1 if side < 0 else 1)
-        base = (ankle[0] + across, ankle[1] + 3 * s)
-        length = (15 - (3 if k == (0 if side < 0 else len(toes) - 1) else 0)) * s
-        finger(ctx, base, a, length, 8.5 * s, -side * 0.5, 1 if math.cos(a) > 0 else -1, 9 * s)
-    # The thigh, long and heavy, narrowing to the knee, which comes toward the viewer.
-    widths = [(0, 6, 10), (0.12, 13, 21), (0.32, 15, 23.5), (0.6, 12.5, 16.5), (0.8, 10.5, 11.5), (0.92, 10, 10), (1, 6, 6)]
-    if side > 0:
-        widths = [(t, b, a) for t, a, b in widths]
-    draw = muscle(ctx, hip, knee, side * 2, [(t, a * s, b * s) for t, a, b in widths], shine=0.6 if side > 0 else 0.4, cast=0.6,
-                  merge=[(hip[0] + side * 3, hip[1] - 6, 24), (knee[0], knee[1] + 3, 9)])
-    inside(ctx, draw, lambda: scales(ctx, min(hip[0], knee[0]) - 24, hip[1] - 20, 60, 60, 4, side))
-    # Up at the hip the thigh falls into the same shade as the belly above it, so the two read as one mass.
-    swell(ctx, draw, hip[0] + side * 2, hip[1] - 8, 26, 16, 0, SCALE_DARK, 0.75)
-    swell(ctx, draw, knee[0] + 3, knee[1] - 5, 7, 5, 0, SCALE_SHINE, 0.6 if side > 0 else 0.35)  # the kneecap
-    crease(ctx, [(knee[0] + side * 4, knee[1] - 12), (knee[0] - side * 6, knee[1] - 5), (knee[0] - side * 12, knee[1] - 8)], 0.3, 0.8)
-    bone_spur(ctx, (knee[0] + side * 8, knee[1] - 2), (knee[0] + side * 20, knee[1] - 10), 5)
+    """A hind leg carrying the weight: thigh, shank and foot in one outline, with the muscles
+    drawn inside it, the toes spread on the ground."""
+    at = lambda p: leg_point(side, p)  # noqa: E731
+    hip, knee = at(HIP), at(KNEE)
+    lit = side > 0
+    draw = form(ctx, [at(p) for p in LEG], mid=SCALE_MID, cast=0.6, merge=(*at((126, 196)), 16))
+    x0, y0, x1, y1 = box([at(p) for p in LEG])
+    inside(ctx, draw, lambda: scales(ctx, x0 - 4, y0 - 4, x1 - x0 + 8, y1 - y0 + 8, 4, 1))
+    # The thigh: the big muscle down its front catching the light, the one behind it rolling
+    # away into shade, split from it by a groove; the inner muscles bulge at the groin.
+    swell(ctx, draw, *at((104, 222)), 12, 26, 0.45 * -side, SCALE_SHINE, 0.55 if lit else 0.35)
+    swell(ctx, draw, *at((87, 234)), 6, 18, 0.2 * -side, SCALE_DARK, 0.6)
+    swell(ctx, draw, *at((124, 226)), 7, 12, 0.6 * -side, SCALE_SHINE if lit else SCALE_LIGHT, 0.3)
+    inside(ctx, draw, lambda: crease(ctx, [at((106, 196)), at((94, 214)), at((90, 234)), at((88, 250))], 0.65, 1.2))
+    inside(ctx, draw, lambda: crease(ctx, [at((128, 216)), at((120, 230)), at((112, 246))], 0.5, 1.0))
+    swell(ctx, draw, hip[0] + side * 2, hip[1] - 6, 22, 12, 0, SCALE_DARK, 0.7)  # into the belly's shade
+    # The knee, forward, a hard round cap with the crease under it where the shank folds back.
+    swell(ctx, draw, knee[0] + 1, knee[1] - 2, 8, 7, 0, SCALE_SHINE, 0.75 if lit else 0.5)
+    inside(ctx, draw, lambda: crease(ctx, [at((80, 262)), at((90, 266)), at((100, 263)), at((104, 259))], 0.7, 1.2))
+    # The shank: the calf behind the shin, the tendon down to the hock, the foot's knuckles.
+    swell(ctx, draw, *at((90, 272)), 5, 8, 0, SCALE_SHINE if lit else SCALE_LIGHT, 0.4)
+    inside(ctx, draw, lambda: crease(ctx, [at((98, 266)), at((100, 276)), at((103, 288))], 0.55, 1.0))
+    swell(ctx, draw, *at((108, 278)), 4, 9, 0, SCALE_DARK, 0.45)
+    inside(ctx, draw, lambda: crease(ctx, [at((92, 293)), at((104, 296)), at((120, 294))], 0.6, 1.1))
+    bone_spur(ctx, at((92, 281)), at((80, 287)), 5)  # the hock, pointing back
+    bone_spur(ctx, at((82, 254)), at((70, 248)), 4.5)  # a spur off the knee
+    # Toes spread forward off the foot toward the viewer, the outer one shorter, all clawed.
+    for k, (x, a) in enumerate(((90, 2.45), (100, 2.0), (111, 1.6), (121, 1.2))):
+        base = at((x, 299))
+        if side > 0:
+            a = math.pi - a
+        finger(ctx, base, a, (11 if k == 0 else 13) * (1.07 if lit else 1.0), 9, -side * 0.5, 1 if math.cos(a) > 0 else -1, 11)
     return draw
 
 
-TORSO = [(118, 132), (100, 136), (90, 148), (88, 164), (93, 180), (103, 193), (110, 204), (112, 216), (124, 226), (141, 230),
-         (158, 226), (170, 216), (172, 204), (179, 193), (189, 180), (194, 164), (192, 148), (182, 136), (164, 132), (141, 140)]
+TORSO = [(118, 132), (98, 137), (87, 149), (84, 164), (88, 178), (98, 189), (112, 197), (116, 206), (114, 218), (124, 228), (141, 232),
+         (158, 228), (168, 218), (166, 206), (170, 197), (184, 189), (194, 178), (198, 164), (195, 149), (184, 137), (164, 132), (141, 140)]
+
+
+def rib(side, reach):
+    """Where a point `reach` out from the breastbone lies on the chest, which turns toward the
+    fire: the near side broad, the far one narrowed by the turn."""
+    return 145 + side * reach * (0.85 if side > 0 else 1.1)
 
 
 def body(ctx):
@@ -909,21 +944,21 @@ def body(ctx):
                                ctx.fill()))
     # The chest's flat muscles fan from the breastbone out to the armpits; their lower edges.
     for side in (-1, 1):
-        crease(ctx, [(141, 182), (140 + side * 16, 176), (140 + side * 32, 166), (140 + side * 38, 158)], 0.55, 1.3)
-        swell(ctx, draw, 140 + side * 20, 160, 20, 9, side * 0.25, SCALE_SHINE if side > 0 else SCALE_LIGHT, 0.45 if side > 0 else 0.2)
+        crease(ctx, [(145, 182), (rib(side, 16), 176), (rib(side, 32), 166), (rib(side, 38), 158)], 0.55, 1.3)
+        swell(ctx, draw, rib(side, 20), 160, 20, 9, side * 0.25, SCALE_SHINE if side > 0 else SCALE_LIGHT, 0.45 if side > 0 else 0.2)
     # Ribs slanting down toward the keel, and the hollow of the waist under them.
     for side in (-1, 1):
         for k in range(4):
             y = 172 + k * 7
-            x0 = 140 + side * (42 - k * 5)
+            x0 = rib(side, (42 - k * 5))
             crease(ctx, [(x0, y), (x0 - side * 8, y + 4), (x0 - side * 15, y + 9)], 0.45, 1.0)
             inside(ctx, draw, lambda x0=x0, y=y, side=side: (
                 smooth_path(ctx, [(x0, y - 2), (x0 - side * 8, y + 2), (x0 - side * 15, y + 7)], closed=False),
                 stroke(ctx, (*SCALE_SHINE, 0.35 if side > 0 else 0.12), 0.8)))
         # The lower edge of the ribcage, arching up from the keel, the belly tucked in under it.
-        crease(ctx, [(141, 194), (140 + side * 14, 190), (140 + side * 28, 183), (140 + side * 40, 172)], 0.6, 1.4)
+        crease(ctx, [(144, 194), (rib(side, 14), 190), (rib(side, 28), 183), (rib(side, 40), 172)], 0.6, 1.4)
         inside(ctx, draw, lambda side=side: (
-            smooth_path(ctx, [(141, 196), (140 + side * 14, 192), (140 + side * 28, 185)], closed=False),
+            smooth_path(ctx, [(144, 196), (rib(side, 14), 192), (rib(side, 28), 185)], closed=False),
             stroke(ctx, (*SCALE_DARK, 0.35), 3.0)))
     inside(ctx, draw, lambda: (ctx.rectangle(0, 192, WIDTH, 60), set_paint(ctx, linear(0, 192, 0, 232, (0, (0, 0, 0, 0)), (1, (0, 0, 0, 0.4)))),
                                ctx.fill()))
@@ -948,18 +983,18 @@ def neck(ctx):
 def belly(ctx):
     """The band of plates down the front, from the throat over the keel of the chest to between
     the legs, where it goes on under the tail."""
-    points = [(147, 96), (144, 120), (141, 146), (140, 172), (140, 196), (140, 220), (140, 244)]
-    profile = [(0, 5, 5), (0.25, 8, 8), (0.45, 14, 14), (0.62, 13, 13), (0.8, 10, 10), (1, 9, 9)]
+    points = [(150, 96), (148, 120), (146, 146), (145, 172), (143, 196), (141, 220), (140, 244)]
+    profile = [(0, 5, 5), (0.25, 8, 8), (0.45, 14.5, 14.5), (0.6, 13, 13), (0.76, 8.5, 8.5), (1, 8, 8)]
     plated_band(ctx, points, profile, 13, chevron=0.6)
 
 
-# The forelimbs, shoulder, elbow and wrist, both hands at mid-height. The left hand is lifted a
-# little, claws spread; the right arm hangs bent at the elbow, its hand held well off the fire.
+# The forelimbs, shoulder, elbow and wrist, both hands at mid-height: the left reaches out
+# open, talons spread, the right hangs bent at the elbow, its fingers curled, clear of the fire.
 ARMS = {
-    -1: dict(points=[(106, 150), (70, 190), (60, 170)], hand=-1.95, spread=0.42, size=1.15,
-             profile=[(0, 13, 13), (0.1, 16, 16), (0.3, 14, 13), (0.49, 9, 9), (0.6, 12, 12), (0.82, 8.5, 8), (1, 6.5, 6.5)]),
-    1: dict(points=[(176, 150), (212, 174), (206, 200)], hand=1.9, spread=0.32, size=1.15,
-            profile=[(0, 13, 13), (0.1, 16, 16), (0.3, 14, 13), (0.49, 9, 9), (0.6, 12, 12), (0.82, 8.5, 8), (1, 6.5, 6.5)]),
+    -1: dict(points=[(106, 150), (76, 186), (62, 180)], hand=2.75, spread=0.36, size=1.35, knuckle=0.2,
+             profile=[(0, 13, 13), (0.1, 16, 16), (0.3, 14, 12), (0.47, 8.5, 8.5), (0.58, 12.5, 12), (0.84, 8, 7.5), (1, 6.5, 6.5)]),
+    1: dict(points=[(176, 150), (208, 174), (212, 192)], hand=1.62, spread=0.3, size=1.35, knuckle=0.55,
+            profile=[(0, 13, 13), (0.1, 16, 16), (0.3, 14, 12), (0.47, 8.5, 8.5), (0.58, 12.5, 12), (0.84, 8, 7.5), (1, 6.5, 6.5)]),
 }
 
 
@@ -969,13 +1004,13 @@ def foreleg(ctx, side):
     arm = ARMS[side]
     points = arm["points"]
     if side < 0:
-        hand(ctx, points[-1], arm["hand"], arm["spread"], side, arm["size"])
+        hand(ctx, points[-1], arm["hand"], arm["spread"], side, arm["size"], arm["knuckle"])
     limb(ctx, points, arm["profile"],
          masses=[(0.08, 0.2, 11, 0.7, 0.55), (0.28, 0.4 * -side, 10, 0.5, 0.45), (0.3, 0.7 * side, 11, 0.35, -0.5),
                  (0.62, -0.3 * side, 8, 0.6, 0.45), (0.66, 0.7 * side, 8, 0.3, -0.4)],
          creases=[(0.5, 0.9 * side, -0.5 * side, -0.03)], texture=3, cast=0.6, merge=(*points[0], 12))
     if side > 0:
-        hand(ctx, points[-1], arm["hand"], arm["spread"], side, arm["size"])
+        hand(ctx, points[-1], arm["hand"], arm["spread"], side, arm["size"], arm["knuckle"])
     elbow = points[1]
     bone_spur(ctx, (elbow[0] + side * 2, elbow[1] + 4), (elbow[0] + side * 8, elbow[1] + 14), 4)
 
@@ -1148,7 +1183,7 @@ def atmosphere(ctx):
 
 # The upper body twists on the hips, the raised wing's shoulder rising, and the head cocks
 # further toward the fire as it roars: the pose turns about the waist and the nape.
-WAIST, LEAN = (141, 212), 4.0
+WAIST, LEAN = (141, 212), 5.0
 NAPE, TILT = (150, 86), 7.0
 
 
@@ -1175,6 +1210,7 @@ def draw():
     ground(ctx, rnd)
     fire(ctx, rnd)
     vent(ctx)
+    foot_shadows(ctx)
     # The dragon is painted as one group, so the light of the scene can fall over it whole.
     ctx.push_group()
     with leaning(ctx, WAIST, LEAN):
@@ -1202,4 +1238,4 @@ def draw():
     atmosphere(ctx)
     fire_light(ctx)
     # A little crisping after the reduction, so the edges hold at the picture's own size.
-    return finish(surface, WIDTH, HEIGHT).filter(ImageFilter.UnsharpMask(radius=1.0, percent=55, threshold=1))
+    return finish(surface, WIDTH, HEIGHT).filter(ImageFilter.UnsharpMask(radius=0.8, percent=90, threshold=1))
