@@ -105,10 +105,10 @@ BOW = [
     "...............443211..........nn...db..dccb....",
     "...............43221...........nn...db..dccb....",
     "..............433211...........n...dcb.43332....",
-    ".............lkkjii............d...dcb.43332....",
-    ".............lkkjii...........db..433o433332....",
-    "............lkkjii............db..433o43c332....",
-    "............lkkjii...........dcb.433o43dcb32....",
+    ".............433211............d...dcb.43332....",
+    ".............433211...........db..433o433332....",
+    "............433211............db..433o43c332....",
+    "............43321i...........dcb.433o43dcb32....",
     "............lkkjji...........432.433o43cba32....",
     "...........dddccba..........433o433o4333a332....",
     "......ss...ddcccba..........433o433o43333332....",
@@ -118,13 +118,13 @@ BOW = [
     "..srrrrrrzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzdc..",
     "..pqqqqqqryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyba..",
     "...pqqqqp.oooooooo..............................",
-    "....pqqq...kjfgfii.........433o433o433333331....",
-    ".....pqq...kfhWgei.........433o433o433333331....",
-    "......pp...kghhgei..........433o433o43333331....",
-    "...........kfggfei..........433o433o4333a331....",
-    "...........kjefeii...........431.433o43cba31....",
-    "...........kjjjjii...........ccb.433o43ccb31....",
-    "............kkjjji............cb..433o43c331....",
+    "....pqqq...lkkkjii.........433o433o433333331....",
+    ".....pqq...lkgggji.........433o433o433333331....",
+    "......pp...kghhgfi..........433o433o43333331....",
+    "...........kghWhfi..........433o433o4333a331....",
+    "...........kgghgei...........431.433o43cba31....",
+    "...........kjffeii...........ccb.433o43ccb31....",
+    "............kjjjji............cb..433o43c331....",
     ".............kjjjji...........cb..433o433331....",
     ".............kjjjji............c...ccb.43331....",
     "..............kjjjii.............n.ccb.43331....",
@@ -152,7 +152,7 @@ def bow():
     teeth each, red-tipped and parted by dark seams, filling the right half."""
     base = radial_ground(ITEM, ITEM, hexrgb("#3c0a0d"), hexrgb("#160305"), centre=(0.4, 0.5), reach=0.8)
 
-    stone = (14.5, 28.5)  # the centre of the stone, in pixels
+    stone = (14.5, 29.5)  # the centre of the stone, in pixels
 
     def ground(x, y):
         # The stone's light on the ground: a bright core in a wide, smooth falloff.
