@@ -149,7 +149,8 @@ def bow():
     stone set in the bone below it, its light warming the limbs and the ground left of the
     centre, the string a line of light from each tip that runs behind the fletching to the nock,
     and the nocked arrow: a steel head clear of the grip, and two big vanes of three bone saw
-    teeth each, red-tipped and parted by dark seams, filling the right half."""
+    teeth each, red-tipped and parted by dark seams, the tallest inlaid with a red diamond,
+    filling the right half."""
     base = radial_ground(ITEM, ITEM, hexrgb("#3c0a0d"), hexrgb("#160305"), centre=(0.4, 0.5), reach=0.8)
 
     stone = (14.5, 29.5)  # the centre of the stone, in pixels
