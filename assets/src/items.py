@@ -97,44 +97,44 @@ BOW = [
     ".....................ddc........................",
     ".......................dccba....................",
     "......................443cba....................",
-    ".....................433211n....................",
-    "...................443211..nn...................",
-    "..................443211....nn...........4......",
-    ".................443211......nn.........43......",
-    "................443211........nn...4...433......",
-    "...............443211..........nn.43..4333......",
-    "...............43221.........4..n433.43cca......",
-    "..............433211.........3..433343ccca......",
-    ".............lkkjii.........43.43ccc3cccca......",
-    ".............lkkjii.........3343cccaccccca......",
-    "............lkkjii.........4cc3ccccaccccca......",
-    "............lkkjii.........3caccccacccccca......",
-    "............lkkjji........4ccaccccacccccca......",
-    "...........dddccba........3babbbbabbbbbbba......",
-    "......ss...ddcccba.......4bbabbbbabbbbbbba......",
-    ".....srr...dccbbba.......3babbbbbbbbbbbbba......",
-    "....srrr...ccbbbaa......4bbabbbbbbbbbbbbba......",
+    ".....................43321.n...............d....",
+    "...................44321...nn.............db....",
+    "..................44321.....nn............db....",
+    ".................443211......nn..........dcb....",
+    "................443211........nn.....d...dcb....",
+    "...............443211..........nn...db..dccb....",
+    "...............43221............nn..db..dccb....",
+    "..............433211.............n.dcb.43322....",
+    ".............433211............d...dcb.43322....",
+    ".............433211...........db..432o433322....",
+    "............433211............db..432o43c322....",
+    "............43321i...........dcb.432o43dcb22....",
+    "............lkkjji...........432.432o43cba22....",
+    "...........dddccba..........432o432o4333a222....",
+    "......ss...ddcccba..........432o432o43333222....",
+    ".....srr...dccbbba.........432o432o433333222....",
+    "....srrr...ccbbbaa.........432o432o433333222....",
     "...Wrrrrs.oooooooo..............................",
     "..srrrrrrzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzdc..",
     "..pqqqqqqryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyba..",
     "...pqqqqp.oooooooo..............................",
-    "....pqqq...baghgaa......3aaaaaaaaaaaaaaaaa......",
-    ".....pqq...bgWhgfa.......2babbbbbbbbbbbbba......",
-    "......pp...bgggffa.......3bbabbbbabbbbbbba......",
-    "...........bfggfea........2caccccaccccccca......",
-    "...........bafeeaa........3ccaccccacccccca......",
-    "...........cbbbbaa.........2caccccacccccca......",
-    "............kkjjji.........3cc2ccccaccccca......",
-    ".............kjjjji.........2232cccaccccca......",
-    ".............kjjjji.........32.32ccc2cccca......",
-    "..............kjjjii.........2..322232ccca......",
-    "...............32221.........3...322.32cca......",
-    "...............322221.............32..3222......",
-    "................322221........nn...3...322......",
-    ".................222221......nn.........32......",
-    "..................122221....nn...........3......",
-    "...................112232..nn...................",
-    ".....................1123can....................",
+    "....pqqq...lkkkjii.........432o432o433333222....",
+    ".....pqq...lkgggji.........432o432o433333222....",
+    "......pp...kghhgfi..........432o432o43333222....",
+    "...........kghWhfi..........432o432o4333c222....",
+    "...........kgghgei...........432.432o43ccb22....",
+    "...........kjffeii...........ccb.432o43cba22....",
+    "............kjjjji............cb..432o43a322....",
+    ".............kjjjji...........cb..432o433322....",
+    ".............kjjjji............c...ccb.43322....",
+    "..............kjjjii.............n.ccb.43322....",
+    "...............32221............nn..cb..cccb....",
+    "...............322221..........nn...cb..cccb....",
+    "................322221........nn.....c...ccb....",
+    ".................22221.......nn..........ccb....",
+    "..................12221.....nn............cb....",
+    "...................112232..nn.............cb....",
+    ".....................1123can...............c....",
     "......................112cba....................",
     ".......................cbbaa....................",
     ".....................bba........................",
@@ -145,19 +145,21 @@ BOW = [
 
 def bow():
     """The bow that takes the sword's place, drawn at full pull: solid bone-white limbs arcing
-    down the left side with red tips curled forward, a red grip set with an amber stone glowing
-    left of the centre, the string a line of light from each tip that runs behind the fletching
-    to the nock, and the nocked arrow: a steel head clear of the grip, and two big vanes of
-    three white-edged saw teeth each, red, filling the right half."""
+    down the left side with red tips curled forward, a red grip above the arrow and an amber
+    stone set in the bone below it, its light warming the limbs and the ground left of the
+    centre, the string a line of light from each tip that runs behind the fletching to the nock,
+    and the nocked arrow: a steel head clear of the grip, and two big vanes of three bone saw
+    teeth each, red-tipped and parted by dark seams, the tallest inlaid with a red diamond,
+    filling the right half."""
     base = radial_ground(ITEM, ITEM, hexrgb("#3c0a0d"), hexrgb("#160305"), centre=(0.4, 0.5), reach=0.8)
 
-    stone = (14.5, 28.5)  # the centre of the stone, in pixels
+    stone = (14.5, 29.5)  # the centre of the stone, in pixels
 
     def ground(x, y):
         # The stone's light on the ground: a bright core in a wide, smooth falloff.
         d = math.hypot(x + 0.5 - stone[0], y + 0.5 - stone[1])
         c = base(x, y)
-        for colour, strength, radius in ((AMBER[0], 0.6, 16), (AMBER[1], 0.45, 8)):
+        for colour, strength, radius in ((AMBER[0], 0.6, 20), (AMBER[1], 0.6, 11), (AMBER[2], 0.35, 6)):
             c = mix(c, colour, strength * (1 - smoothstep(d / radius)))
         return c
 
