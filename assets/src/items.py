@@ -240,54 +240,57 @@ def armour():
 
 
 # Browner and less yellow than BRONZE, so the helmet reads as aged bronze, not gold.
-HELMET_BRONZE = ramp("#3a1a16", "#7a4126", "#b8743c", "#eebd7e")
+HELMET_BRONZE = ramp("#2c1518", "#80472a", "#cc8644", "#f8d492")
+# The hollow inside the shell: the bronze's own dark, not the ground's green, so it reads as
+# the inside of the helmet rather than a hole through it.
+HELMET_INSIDE = ramp("#0c0608", "#1a0e0e", "#2a1814", "#3e261c")
 
 HELMET = [
     "................................................",
     "................................................",
     "................................................",
-    ".......................ccccb....................",
-    "....................ccddddcbbbb.................",
-    "..................ccddddddcbbbbba...............",
-    ".................ccdddWWddcbbbbbaa..............",
-    "................ccddddddddcbbbbbaaa.............",
-    "...............cccddddddddcbbbbbbaaa............",
-    "..............ccccdddddddccbbbbbbaaab...........",
-    "..............cccccdddddcccbbbbbbbaaab..........",
-    ".............cccccccdddcccccbbbbbbaaab..........",
-    ".............cccccccccccccccbbbbbbbaaab.........",
-    "............cccccccccccccccbbbbbbbbaaab.........",
-    "............ccccccccccccccbbbbbbbbbbaaab........",
-    "............ccccccccccccbbbbbbbbbbbbaaab........",
-    "...........cccccccccccbbbbbbbbbbbbbbbaaab.......",
-    "...........bcccccccccbbbbbbbbbbbbbbbbaaab.......",
-    "...........bbcccccccbbbbbbbbbbbbbbbbbaaab.......",
-    "...........bbbcccccbbbbbbbbbbbbbbbbbbbaaab......",
-    "...........aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa......",
-    ".........cddddddddddddddddddcccccccccccccbb.....",
-    ".........cbbbbdcbbbbdcbbbbdcbbbbdcbbbbdcbba.....",
-    ".........cbbbbcabbbbcabbbbcabbbbcabbbbcabba.....",
-    ".........baaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa.....",
-    "......cccciiiiiiiiiiiiiiiiiibbbboaaaaaaaa.......",
-    "....ccccciiiiiiiiiiiiiiiiiicbbbbocccccbbba......",
-    "...ccddddddddddddddddddddddcccbboccccbbbaa......",
-    "...cccccccccccccccccccccccccccdcoccbbbbbbaa.....",
-    "...bccccccccccccccccccccccccdcabobbbbbbbbaa.....",
-    "....dddddddddddddddddddddddcccabobbbbbbbbaaa....",
-    ".....bbbbbbbobbobbobbobbobbbbbbboaaaaaaaaaaa....",
-    ".......abbbbobbobbobbobbobbbbbbboooooooooooo....",
-    ".........aaaaaaaaaaaaaaaaaaaaaaaodddddddcbb.....",
-    "............aaaaaaaaaaaaaaaaaaaaoccccccccbbba...",
-    "...............aaaaaaaaaaaaaaaaooccccccbbbbba...",
-    "...............iiiiiiiiiiiiicbbbbccccccbbbbbba..",
-    "...............iiiiiiiiiiiijcbbbbbbbbbbbbbbbba..",
-    "...............ciiijjjjjjjkkcbbbbbbbbbbbbbbbaa..",
-    "................cjjjkkkkkkkkcbbbbbbbbbbbbbbbaa..",
-    ".................cbbkkkkkkkkcbbbbbbbbbbbbbbaaa..",
-    "...................abbbbbbbbbbbbbbbbbbbbbbbaaa..",
-    ".....................aaaaaaaaaaaaaabbbbbbbbaaa..",
-    "...................................aaaaaaaaaaa..",
+    "................................................",
+    ".....................cccccbbbb..................",
+    "..................cccccccccbbbbbb...............",
+    "................ccccccccccccbbbbbba.............",
+    "...............ccdWddcccccccbbbbbbbaa...........",
+    "..............ccdWdddcccccccbbbbbbbaaa..........",
+    ".............ccddddddcccccccbbbbbbbaaaa.........",
+    "............cccdddddcccccccbbbbbbbbaaaaa........",
+    "............cccddddccccccccbbbbbbbbaaaaaa.......",
+    "...........cccccccccccccccbbbbbbbbaaaaaaa.......",
+    "...........ccccccccccccccbbbbbbbbbaaaaaaaa......",
+    "..........bcccccccccccccbbbbbbbbbbaaaaaaaa......",
+    "..........bccccccccccccbbbbbbbbbbaaaaaaaaaa.....",
+    "..........bbcccccccccbbbbbbbbbbbaaaaaaaaaaa.....",
+    ".........ddddddddddddddddddcccccccccccbbbbb.....",
+    ".........cbbbdbbbbbdbbbbbdbbbbbcbbbbbcbbbaa.....",
+    ".........aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa.....",
+    "......oooooooooooooooooooooooooooooooooooo......",
+    "......ooooooooooooooooooooooodcboddddddccc......",
+    "......dddddddddddddddcccccccocbaocccccccccb.....",
+    "....dcccccccccccccccccccccccobaaocccccccccba....",
+    "...dccccccccccccccccccccccccooooobbbbbbbbbaa....",
+    "..dddddddddcccccccccccccccccciiiibbbbbbbbbaa....",
+    "..cbbbbbbbbbbbbbbbbbbbbbbbbbiiiiiibbbbbbbbbaa...",
+    "..bbbbbbbbbbbbbbbbbbbbbbbbbiiiiiiibbbbbbbbbaa...",
+    "...bbbbobbobbobbobbobbbbbbiijjjjjjjbbbbbbbbaa...",
+    "....abbobbobbobbobbobbbbiijjjjjjjjjbbbbbbbbaa...",
+    ".....aabbbbbbbbbbbbbbbiijjjjjjjjjjjjaaaaaaaaa...",
+    ".......aabbbbbbbbbbbiijjjjjjjjjjjjjooooooooooo..",
+    ".........aaabbbbbbiijjjjjjjjjjjjjjjdddddcccccb..",
+    "............aaaakkkkjjjjjjjjjjjjjjjccccccccbba..",
+    "................bbbbkkkkjjjjjjjjjjjjcccccccbba..",
+    "................aaaabbbbkkkkjjjjjjjjbbbbbbbbaa..",
+    "....................aaaabbbbkkkkjjjjjbbbbbbbaa..",
+    "........................aaaabbbbkkkkjbbbbbbbaa..",
+    "............................aaaabbbbkkbbbbbaaa..",
+    "................................aaaabbbaaaaaaa..",
+    "....................................aaaaaaaaaa..",
     ".........................................aaaaa..",
+    "................................................",
+    "................................................",
+    "................................................",
     "................................................",
     "................................................",
     "................................................",
@@ -295,13 +298,14 @@ HELMET = [
 
 
 def helmet():
-    """A bronze helmet in side view, facing left: a tall round dome lit from the top left over
-    a riveted brow band; under the eye slit the visor plate juts far to the left, pierced by a
-    row of breathing holes; under it the dark hollow of the helmet shows, and behind it the
-    neck guard hangs in two broad lames flaring to the right."""
+    """A bronze helmet in side view, facing left: a round dome lit from the top left over a
+    riveted brow band; under the eye slit a broad visor plate, hinged on a pivot at the side,
+    reaches out to a rounded point, pierced by a row of breathing holes; behind it the neck
+    guard hangs in two lames flaring out and down from an inset nape; between them the dark
+    inside of the shell shows, closed below by its far rim."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#3a8272"), hexrgb("#0a2422"), centre=(0.42, 0.38), reach=0.85)
-    # the inside takes INSIDE's lighter three steps: the darkest would merge with the outline
-    legend = {**shades("abcd", HELMET_BRONZE), **dict(zip("ijk", INSIDE[1:]))}
+    # the inside takes its lighter three steps: the darkest would merge with the outline
+    legend = {**shades("abcd", HELMET_BRONZE), **dict(zip("ijk", HELMET_INSIDE[1:]))}
     return drawn(HELMET, legend, ground, pixel=1)
 
 
