@@ -80,7 +80,7 @@ def sword():
     top-right one, a bright edge over a lit bevel and a darker one, a fuller down its middle that
     runs into the notch of a swallowtail point, two even tines flaring a little apart, each with
     an edge in the light; a crescent guard curving across it, horns toward the point; a
-    leather-wrapped grip, a steel collar and a heavy round pommel."""
+    leather-wrapped grip and a heavy round pommel."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#6a1a14"), hexrgb("#220608"), centre=(1.0, 0.0), reach=1.05)
     return drawn(SWORD, {**shades("1234", STEEL), **shades("abcd", GRIP)}, ground)
 
