@@ -421,8 +421,8 @@ def bar(ctx, p0, p1, w0, w1, colours=(SCALE_DARK, SCALE, SCALE_LIGHT), outline=0
 # The wings: shoulder, elbow, wrist, the finger tips along the trailing edge, and where the
 # membrane meets the flank. The left one is raised high, the right one spread lower and out past the frame.
 WINGS = {
-    -1: dict(shoulder=(114, 144), elbow=(80, 104), wrist=(56, 32), tips=[(2, 12), (-6, 68), (-2, 118), (22, 152)], root=(100, 170)),
-    1: dict(shoulder=(168, 144), elbow=(204, 102), wrist=(222, 50), tips=[(282, 42), (292, 94), (284, 140), (240, 168)],
+    -1: dict(shoulder=(114, 128), elbow=(80, 98), wrist=(56, 32), tips=[(2, 12), (-6, 68), (-2, 118), (22, 152)], root=(100, 170)),
+    1: dict(shoulder=(170, 128), elbow=(206, 96), wrist=(222, 50), tips=[(282, 42), (292, 94), (284, 140), (240, 168)],
             root=(184, 172)),
 }
 
@@ -855,14 +855,14 @@ def tail(ctx):
     return draw
 
 
-# The left hind leg in one outline, from the groin round the outside and back up the inside: the
-# thigh's heavy muscle swelling out from the hip, the knee thrust forward and out, the shank
-# running back in over the calf to the hock, and the foot splayed on the ground. (x, y, True)
-# marks a corner. The right leg is its mirror image, set forward: lower and a little larger.
-LEG = [(138, 194), (114, 184), (93, 190), (78, 204), (71, 221), (71, 237), (76, 249), (73, 259, True), (77, 270), (85, 277), (91, 284, True),
-       (90, 293), (80, 300), (82, 308), (104, 311), (128, 309), (130, 300), (120, 292), (115, 283), (112, 273), (108, 265), (104, 259, True),
-       (112, 248), (122, 236), (132, 222), (139, 208)]
-HIP, KNEE, ANKLE = (122, 200), (88, 257), (106, 298)
+# The left hind leg in one outline, from the groin round the outside and back up the inside: a
+# lean thigh angled down under the hip, the knee a hard corner, the shin running straight down
+# past its tendon to the hock, and the foot splayed on the ground. (x, y, True) marks a corner.
+# The right leg is its mirror image, set forward: lower and a little larger.
+LEG = [(138, 198), (120, 192), (104, 197), (95, 208), (91, 224), (92, 240), (97, 252, True), (95, 260), (99, 270), (103, 282),
+       (104, 290, True), (99, 297), (90, 304), (94, 311), (116, 312), (134, 310), (134, 301), (126, 294), (122, 284), (120, 272),
+       (118, 263, True), (123, 254), (129, 242), (135, 228), (140, 214)]
+HIP, KNEE, ANKLE = (118, 204), (108, 254), (114, 298)
 
 
 def leg_point(side, p):
@@ -892,33 +892,42 @@ def hind_leg(ctx, side):
     at = lambda p: leg_point(side, p)  # noqa: E731
     hip, knee = at(HIP), at(KNEE)
     lit = side > 0
-    draw = form(ctx, [at(p) for p in LEG], mid=SCALE_MID, cast=0.6, merge=(*at((126, 196)), 16))
+    draw = form(ctx, [at(p) for p in LEG], mid=SCALE_MID, cast=0.6, merge=(*at((126, 198)), 14))
     x0, y0, x1, y1 = box([at(p) for p in LEG])
     inside(ctx, draw, lambda: scales(ctx, x0 - 4, y0 - 4, x1 - x0 + 8, y1 - y0 + 8, 4, 1))
-    # The thigh: the big muscle down its front catching the light, the one behind it rolling
-    # away into shade, split from it by a groove; the inner muscles bulge at the groin.
-    swell(ctx, draw, *at((104, 222)), 12, 26, 0.45 * -side, SCALE_SHINE, 0.55 if lit else 0.35)
-    swell(ctx, draw, *at((87, 234)), 6, 18, 0.2 * -side, SCALE_DARK, 0.6)
-    swell(ctx, draw, *at((124, 226)), 7, 12, 0.6 * -side, SCALE_SHINE if lit else SCALE_LIGHT, 0.3)
-    inside(ctx, draw, lambda: crease(ctx, [at((106, 196)), at((94, 214)), at((90, 234)), at((88, 250))], 0.65, 1.2))
-    inside(ctx, draw, lambda: crease(ctx, [at((128, 216)), at((120, 230)), at((112, 246))], 0.5, 1.0))
-    swell(ctx, draw, hip[0] + side * 2, hip[1] - 6, 22, 12, 0, SCALE_DARK, 0.7)  # into the belly's shade
-    # The knee, forward, a hard round cap with the crease under it where the shank folds back.
-    swell(ctx, draw, knee[0] + 1, knee[1] - 2, 8, 7, 0, SCALE_SHINE, 0.75 if lit else 0.5)
-    inside(ctx, draw, lambda: crease(ctx, [at((80, 262)), at((90, 266)), at((100, 263)), at((104, 259))], 0.7, 1.2))
-    # The shank: the calf behind the shin, the tendon down to the hock, the foot's knuckles.
-    swell(ctx, draw, *at((90, 272)), 5, 8, 0, SCALE_SHINE if lit else SCALE_LIGHT, 0.4)
-    inside(ctx, draw, lambda: crease(ctx, [at((98, 266)), at((100, 276)), at((103, 288))], 0.55, 1.0))
-    swell(ctx, draw, *at((108, 278)), 4, 9, 0, SCALE_DARK, 0.45)
-    inside(ctx, draw, lambda: crease(ctx, [at((92, 293)), at((104, 296)), at((120, 294))], 0.6, 1.1))
-    bone_spur(ctx, at((92, 281)), at((80, 287)), 5)  # the hock, pointing back
-    bone_spur(ctx, at((82, 254)), at((70, 248)), 4.5)  # a spur off the knee
+
+    def plane(points, colour, alpha):
+        inside(ctx, draw, lambda: (polygon(ctx, [at(q) for q in points]), set_paint(ctx, (*colour, alpha)), ctx.fill()))
+
+    # The thigh in hard-edged muscle groups: the broad front one and the outer one split by a
+    # groove, each flat face lit or shaded whole, as the light falls on that side of the leg.
+    front = [(110, 200), (130, 200), (138, 214), (131, 236), (122, 251), (114, 246), (109, 226)]
+    outer = [(100, 204), (107, 201), (108, 224), (112, 246), (99, 251), (93, 236), (93, 218)]
+    for face, toward in ((front, 1), (outer, -1)):
+        if toward * side < 0:
+            plane(face, SCALE_SHINE, 0.32 if lit else 0.22)
+        else:
+            plane(face, SCALE_DARK, 0.35)
+    inside(ctx, draw, lambda: crease(ctx, [at((108, 200)), at((108, 224)), at((113, 246))], 0.7, 1.2))
+    inside(ctx, draw, lambda: crease(ctx, [at((132, 214)), at((124, 232)), at((118, 248))], 0.5, 1.0))
+    swell(ctx, draw, hip[0] + side * 4, hip[1] - 8, 24, 9, 0, SCALE_DARK, 0.7)  # into the belly's shade
+    # The knee: an angular cap over the joint, its lit face and the shadow under its lower edge.
+    plane([(98, 250), (108, 245), (120, 252), (110, 262)], SCALE_SHINE, 0.6 if lit else 0.4)
+    inside(ctx, draw, lambda: crease(ctx, [at((97, 252)), at((110, 263)), at((120, 254))], 0.8, 1.2))
+    # The shin: the bone's sharp front edge catching the light, the tendon standing out behind.
+    inside(ctx, draw, lambda: (smooth_path(ctx, [at((107, 264)), at((109, 276)), at((111, 290))], closed=False),
+                               stroke(ctx, (*SCALE_SHINE, 0.55 if lit else 0.35), 1.6)))
+    plane([(100, 266), (106, 264), (110, 290), (104, 290)], SCALE_DARK, 0.3)
+    inside(ctx, draw, lambda: crease(ctx, [at((117, 266)), at((119, 278)), at((122, 290))], 0.6, 1.0))
+    inside(ctx, draw, lambda: crease(ctx, [at((100, 296)), at((112, 298)), at((128, 296))], 0.6, 1.1))
+    bone_spur(ctx, at((103, 286)), at((92, 292)), 4.5)  # the hock, pointing back
+    bone_spur(ctx, at((97, 254)), at((86, 250)), 4)  # a spur off the knee
     # Toes spread forward off the foot toward the viewer, the outer one shorter, all clawed.
-    for k, (x, a) in enumerate(((90, 2.45), (100, 2.0), (111, 1.6), (121, 1.2))):
+    for k, (x, a) in enumerate(((98, 2.4), (106, 2.0), (116, 1.6), (125, 1.2))):
         base = at((x, 299))
         if side > 0:
             a = math.pi - a
-        finger(ctx, base, a, (11 if k == 0 else 13) * (1.07 if lit else 1.0), 9, -side * 0.5, 1 if math.cos(a) > 0 else -1, 11)
+        finger(ctx, base, a, (10 if k == 0 else 12) * (1.07 if lit else 1.0), 8, -side * 0.5, 1 if math.cos(a) > 0 else -1, 11)
     return draw
 
 
@@ -968,22 +977,22 @@ def body(ctx):
 def neck(ctx):
     """A long neck rising from between the shoulders and turning a little toward the fire."""
     # The row of spines down the back of the neck shows past its far side, turned from the fire.
-    for k, (x, y) in enumerate(((134, 90), (130, 104), (127, 118), (124, 132))):
+    for k, (x, y) in enumerate(((128, 96), (124, 108), (120, 120))):
         bone_spur(ctx, (x + 4, y), (x - 9 + k, y - 6 + k), 5)
-    pts = [(110, 154), (122, 140), (128, 118), (132, 96), (142, 82), (158, 84), (162, 100), (162, 120), (166, 138), (178, 152), (150, 162)]
+    pts = [(104, 142), (116, 128), (122, 108), (128, 88), (146, 78), (166, 84), (170, 102), (172, 120), (180, 132), (190, 144), (150, 152)]
     draw = form(ctx, pts, mid=SCALE_MID)
-    inside(ctx, draw, lambda: scales(ctx, 106, 76, 76, 90, 4, 1))
-    swell(ctx, draw, 157, 118, 6, 22, -0.1, SCALE_SHINE, 0.4)
-    for y in (110, 122, 134):  # folds of skin where the neck bends
-        crease(ctx, [(130, y - 4), (134, y), (138, y + 1)], 0.45, 1.0)
-        crease(ctx, [(159, y - 3), (156, y + 1), (151, y + 2)], 0.45, 1.0)
+    inside(ctx, draw, lambda: scales(ctx, 100, 74, 92, 82, 4, 1))
+    swell(ctx, draw, 164, 112, 8, 20, -0.1, SCALE_SHINE, 0.4)
+    for y in (108, 120):  # folds of skin where the neck bends
+        crease(ctx, [(124, y - 4), (129, y), (134, y + 1)], 0.45, 1.0)
+        crease(ctx, [(168, y - 3), (164, y + 1), (159, y + 2)], 0.45, 1.0)
     return draw
 
 
 def belly(ctx):
     """The band of plates down the front, from the throat over the keel of the chest to between
     the legs, where it goes on under the tail."""
-    points = [(150, 96), (148, 120), (146, 146), (145, 172), (143, 196), (141, 220), (140, 244)]
+    points = [(150, 104), (148, 128), (146, 150), (145, 172), (143, 196), (141, 220), (140, 244)]
     profile = [(0, 5, 5), (0.25, 8, 8), (0.45, 14.5, 14.5), (0.6, 13, 13), (0.76, 8.5, 8.5), (1, 8, 8)]
     plated_band(ctx, points, profile, 13, chevron=0.6)
 
@@ -991,9 +1000,9 @@ def belly(ctx):
 # The forelimbs, shoulder, elbow and wrist, both hands at mid-height: the left reaches out
 # open, talons spread, the right hangs bent at the elbow, its fingers curled, clear of the fire.
 ARMS = {
-    -1: dict(points=[(106, 150), (76, 186), (62, 180)], hand=2.75, spread=0.36, size=1.35, knuckle=0.2,
+    -1: dict(points=[(104, 132), (80, 158), (82, 184)], hand=1.95, spread=0.34, size=1.3, knuckle=0.2,
              profile=[(0, 13, 13), (0.1, 16, 16), (0.3, 14, 12), (0.47, 8.5, 8.5), (0.58, 12.5, 12), (0.84, 8, 7.5), (1, 6.5, 6.5)]),
-    1: dict(points=[(176, 150), (208, 174), (212, 192)], hand=1.62, spread=0.3, size=1.35, knuckle=0.55,
+    1: dict(points=[(180, 132), (204, 156), (200, 182)], hand=1.4, spread=0.3, size=1.3, knuckle=0.55,
             profile=[(0, 13, 13), (0.1, 16, 16), (0.3, 14, 12), (0.47, 8.5, 8.5), (0.58, 12.5, 12), (0.84, 8, 7.5), (1, 6.5, 6.5)]),
 }
 
@@ -1012,10 +1021,11 @@ def foreleg(ctx, side):
     if side > 0:
         hand(ctx, points[-1], arm["hand"], arm["spread"], side, arm["size"], arm["knuckle"])
     elbow = points[1]
-    bone_spur(ctx, (elbow[0] + side * 2, elbow[1] + 4), (elbow[0] + side * 8, elbow[1] + 14), 4)
+    bone_spur(ctx, (elbow[0] + side * 3, elbow[1] + 2), (elbow[0] + side * 13, elbow[1] + 2), 4)
 
 
-HEAD = (148, 60)  # the middle of the skull
+HEAD = (148, 64)  # the middle of the skull
+HEAD_SIZE = 1.28  # a heavy head for the body: big-jawed, powerful
 
 
 def at_head(x, y):
@@ -1029,20 +1039,20 @@ def crown(ctx):
     spikes = []
     for k in range(-6, 7):
         angle = math.radians(-96 + k * 13)
-        length = 50 - abs(k) * 2.4 - (4 if k > 0 else 0)
+        length = 40 - abs(k) * 1.8 - (3 if k > 0 else 0)
         spikes.append((base[0] + math.cos(angle) * length, base[1] + math.sin(angle) * length))
     web = [base]
     for a, b in zip(spikes, spikes[1:]):
         web += [a, ((a[0] + b[0]) / 2 * 0.7 + base[0] * 0.3, (a[1] + b[1]) / 2 * 0.7 + base[1] * 0.3)]
     web.append(spikes[-1])
     polygon(ctx, web)
-    set_paint(ctx, radial(*base, 50, (0, (*MEMBRANE, 0.95)), (0.7, (*MEMBRANE_DARK, 0.85)), (1, (*MEMBRANE_DARK, 0.6))))
+    set_paint(ctx, radial(*base, 40, (0, (*MEMBRANE, 0.95)), (0.7, (*MEMBRANE_DARK, 0.85)), (1, (*MEMBRANE_DARK, 0.6))))
     ctx.fill()
     for tip in spikes:
         bone_spur(ctx, base, tip, 4.2)
     # The near horn full length, the far one shorter, foreshortened by the turn.
-    for side, root_in, root_out, c1, c2, tip in ((-1, at_head(-10, -20), at_head(-24, -8), at_head(-40, -28), at_head(-58, -38), at_head(-70, -53)),
-                                                   (1, at_head(6, -21), at_head(14, -12), at_head(30, -32), at_head(44, -42), at_head(52, -56))):
+    for side, root_in, root_out, c1, c2, tip in ((-1, at_head(-10, -20), at_head(-24, -8), at_head(-38, -26), at_head(-54, -33), at_head(-66, -46)),
+                                                   (1, at_head(6, -21), at_head(14, -12), at_head(28, -30), at_head(42, -38), at_head(52, -46))):
         ctx.move_to(*root_in)
         ctx.curve_to(*c1, *c2, *tip)
         ctx.curve_to(c2[0] + side * 6, c2[1] + 9, c1[0] + side * 6, c1[1] + 13, *root_out)
@@ -1184,7 +1194,8 @@ def atmosphere(ctx):
 # The upper body twists on the hips, the raised wing's shoulder rising, and the head cocks
 # further toward the fire as it roars: the pose turns about the waist and the nape.
 WAIST, LEAN = (141, 212), 5.0
-NAPE, TILT = (150, 86), 7.0
+TORSO_STRETCH = 1.12  # a tall column: the shoulders high over the hips
+NAPE, TILT = (150, 96), 7.0
 
 
 @contextlib.contextmanager
@@ -1219,7 +1230,12 @@ def draw():
     tail(ctx)
     with leaning(ctx, WAIST, LEAN):
         neck(ctx)
+        ctx.save()
+        ctx.translate(141, 232)
+        ctx.scale(1, TORSO_STRETCH)
+        ctx.translate(-141, -232)
         body(ctx)
+        ctx.restore()
         belly(ctx)
     for side in (-1, 1):
         hind_leg(ctx, side)
@@ -1227,8 +1243,13 @@ def draw():
         for side in (-1, 1):
             foreleg(ctx, side)
         with leaning(ctx, NAPE, TILT):
+            ctx.save()
+            ctx.translate(*HEAD)
+            ctx.scale(HEAD_SIZE, HEAD_SIZE)
+            ctx.translate(-HEAD[0], -HEAD[1])
             crown(ctx)
             head(ctx)
+            ctx.restore()
     light_over_dragon(ctx)
     dragon = ctx.pop_group()
     ctx.set_source(dragon)
