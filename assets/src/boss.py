@@ -216,6 +216,10 @@ def rock_slope(ctx, rnd):
     polygon(ctx, [*ridge, (286, HEIGHT), (-6, HEIGHT)])
     set_paint(ctx, linear(0, 120, 0, 300, (0, (*SMOKE_WARM, 0)), (0.7, (*SMOKE_WARM, 0.12)), (1, (*rgb("#a04a24"), 0.22))))
     ctx.fill()
+    # Smoke drifts across the left flank and low over the ground there, paler than the dark red
+    # in front of it, so the far wing and the tail stand out against it.
+    glow(ctx, 34, 150, 120, rgb("#a86a52"), 0.42)
+    glow(ctx, 40, 270, 80, rgb("#9a5a40"), 0.4)
 
 
 def ridge_below(key, x, y, margin):
@@ -866,10 +870,13 @@ HIP, KNEE, ANKLE = (118, 204), (108, 254), (114, 298)
 
 
 def leg_point(side, p):
+    # The legs straddle: each slants out from the hip to a foot planted wide, the right one
+    # further, stepped out toward the fire.
+    splay = max(0.0, p[1] - 200)
     if side < 0:  # the weight leg, drawn in under the body
-        return (p[0] + 3, p[1], *p[2:])
+        return (p[0] + 3 - splay * 0.08, p[1], *p[2:])
     x, y = 282 - p[0], p[1]
-    return (141 + (x - 141) * 1.1 + 5, 300 + (y - 300) * 1.1 + 4, *p[2:])
+    return (141 + (x - 141) * 1.1 + 5 + splay * 0.14, 300 + (y - 300) * 1.1 + 4, *p[2:])
 
 
 def foot_shadows(ctx):
@@ -897,12 +904,17 @@ def hind_leg(ctx, side):
     inside(ctx, draw, lambda: scales(ctx, x0 - 4, y0 - 4, x1 - x0 + 8, y1 - y0 + 8, 4, 1))
 
     def plane(points, colour, alpha):
-        inside(ctx, draw, lambda: (polygon(ctx, [at(q) for q in points]), set_paint(ctx, (*colour, alpha)), ctx.fill()))
+        # Hard-edged across, but fading down its length, so it reads as a muscle and not a plate.
+        top, bottom = min(q[1] for q in points), max(q[1] for q in points)
+        inside(ctx, draw, lambda: (polygon(ctx, [at(q) for q in points]),
+                                   set_paint(ctx, linear(0, top, 0, bottom, (0, (*colour, alpha * 0.6)), (0.35, (*colour, alpha)),
+                                                         (1, (*colour, alpha * 0.1)))),
+                                   ctx.fill()))
 
     # The thigh in hard-edged muscle groups: the broad front one and the outer one split by a
     # groove, each flat face lit or shaded whole, as the light falls on that side of the leg.
-    front = [(110, 200), (130, 200), (138, 214), (131, 236), (122, 251), (114, 246), (109, 226)]
-    outer = [(100, 204), (107, 201), (108, 224), (112, 246), (99, 251), (93, 236), (93, 218)]
+    front = [(110, 200), (130, 200), (138, 214), (130, 234), (118, 250), (110, 226)]
+    outer = [(100, 204), (107, 201), (108, 224), (108, 246), (97, 250), (92, 234), (92, 216)]
     for face, toward in ((front, 1), (outer, -1)):
         if toward * side < 0:
             plane(face, SCALE_SHINE, 0.32 if lit else 0.22)
@@ -1000,9 +1012,9 @@ def belly(ctx):
 # The forelimbs, shoulder, elbow and wrist, both hands at mid-height: the left reaches out
 # open, talons spread, the right hangs bent at the elbow, its fingers curled, clear of the fire.
 ARMS = {
-    -1: dict(points=[(104, 132), (80, 158), (82, 184)], hand=1.95, spread=0.34, size=1.3, knuckle=0.2,
+    -1: dict(points=[(102, 124), (72, 152), (78, 180)], hand=1.95, spread=0.34, size=1.3, knuckle=0.2,
              profile=[(0, 13, 13), (0.1, 16, 16), (0.3, 14, 12), (0.47, 8.5, 8.5), (0.58, 12.5, 12), (0.84, 8, 7.5), (1, 6.5, 6.5)]),
-    1: dict(points=[(180, 132), (204, 156), (200, 182)], hand=1.4, spread=0.3, size=1.3, knuckle=0.55,
+    1: dict(points=[(182, 124), (210, 150), (206, 178)], hand=1.4, spread=0.3, size=1.3, knuckle=0.55,
             profile=[(0, 13, 13), (0.1, 16, 16), (0.3, 14, 12), (0.47, 8.5, 8.5), (0.58, 12.5, 12), (0.84, 8, 7.5), (1, 6.5, 6.5)]),
 }
 
@@ -1024,8 +1036,8 @@ def foreleg(ctx, side):
     bone_spur(ctx, (elbow[0] + side * 3, elbow[1] + 2), (elbow[0] + side * 13, elbow[1] + 2), 4)
 
 
-HEAD = (148, 64)  # the middle of the skull
-HEAD_SIZE = 1.28  # a heavy head for the body: big-jawed, powerful
+HEAD = (148, 68)  # the middle of the skull
+HEAD_SIZE = 1.34  # a heavy head for the body: big-jawed, powerful
 
 
 def at_head(x, y):
@@ -1039,7 +1051,7 @@ def crown(ctx):
     spikes = []
     for k in range(-6, 7):
         angle = math.radians(-96 + k * 13)
-        length = 40 - abs(k) * 1.8 - (3 if k > 0 else 0)
+        length = 39 - abs(k) * 1.6 - (3 if k > 0 else 0)
         spikes.append((base[0] + math.cos(angle) * length, base[1] + math.sin(angle) * length))
     web = [base]
     for a, b in zip(spikes, spikes[1:]):
@@ -1051,8 +1063,8 @@ def crown(ctx):
     for tip in spikes:
         bone_spur(ctx, base, tip, 4.2)
     # The near horn full length, the far one shorter, foreshortened by the turn.
-    for side, root_in, root_out, c1, c2, tip in ((-1, at_head(-10, -20), at_head(-24, -8), at_head(-38, -26), at_head(-54, -33), at_head(-66, -46)),
-                                                   (1, at_head(6, -21), at_head(14, -12), at_head(28, -30), at_head(42, -38), at_head(52, -46))):
+    for side, root_in, root_out, c1, c2, tip in ((-1, at_head(-10, -20), at_head(-24, -8), at_head(-38, -24), at_head(-54, -30), at_head(-68, -40)),
+                                                   (1, at_head(6, -21), at_head(14, -12), at_head(28, -28), at_head(42, -35), at_head(54, -42))):
         ctx.move_to(*root_in)
         ctx.curve_to(*c1, *c2, *tip)
         ctx.curve_to(c2[0] + side * 6, c2[1] + 9, c1[0] + side * 6, c1[1] + 13, *root_out)
@@ -1137,7 +1149,7 @@ def light_over_dragon(ctx):
     falls into shadow, its feet are in the dark of the ground, and the fire warms its lower
     right."""
     ctx.set_operator(cairo.OPERATOR_ATOP)
-    set_paint(ctx, linear(20, 0, 170, 0, (0, (0, 0, 0, 0.38)), (1, (0, 0, 0, 0))))
+    set_paint(ctx, linear(20, 0, 170, 0, (0, (0, 0, 0, 0.26)), (1, (0, 0, 0, 0))))
     ctx.paint()
     # Darker downward, so that the eye goes to the head.
     set_paint(ctx, linear(0, 130, 0, 320, (0, (0, 0, 0, 0)), (0.6, (0, 0, 0, 0.18)), (1, (0, 0, 0, 0.25))))
@@ -1145,6 +1157,23 @@ def light_over_dragon(ctx):
     set_paint(ctx, radial(*FIRE_AT, 150, (0, (*FIRE_ORANGE, 0.38)), (0.5, (*FIRE_ORANGE, 0.12)), (1, (*FIRE_ORANGE, 0))))
     ctx.paint()
     ctx.set_operator(cairo.OPERATOR_OVER)
+
+
+def sky_rim(ctx, dragon):
+    """The paler light of the smoky sky along the dragon's left edges, cooler than the fire's,
+    so the shadow side keeps its outline against the dark behind it."""
+    for width, alpha in ((2.5, 0.3), (1.2, 0.6)):
+        ctx.push_group()
+        set_paint(ctx, linear(0, 0, 170, 0, (0, (*rgb("#e0aa90"), alpha)), (1, (*rgb("#e0aa90"), 0))))
+        ctx.mask(dragon)
+        ctx.set_operator(cairo.OPERATOR_DEST_OUT)
+        ctx.save()
+        ctx.translate(width * 0.85, width * 0.5)
+        ctx.set_source(dragon)
+        ctx.paint()
+        ctx.restore()
+        ctx.pop_group_to_source()
+        ctx.paint()
 
 
 def fire_rim(ctx, dragon):
@@ -1195,7 +1224,7 @@ def atmosphere(ctx):
 # further toward the fire as it roars: the pose turns about the waist and the nape.
 WAIST, LEAN = (141, 212), 5.0
 TORSO_STRETCH = 1.12  # a tall column: the shoulders high over the hips
-NAPE, TILT = (150, 96), 7.0
+NAPE, TILT = (150, 100), 7.0
 
 
 @contextlib.contextmanager
@@ -1254,6 +1283,7 @@ def draw():
     dragon = ctx.pop_group()
     ctx.set_source(dragon)
     ctx.paint()
+    sky_rim(ctx, dragon)
     fire_rim(ctx, dragon)
     fire_smoke(ctx, rnd)
     atmosphere(ctx)
