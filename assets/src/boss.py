@@ -5,17 +5,18 @@ the ground with its fissure, the jet of fire, the lips of rock round its vent an
 of the feet; then the dragon as one group (wings, tail, neck, body, the band of belly plates,
 hind legs, arms, crown and head) and the scene's light over it, the smoke off the jet, the haze,
 and last the fire's own light.
-Light comes from the sun at the top right, behind the dragon, and from the fire at the bottom
-right, so every form is dark on its left and lit on its right, with a hot rim where it faces
-the fire. The pose is not a mirror image: the upper body twists on the hips so the raised
-wing's shoulder rides high and the other wing is spread lower and out past the frame, the chest
-turns toward the fire, the left hand reaches out open at mid-height while the right one hangs
-with its fingers curled, clear of the fire, and the head is turned and cocked toward the fire
-as it roars. It stands braced on heavy hind legs, knees thrust forward and out and hocks back,
-the weight on the left leg drawn in under the body and the right one stepped forward; the tail
-whips up at its end. The belly plates run on from between the legs under the tail, which curls
-away along the ground, so the dark band down the middle reads as the body's underside and not
-as a third leg.
+Light comes from the sun at the top right, behind the dragon, and from the fire at the bottom right,
+so every form is dark on its left and lit on its right, with a hot rim where it faces the fire; the
+paler smoke of the sky rims its left edges, and drifts pale behind the far wing and the tail so they
+stand clear of the dark rock. The pose is not a mirror image: the upper body twists on the hips so
+the raised wing's shoulder rides high and the other wing is spread lower and out past the frame, the
+chest turns toward the fire, the long arms hang at its sides to mid-height, the left hand open, the
+right one with its fingers curled, clear of the fire, and the big head, on a short thick neck, is
+turned and cocked toward the fire as it roars. It rears tall on lean hind legs, hips high, the
+thighs angled down into hard-cornered knees and the shins straight to the hocks, the legs straddling
+wide, the right one stepped out toward the fire; the tail whips up at its end. The belly plates run
+on from between the legs under the tail, which curls away along the ground, so the dark band down
+the middle reads as the body's underside and not as a third leg.
 All scattered detail (smoke, cracks, flames, embers) comes from one seeded generator, so every
 run paints the same picture.
 """
@@ -943,8 +944,8 @@ def hind_leg(ctx, side):
     return draw
 
 
-TORSO = [(118, 132), (98, 137), (87, 149), (84, 164), (88, 178), (98, 189), (112, 197), (116, 206), (114, 218), (124, 228), (141, 232),
-         (158, 228), (168, 218), (166, 206), (170, 197), (184, 189), (194, 178), (198, 164), (195, 149), (184, 137), (164, 132), (141, 140)]
+TORSO = [(118, 132), (98, 135), (85, 146, True), (87, 164), (96, 180), (110, 194), (116, 206), (114, 218), (124, 228), (141, 232),
+         (158, 228), (168, 218), (166, 206), (172, 194), (186, 180), (195, 164), (197, 146, True), (184, 135), (164, 132), (141, 140)]
 
 
 def rib(side, reach):
@@ -987,7 +988,7 @@ def body(ctx):
 
 
 def neck(ctx):
-    """A long neck rising from between the shoulders and turning a little toward the fire."""
+    """A short thick neck rising from between the shoulders and turning a little toward the fire."""
     # The row of spines down the back of the neck shows past its far side, turned from the fire.
     for k, (x, y) in enumerate(((128, 96), (124, 108), (120, 120))):
         bone_spur(ctx, (x + 4, y), (x - 9 + k, y - 6 + k), 5)
@@ -1009,13 +1010,13 @@ def belly(ctx):
     plated_band(ctx, points, profile, 13, chevron=0.6)
 
 
-# The forelimbs, shoulder, elbow and wrist, both hands at mid-height: the left reaches out
-# open, talons spread, the right hangs bent at the elbow, its fingers curled, clear of the fire.
+# The forelimbs, shoulder, elbow and wrist, hanging at the sides to mid-height, the elbows out:
+# the left hand open, talons spread, the right one with its fingers curled, clear of the fire.
 ARMS = {
     -1: dict(points=[(102, 124), (72, 152), (78, 180)], hand=1.95, spread=0.34, size=1.3, knuckle=0.2,
-             profile=[(0, 13, 13), (0.1, 16, 16), (0.3, 14, 12), (0.47, 8.5, 8.5), (0.58, 12.5, 12), (0.84, 8, 7.5), (1, 6.5, 6.5)]),
+             profile=[(0, 12, 12), (0.12, 13, 13), (0.3, 11, 10), (0.47, 7, 7), (0.58, 10.5, 10), (0.84, 7, 6.5), (1, 6, 6)]),
     1: dict(points=[(182, 124), (210, 150), (206, 178)], hand=1.4, spread=0.3, size=1.3, knuckle=0.55,
-            profile=[(0, 13, 13), (0.1, 16, 16), (0.3, 14, 12), (0.47, 8.5, 8.5), (0.58, 12.5, 12), (0.84, 8, 7.5), (1, 6.5, 6.5)]),
+            profile=[(0, 12, 12), (0.12, 13, 13), (0.3, 11, 10), (0.47, 7, 7), (0.58, 10.5, 10), (0.84, 7, 6.5), (1, 6, 6)]),
 }
 
 
