@@ -268,7 +268,7 @@ HELMET = [
     ".......bbbbbbbbbbbbbbbbbbbbbbbbbbbbbaaaaa.......",
     ".......dcoooooooooooooooooooobbbbodddddddd......",
     "......dccooooooooooooooooooooobbbocccccccc......",
-    ".....ddddddddddddddddddddddddccccoccccccccc.....",
+    ".....dddWddddddddddddddddddddccccocccaccccc.....",
     "....dccccccccccccccccccccccooccbbobbbbbbbbb.....",
     "...dccccccccccccccccccccccodcobbbobbbbbbbbba....",
     "..dcccccccccccccccccccccccocaobbbobbbbbbbbba....",
@@ -277,7 +277,7 @@ HELMET = [
     ".....abbobbobbobbobbobbobbbbbbbbboooooooooooo...",
     ".......aobbobbobbobbobbobbbbbbbbboddddddddddd...",
     "..........aabbbbbbbbbbbbbbbbbbbbojjccccccccccb..",
-    ".............aaabbbbbbbbbbbbbbojjjjccccccccccb..",
+    ".............aaabbbbbbbbbbbbbbojjjjccccacccccb..",
     ".................aaaabbbbbbbojjjjjjjcbbbbbbbba..",
     ".....................aaaaojjjjjjjjjjcbbbbbbbba..",
     "..........................jjjjjjjjjjjcbbbbbbba..",
@@ -296,10 +296,10 @@ HELMET = [
 
 def helmet():
     """A bronze helmet in side view, facing left: a round dome lit from the top left over a
-    riveted brow band; under the eye slit a broad visor plate, hinged on a pivot at the side,
-    reaches out to a rounded point, pierced by a row of breathing holes; behind it the neck
-    guard hangs in two lames flaring out and down from an inset nape; between them the dark
-    inside of the shell shows, closed below by its far rim."""
+    riveted brow band; under the band's dark eye slit a broad visor plate, hinged on a ringed
+    pivot at the side, reaches out to a point, lit along its top and pierced by a row of
+    breathing slots; behind it the neck guard hangs in two riveted lames, the lower flaring
+    out and down; between visor and guard the dark inside of the shell shows."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#3a8272"), hexrgb("#0a2422"), centre=(0.42, 0.38), reach=0.85)
     # the inside takes its lighter three steps: the darkest would merge with the outline
     legend = {**shades("abcd", HELMET_BRONZE), **dict(zip("ijk", HELMET_INSIDE[1:]))}
