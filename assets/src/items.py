@@ -307,8 +307,8 @@ def helmet():
 
 
 # Pale steel with room below its highlight, so the plates keep their mid-tones; the same
-# steel in the fingers' red light; and the fingers' heat, red at the knuckles to
-# yellow-white at the tips.
+# steel where the fingers' heat falls on it; and the heat itself, only at the fingertips and
+# their last joints, so the hand stays one metal and the glow reads as light on it.
 GAUNTLET_STEEL = ramp("#3c4552", "#7d8897", "#b4bdc8", "#e6e9ea")
 WARM_STEEL = ramp("#4a4250", "#9a8c86", "#dcc2a4", "#fce6c0")
 HEAT = ramp("#a2220e", "#e8561a", "#ffa13a", "#fff0b2")
@@ -318,22 +318,22 @@ GAUNTLET = [
     "................................................",
     "................................................",
     "..................................hh............",
-    ".................................hhg...hh.......",
-    "........................43......hhg...hhg.......",
-    ".......................4436.....ohg..hhg........",
-    ".......................3326....48o..ohg.........",
-    ".......................3225...48g..48o.hh.......",
-    "......................oooo...48g..48g.hhg.......",
-    "......................4436...o8g.48g.ohg........",
-    "......................3326..44o.o8g.48o.........",
-    "......................3225.443.44o.48g..hh......",
-    "......................oooo774o443.o8g..hhg......",
-    "......................443o877443.44o.ohg........",
-    "......................4334o8774o443.48o.........",
-    "......................33334o877443.o8g..........",
+    ".................................hgf...hh.......",
+    "........................43......hgf...hgf.......",
+    ".......................4436.....egf..hgf........",
+    ".......................3326....48e..egf.........",
+    ".......................3225...48f..48e.hh.......",
+    "......................oooo...48f..48f.hgf.......",
+    "......................4436...o8f.48f.egf........",
+    "......................3326..44o.o8f.48e.........",
+    "......................3225.443.44o.48f..hh......",
+    "......................oooo774o443.o8f..hgf......",
+    "......................443o877443.44o.egf........",
+    "......................4334o8774o443.48e.........",
+    "......................33334o877443.o8f..........",
     "......................333334o8664o44o...........",
     "........................33322o766443............",
-    "....................4444o32222o7654.............",
+    "....................4444o32222o7653.............",
     "....................33333o22221o555.............",
     "...................3333333o22111o55.............",
     ".................44o3333333o11111o..............",
@@ -367,14 +367,16 @@ GAUNTLET = [
 
 def gauntlet():
     """A slender plated gauntlet lying from the lower left to the upper right: a flared cuff,
-    the wrist, overlapping lames over the forearm and the back of the hand, the thumb raised
-    apart, and four jointed fingers heated red-orange, yellow-white at their tips, their light
-    falling warm on the knuckles and blooming on the ground round them."""
+    overlapping lames over the forearm and the back of the hand, a knuckle plate in the warm
+    light, a steel thumb of two jointed plates raised apart, and four steel fingers of three
+    plates each, spread a little, their tips red-hot to a yellow-white core; the heat blooms on
+    the ground round them."""
     base = radial_ground(ITEM, ITEM, hexrgb("#3f8a7c"), hexrgb("#0c2a26"), centre=(0.85, 0.15), reach=1.0)
 
     def ground(x, y):
-        d = math.hypot(x + 0.5 - 37, y + 0.5 - 8)
-        return mix(base(x, y), hexrgb("#ff7a2a"), 0.72 * (1 - smoothstep(d / 21)))
+        d = math.hypot(x + 0.5 - 38, y + 0.5 - 7)
+        halo = 0.4 * (1 - smoothstep(d / 24)) + 0.45 * (1 - smoothstep(d / 12))
+        return mix(base(x, y), hexrgb("#ff8a30"), halo)
 
     legend = {**shades("1234", GAUNTLET_STEEL), **shades("5678", WARM_STEEL), **shades("efgh", HEAT)}
     return drawn(GAUNTLET, legend, ground)
