@@ -307,8 +307,8 @@ def helmet():
 
 
 # Pale steel with room below its highlight, so the plates keep their mid-tones; the same
-# steel in the fingers' red light; and the fingers' heat, red at the knuckles to
-# yellow-white at the tips.
+# steel where the fingers' heat falls on it; and the heat itself, only at the fingertips and
+# their last joints, so the hand stays one metal and the glow reads as light on it.
 GAUNTLET_STEEL = ramp("#3c4552", "#7d8897", "#b4bdc8", "#e6e9ea")
 WARM_STEEL = ramp("#4a4250", "#9a8c86", "#dcc2a4", "#fce6c0")
 HEAT = ramp("#a2220e", "#e8561a", "#ffa13a", "#fff0b2")
@@ -317,27 +317,27 @@ GAUNTLET = [
     "................................................",
     "................................................",
     "................................................",
-    "................................................",
-    ".................................h....h.........",
-    "................................hhg..hhh........",
-    "...............................ehhg..hhg........",
-    ".....................443.......geg..hhg.........",
-    "....................34437.....ggf..geg...h......",
-    "....................34327....ogf..ggf..hhhg.....",
-    "....................33226...ffof.ggf..hhhg......",
-    "....................32216...ffe.ogff.gehg.......",
-    "....................ooooo..ffe.ffof.ggge........",
-    "...................444327oeee.fffe.gggf..hh.....",
-    "...................433216o8eofffe.fogf..hhgg....",
-    "...................332216o88eefe.fffo.geegg.....",
-    "...................332211o777ee.ffee.ggge.......",
-    "...................332211o7777.efee.oggf........",
-    "...................32211o377777eeeoffof.........",
-    "....................4444o1266677.offe...........",
-    "....................33333o1266666eee............",
-    "...................3333333o1266666e.............",
-    ".................44o3333333o1166666.............",
-    ".................444o2122333o1155...............",
+    "..................................hh............",
+    ".................................hgf...hh.......",
+    "........................43......hgf...hgf.......",
+    ".......................4436.....egf..hgf........",
+    ".......................3326....44e..egf.........",
+    ".......................3225...44f..44e.hh.......",
+    "......................oooo...44f..44f.hgf.......",
+    "......................4436...o4f.44f.egf........",
+    "......................3326..44o.o4f.44e.........",
+    "......................3225.443.44o.44f..hh......",
+    "......................oooo774o443.o4f..hgf......",
+    "......................443o877443.44o.egf........",
+    "......................4334o8774o443.44e.........",
+    "......................33334o877443.o4f..........",
+    "......................333334o8664o44o...........",
+    "........................33322o766443............",
+    "....................4444o32222o7653.............",
+    "....................33333o22221o555.............",
+    "...................3333333o22111o55.............",
+    ".................44o3333333o11111o..............",
+    ".................444o2122333o1111...............",
     "................33333o2122222o11................",
     "...............3333333o2122222o.................",
     "...............o3333333o1112222.................",
@@ -367,14 +367,16 @@ GAUNTLET = [
 
 def gauntlet():
     """A slender plated gauntlet lying from the lower left to the upper right: a flared cuff,
-    the wrist, overlapping lames over the forearm and the back of the hand, the thumb raised
-    apart, and four jointed fingers heated red-orange, yellow-white at their tips, their light
-    falling warm on the knuckles and blooming on the ground round them."""
+    overlapping lames over the forearm and the back of the hand, a knuckle plate in the warm
+    light, a steel thumb of two jointed plates raised apart, and four steel fingers of three
+    plates each, spread a little, their tips red-hot to a yellow-white core; the heat blooms on
+    the ground round them."""
     base = radial_ground(ITEM, ITEM, hexrgb("#3f8a7c"), hexrgb("#0c2a26"), centre=(0.85, 0.15), reach=1.0)
 
     def ground(x, y):
-        d = math.hypot(x + 0.5 - 38, y + 0.5 - 10)
-        return mix(base(x, y), hexrgb("#ff7a2a"), 0.5 * (1 - smoothstep(d / 17)))
+        d = math.hypot(x + 0.5 - 38, y + 0.5 - 7)
+        halo = 0.4 * (1 - smoothstep(d / 24)) + 0.45 * (1 - smoothstep(d / 12))
+        return mix(base(x, y), hexrgb("#ff8a30"), halo)
 
     legend = {**shades("1234", GAUNTLET_STEEL), **shades("5678", WARM_STEEL), **shades("efgh", HEAT)}
     return drawn(GAUNTLET, legend, ground)
