@@ -383,10 +383,12 @@ def gauntlet():
 # The boots' leather, a near-black barely warm, so the two materials part by value and the
 # red trim bleeding into it through the JPEG's colour sampling leaves it dark, not brown.
 BOOT_LEATHER = ramp("#141117", "#2c2428", "#4a3b38", "#745f52")
-# Their plate, cooler and a step lighter than the leather so metal never reads as leather.
-GREAVE = ramp("#262b36", "#4a5262", "#7f8a9a", "#d4dae2")
-# The far boot's materials, a step darker and dimmer lit: it stands back from the light.
-FAR_GREAVE = ramp("#1e222c", "#3a414f", "#626c7c", "#b4bcc8")
+# Their plate, dark too but cooler and a step lighter than the leather, so metal never reads as
+# leather and the white of its edges carries the light.
+GREAVE = ramp("#1f232d", "#3d4452", "#6e788a", "#d4dae2")
+# The far boot's materials, a step darker and dimmer lit, so the pair reads as two boots in
+# depth rather than one sprite twice.
+FAR_GREAVE = ramp("#191c24", "#313743", "#5a6373", "#b4bcc8")
 FAR_LEATHER = ramp("#0e0c11", "#221c20", "#3a2f2e", "#5c4c44")
 FAR_RED = ramp("#3a080e", "#721418", "#a42a1a", "#d4603a")
 
@@ -428,15 +430,15 @@ BOOTS = [
     "............3421oe................7765oi........",
     "............3421oe................qpppnn........",
     "............3421oe...............nnnnnnmm.......",
-    "............dcccbb...............lkkjjjji.......",
-    "...........bbbbbbaa.............8okkjjjjji......",
-    "...........hggffffe...........888okjjjjjjji.....",
-    "..........4oggfffffe........8W8877ojjjjjjji.....",
-    "........444ogfffffffe.....887776665ojjjjjii.....",
-    "......4W4433offfffffe...77666655555ojjjiiii.....",
-    "....443332221offfffee....5555555iiqpppppnn......",
-    "..33222211111offfeeee.....iiiiiiiinnnnnnmm......",
-    "...1111111eedcccccbb.......qpppppn....7665......",
+    "............dcccbb...............87766oji.......",
+    "...........bbbbbbaa.............887666okji......",
+    "...........43322ofe...........88777666ojjji.....",
+    "..........443222ogfe........8W87776665ojjji.....",
+    "........44333222offfe.....887777666655ojjii.....",
+    "......4W43332221offfe...77766666555555ojiii.....",
+    "....443333222211offee....555555555qpppppnn......",
+    "..33322222111111ofeee.....iiiiiiiinnnnnnmm......",
+    "...111111111dcccccbb.......qpppppn....7665......",
     "....eeeeeeeebbbbbbaa........nnnnnm....6555......",
     ".....dcccccb....3221............................",
     "......bbbbba....2111............................",
@@ -446,11 +448,12 @@ BOOTS = [
 
 
 def boots():
-    """A pair of tall slim boots standing side by side in profile, toes to the left: a flared
-    leather cuff cut high at the knee, its rim white steel; a steel greave down the shin, the
-    leather calf behind it swelling and narrowing to a slim ankle; red under the cuff, round the
-    ankle and along the sole; a long pointed steel toe cap, and a steel-capped heel parted from
-    the sole by the arch."""
+    """A pair of tall slim boots standing side by side in profile, toes to the left, the far one
+    darker and a little higher: a flared top cut high at the knee, its opening rimmed in white
+    steel over the dark inside; a steel greave down the shin, the leather calf behind it
+    swelling and narrowing to a slim ankle; red under the top, round the ankle and along the
+    sole; a steel foot plate curving over the instep to a long pointed toe, a leather heel on a
+    steel heel block, the sole stepping up over the arch between them."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#5aa898"), hexrgb("#12403a"), centre=(0.5, 0.45), reach=0.9)
     legend = {**shades("1234", GREAVE), **shades("efgh", BOOT_LEATHER), **shades("abcd", RED)}
     legend |= {**shades("5678", FAR_GREAVE), **shades("ijkl", FAR_LEATHER), **shades("mnpq", FAR_RED)}
