@@ -390,8 +390,14 @@ def gauntlet():
 # The boots' leather, a near-black barely warm, so the two materials part by value and the
 # red trim bleeding into it through the JPEG's colour sampling leaves it dark, not brown.
 BOOT_LEATHER = ramp("#141117", "#2c2428", "#4a3b38", "#745f52")
-# Their plate, cooler and a step lighter than the leather so metal never reads as leather.
-GREAVE = ramp("#262b36", "#4a5262", "#7f8a9a", "#d4dae2")
+# Their plate, dark too but cooler and a step lighter than the leather, so metal never reads as
+# leather and the white of its edges carries the light.
+GREAVE = ramp("#1f232d", "#3d4452", "#6e788a", "#d4dae2")
+# The far boot's materials, a step darker and dimmer lit, so the pair reads as two boots in
+# depth rather than one sprite twice.
+FAR_GREAVE = ramp("#191c24", "#313743", "#5a6373", "#b4bcc8")
+FAR_LEATHER = ramp("#0e0c11", "#221c20", "#3a2f2e", "#5c4c44")
+FAR_RED = ramp("#3a080e", "#721418", "#a42a1a", "#d4603a")
 
 # Two boots in profile with ground between them, so neither hides the other's toe or heel; the
 # far one stands two rows higher. The red bands start on even rows so the JPEG's 2 x 2 colour
@@ -399,61 +405,63 @@ GREAVE = ramp("#262b36", "#4a5262", "#7f8a9a", "#d4dae2")
 BOOTS = [
     "................................................",
     "................................................",
-    "................................................",
-    "...................................W444.........",
-    "..................................4333344.......",
-    "...........W444...................3hggg33443....",
-    "..........4333344.................hgggfff22233..",
-    "..........3hggg33443...............hggffffff21..",
-    "..........hgggfff22233..............gfffffffee..",
-    "...........hggffffff21..............gfffffffe...",
-    "............gfffffffee..............cccccccbb...",
-    "............gfffffffe...............cbbbbbbaa...",
-    "............cccccccbb................3441ogf....",
-    "............cbbbbbbaa................3421oggf...",
-    ".............3441ogf.................3421oggfe..",
-    ".............3421oggf................3421oggfe..",
-    ".............3421oggfe...............3421ogffe..",
-    ".............3421oggfe...............3321ogffe..",
-    ".............3421ogffe...............3321ogffe..",
-    ".............3321ogffe...............3321offfe..",
-    ".............3321ogffe...............3321offfe..",
-    ".............3321offfe...............3321offee..",
-    ".............3321offfe...............3221offee..",
-    ".............3321offee...............3221offe...",
-    ".............3221offee...............3221ofee...",
-    ".............3221offe................3221ofe....",
-    ".............3221ofee................3221ofe....",
-    ".............3221ofe.................321ofe.....",
-    ".............3221ofe.................321oe......",
-    ".............321ofe..................321oe......",
-    ".............321oe...................321oe......",
-    ".............321oe...................321ofe.....",
-    ".............321oe..................ccccccb.....",
-    ".............321ofe.................bbbbbba.....",
-    "............ccccccb.................gfffffe.....",
-    "............bbbbbba................ggffffffe....",
-    "............gfffffe...............ggfffffffe....",
-    "...........ggffffffe............W43ogfffffffe...",
-    "..........ggfffffffe..........44432oggffffffee..",
-    "........W43ogfffffffe.......4443322offfffo4332..",
-    "......44432oggffffffee.....33332221occcbo43321..",
-    "....4443322offfffo4332....322221111obbbao32211..",
-    "...33332221occcbo43321.....ccccccccb....cccccb..",
-    "..322221111obbbao32211......bbbbbbba....bbbbba..",
-    "...ccccccccb....cccccb..........................",
-    "....bbbbbbba....bbbbba..........................",
+    "..............................W88...............",
+    ".............................888o88777..........",
+    "........W44.................7lkk877oo777666.....",
+    ".......444o44333............7kjjjjj776ooo66666..",
+    "......3hgg433oo333222........kjjjjjjjj666oooo5..",
+    "......3gfffff332ooo22222......kjjjjjjjjji5555...",
+    ".......gffffffff222oooo1.......qppppppppppnn....",
+    "........gfffffffffe1111........nnnnnnnnnnnmm....",
+    ".........dccccccccccbb..........788876okji......",
+    ".........bbbbbbbbbbbaa..........787665okkji.....",
+    "..........344432ogfe...........777665ojjkkji....",
+    "..........343221oggfe..........787665ojkkkjji...",
+    ".........3W3221offggfe.........787665ojkkkjji...",
+    ".........343221ofgggffe........787665ojkkkkjji..",
+    ".........343221ofgggffe........787665ojjkkkjji..",
+    ".........343221ofggggffe.......787665ojjkkkjii..",
+    ".........343221offgggffe.......787665ojjjkkjii..",
+    ".........343221offgggfee.......787665ojjkkjii...",
+    ".........343221offfggfee........77765ojjkkjii...",
+    ".........343221offggfee.........77765ojjkjii....",
+    "..........34321offggfee.........77765ojkjji.....",
+    "..........34321offgfee..........77765ojkjji.....",
+    "..........34321ofgffe............77765okji......",
+    "..........34321ofgffe............77765okji......",
+    "...........34321ogfe.............7765okji.......",
+    "...........34321ogfe.............7765okji.......",
+    "...........3421ogfe...............7765oi........",
+    "...........3421ogfe...............7765oi........",
+    "............3421oe................7765oi........",
+    "............3421oe................7765oi........",
+    "............3421oe................qpppnn........",
+    "............3421oe...............nnnnnnmm.......",
+    "............dcccbb...............87766oji.......",
+    "...........bbbbbbaa.............887666okji......",
+    "...........43322ofe...........88777666ojjji.....",
+    "..........443222ogfe........8W87776665ojjji.....",
+    "........44333222offfe.....887777666655ojjii.....",
+    "......4W43332221offfe...77766666555555ojiii.....",
+    "....443333222211offee....555555555qpppppnn......",
+    "..33322222111111ofeee.....iiiiiiiinnnnnnmm......",
+    "...111111111dcccccbb.......qpppppn....7665......",
+    "....eeeeeeeebbbbbbaa........nnnnnm....6555......",
+    ".....dcccccb....3221............................",
+    "......bbbbba....2111............................",
     "................................................",
     "................................................",
 ]
 
 
 def boots():
-    """A pair of tall slim boots standing side by side in profile, toes to the left: a flared
-    leather cuff cut high at the knee, its rim white steel; a steel greave down the shin, the
-    leather calf behind it swelling and narrowing to a slim ankle; red under the cuff, round the
-    ankle and along the sole; a long pointed steel toe cap, and a steel-capped heel parted from
-    the sole by the arch."""
+    """A pair of tall slim boots standing side by side in profile, toes to the left, the far one
+    darker and a little higher: a flared top cut high at the knee, its opening rimmed in white
+    steel over the dark inside; a steel greave down the shin, the leather calf behind it
+    swelling and narrowing to a slim ankle; red under the top, round the ankle and along the
+    sole; a steel foot plate curving over the instep to a long pointed toe, a leather heel on a
+    steel heel block, the sole stepping up over the arch between them."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#5aa898"), hexrgb("#12403a"), centre=(0.5, 0.45), reach=0.9)
     legend = {**shades("1234", GREAVE), **shades("efgh", BOOT_LEATHER), **shades("abcd", RED)}
+    legend |= {**shades("5678", FAR_GREAVE), **shades("ijkl", FAR_LEATHER), **shades("mnpq", FAR_RED)}
     return drawn(BOOTS, legend, ground)
