@@ -97,38 +97,38 @@ BOW = [
     ".....................43321.n....................",
     "...................44321....n...................",
     "..................44321......n..................",
-    ".................443211.......n..........d......",
-    "................443211.........n........db......",
-    "...............443211...........n.......db......",
-    "...............43221.............n..d..dcb......",
-    "..............433211..............ndb.dccb......",
-    ".............433211................nb.4444......",
-    ".............433211............d..dcno3331......",
-    "............433211............db.d44ono331......",
-    "............43321i............db.4333ono31......",
-    "............lkkjji...........d444c3333ono1......",
-    "...........dddccba..........4433dcb3322ono......",
-    "......ss...ddcccba..........433dccbb2222on......",
-    ".....srr...dccbbba.........43333cba222222on.....",
-    "....srrr...ccbbbaa........4333222a22222221.n....",
-    "...Wrrrrs.oooooooo........4322222222222221..n...",
+    ".................443211.......n.......d.........",
+    "................443211.........n......d.........",
+    "...............443211...........n....db.........",
+    "...............43221.............n...db.........",
+    "..............433211..............n.dcb.........",
+    ".............433211..............d.ndcb.........",
+    ".............433211.............db.dncb.........",
+    "............433211..............db.dcnb.........",
+    "............43321i.............dcb.441n.........",
+    "............lkkjji..........d..dcc43331n........",
+    "...........dddccba.........db.d44433331.n.......",
+    "......ss...ddcccba........dcb.433333331..n......",
+    ".....srr...dccbbba.......44444333332221...n.....",
+    "....srrr...ccbbbaa......433333333322221....n....",
+    "...Wrrrrs.oooooooo.....4333333322222221.....n...",
     "..srrrrrrzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzdc..",
     "..pqqqqqqryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyba..",
-    "...pqqqqp.oooooooo........4333333333333331..n...",
-    "....pqqq...lkkkjii........4333333c33333331.n....",
-    ".....pqq...lkgggji.........43333dcb333333on.....",
-    "......pp...kghhgfi..........433dccba3333on......",
-    "...........kghWhfi..........4122cba2222ono......",
-    "...........kgghgei...........d111a2222ono1......",
-    "...........kjffeii............da.4222ono21......",
-    "............kjjjji............da.d11ono221......",
-    ".............kjjjji............d..dbno2221......",
-    ".............kjjjji................na.4111......",
-    "..............kjjjii..............nda.dbba......",
-    "...............32221.............n..d..dba......",
-    "...............322221...........n.......da......",
-    "................322221.........n........da......",
-    ".................22221........n..........d......",
+    "...pqqqqp.oooooooo.....4333333333333331.....n...",
+    "....pqqq...lkkkjii......433333333333331....n....",
+    ".....pqq...lkgggji.......42221333333331...n.....",
+    "......pp...kghhgfi........dba.433333331..n......",
+    "...........kghWhfi.........da.d22222221.n.......",
+    "...........kgghgei..........d..dbb12221n........",
+    "...........kjffeii.............dba.421n.........",
+    "............kjjjji..............da.dbna.........",
+    ".............kjjjji.............da.dnba.........",
+    ".............kjjjji..............d.ndba.........",
+    "..............kjjjii..............n.dba.........",
+    "...............32221.............n...da.........",
+    "...............322221...........n....da.........",
+    "................322221.........n......d.........",
+    ".................22221........n.......d.........",
     "..................12221......n..................",
     "...................112232...n...................",
     ".....................1234dcn....................",
@@ -144,10 +144,10 @@ def bow():
     """The bow that takes the sword's place, drawn at full pull: solid bone-white limbs arcing
     down the left side with red-capped tips, a red grip above the arrow and an amber stone set
     in the bone below it, its light warming the limbs and the ground left of the centre; the
-    string an unbroken line of light from each tip to the nock, crossing in front of the
-    fletching on dark seams so it stays crisp over the bone; and one arrow: a steel head clear
-    of the grip and two swept bone vanes filling the right half, each cut into three saw teeth
-    capped in red like the limb tips and inlaid with a red diamond."""
+    string an unbroken line of light from each tip to the nock, in front of the fletching with
+    a seam of shadow beside it so it stays crisp over the bone; and one arrow: a steel head
+    clear of the grip and two swept bone vanes filling the right half, each rising in three
+    saw teeth capped in red like the limb tips."""
     base = radial_ground(ITEM, ITEM, hexrgb("#3c0a0d"), hexrgb("#160305"), centre=(0.4, 0.5), reach=0.8)
 
     stone = (14.5, 29.5)  # the centre of the stone, in pixels
