@@ -898,7 +898,7 @@ def hind_leg(ctx, side):
     """A hind leg carrying the weight: thigh, shank and foot in one outline, with the muscles
     drawn inside it, the toes spread on the ground."""
     at = lambda p: leg_point(side, p)  # noqa: E731
-    hip, knee = at(HIP), at(KNEE)
+    hip = at(HIP)
     lit = side > 0
     draw = form(ctx, [at(p) for p in LEG], mid=SCALE_MID, cast=0.6, merge=(*at((126, 198)), 14))
     x0, y0, x1, y1 = box([at(p) for p in LEG])
