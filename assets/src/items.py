@@ -38,11 +38,11 @@ SWORD = [
     "..................................hggf..........",
     ".................................hggf....hhhhh..",
     ".................................hggf..hhgggf...",
-    "................................4gof.hhggggf....",
-    "...............................43ohohggggff.....",
-    "..............................43o4Whoggff.......",
-    ".............................4333o4offf.........",
-    "............................433332o22...........",
+    "................................4ggf.hhggggf....",
+    "...............................434hghggggff.....",
+    "..............................43344hoggff.......",
+    ".............................433334ffff.........",
+    "............................433332222...........",
     "...........................433332222............",
     "..........................433213222.............",
     ".........................433213222..............",
@@ -81,10 +81,10 @@ SWORD = [
 def sword():
     """The weapon being enchanted: a long pale sword lying from the bottom-left corner to the
     top-right one, a bright edge over a lit bevel and a darker one, a fuller down its middle
-    that gives way to a ridge; a swallowtail point, two even tines as broad as the edges
-    flaring apart from a V notch, a bright stud in a dark setting where the notch begins so
-    the fork reads as made, not broken; a crescent guard curving across it, horns toward the
-    point; a leather-wrapped grip and a heavy round pommel."""
+    that gives way to a ridge running into the notch; a swallowtail point, two even tines as
+    broad as the edges flaring apart from a V notch, so the fork reads as made, not broken; a
+    crescent guard curving across it, horns toward the point; a leather-wrapped grip and a
+    heavy round pommel."""
     # Dark maroon rather than black, so the outline still parts the sword from the ground.
     ground = radial_ground(ITEM, ITEM, hexrgb("#702014"), hexrgb("#360b0e"), centre=(1.0, 0.0), reach=1.2)
     return drawn(SWORD, {**shades("1234", STEEL), **shades("efgh", STEEL_IN_GLOW), **shades("abcd", GRIP)}, ground)
