@@ -181,28 +181,28 @@ ARMOUR = [
     ".................744kkkkkkkk366.................",
     "................74jjjjjjjjjjjj62................",
     "...............744iiiiiiiiiiii625...............",
-    ".......77773..777448iiiiiiii736253..77336.......",
-    ".....37888773663788888444477733222374773665.....",
-    "....378WW87736573777733336662225267447736655....",
-    "...378W88773665o7662222255555512o374773366551...",
-    "..6378877336655o25oooooooooooo55o6377336665511..",
-    "..6377773366655o6744736412633625o6333366655511..",
-    "..6337733666551o7488436416377362o5633666555111..",
-    "..5633336665511o788W766416373622o5666665551111..",
-    "..5566666655511o4847666716336225o1155555511111..",
-    "...66555555ooo6644766627126622555ooo1555511.....",
-    "...oo66655oooo56776662271262255523oooo55511oo...",
-    "...78ooooo7336o67366222712225555257oooooo3661...",
-    "...3788447763355366222571225551557744733665511..",
-    "...5c667336651166622255312555115233663665c111...",
-    "....o55555511o566222555315551152225o1111111o....",
-    "....88oooo7o....6225551315511552...7oooo4.......",
-    "....3c78477336..2255511315115522..74773366c1....",
-    "....5667336651..2555115311155222..3663665511....",
-    ".....55555511....25515261155222....51111111.....",
-    ".....7oooooo6....oooooooooooooo....6oooooo1.....",
-    ".....5887733.....77773331666225.....477336......",
-    "......55511.......666666122255.......55111......",
+    "...........777777448iiiiiiii736253333...........",
+    "........44736663788888444477733222226374........",
+    "......444733666737777333366622252222663444......",
+    ".....4W847736667766222225555551222226334884.....",
+    "....44884773666625oooooooooooo55522263348844....",
+    "....7444473366666744736412633625522266344447....",
+    "...472c2222566667488436416377362522215522c274...",
+    "...3255555555666788W7664163736225221111555523...",
+    "...25ooooooo556648476667163362255211ooooooo52...",
+    "...5o4444777o5564476662712662255511o7777733o5...",
+    "...o433366663o56776662271262255521o766666223o...",
+    "...436c2222223o673662227122255552o4622225c523...",
+    "...365555511523636622257122555152462511111152...",
+    "...65ooooooo152666222553125551152325ooooooo15...",
+    "...5o4444777o1566222555315551152225o7777733o1...",
+    "...o433366663o1.6225551315511552.5o766666223o...",
+    "...436c2222223o.2255511315115522.o4622225c523...",
+    "..4365555511523.2555115311155222.4625111111523..",
+    "..625.......115..25515261155222..511.......152..",
+    ".................oooooooooooooo.................",
+    ".................77773331666225.................",
+    "..................666666122255..................",
     "..................222252155511dc................",
     ".................ggg55551111dccbb...............",
     ".................fffggzyyxggcdcba...............",
@@ -229,14 +229,13 @@ ARMOUR = [
 def armour():
     """The body armour of the light set, seen from the front and filling most of the frame, the
     one large item (96 x 96, 48 x 48 art pixels): a collar ring seen a little from above, the
-    neck opening a dark ellipse inside it; on each shoulder a domed cap over three lames, each
-    smaller than the one above and sagging with the cap's rim, red rivets on them, the far
-    shoulder a step darker; a breastplate of two rounded halves parted by a ridge, the left
+    neck opening a dark ellipse inside it; on each shoulder a cap over two lames arched round
+    the arm, red rivets on them; a breastplate of two rounded halves parted by a ridge, the left
     lit from above, the right softer, each with its core shadow and reflected light at the rim,
     over a waist plate; a belt with a bronze buckle; a skirt of three lames sagging in the
     middle as bands round the body do seen from above, each lit along its upper edge and
-    darker to the right, under the shadow of the one above, widening to the bottom edge; and a red
-    cloth knotted at the belt's right end, hanging in folds over the lames."""
+    darker to the right, under the shadow of the one above, widening to the bottom edge; and a
+    red cloth knotted at the belt's right end, hanging in folds over the lames."""
     ground = radial_ground(96, 96, hexrgb("#4c8a3c"), hexrgb("#0d2410"), centre=(1.0, 0.0), reach=1.25)
     legend = {**shades("1234", BLACK_STEEL), **shades("5678", PLATE_GREY), **shades("abcd", RED),
               **shades("efgh", LEATHER), **shades("ijkl", INSIDE), **shades("wxyz", BRONZE)}
