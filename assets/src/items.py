@@ -272,25 +272,25 @@ HELMET = [
     ".......ddddddddddddddddddddddddddddddcccc.......",
     "......dccccaccccaccccaccccaccccaccccabbbb.......",
     ".......bbbbbbbbbbbbbbbbbbbbbbbbbbbbbaaaaa.......",
-    ".......dcoooooooooooooooooooobbbbodddddddd......",
-    "......dccooooooooooooooooooooobbbocccccccc......",
-    ".....dddWddddddddddddddddddddccccocccaccccc.....",
-    "....dccccccccccccccccccccccooccbbobbbbbbbbb.....",
-    "...dccccccccccccccccccccccodcobbbobbbbbbbbba....",
-    "..dcccccccccccccccccccccccocaobbbobbbbbbbbba....",
-    "..cbbbbbbbbbbbbbbbbbbbbbbbboobbbbobbbbbbbbbba...",
-    "...abbbbbbbbbbbbbbbbbbbbbbbbbbbbboaaaaaaaaaaa...",
-    ".....abbobbobbobbobbobbobbbbbbbbboooooooooooo...",
-    ".......aobbobbobbobbobbobbbbbbbbboddddddddddd...",
-    "..........aabbbbbbbbbbbbbbbbbbbbojjccccccccccb..",
-    ".............aaabbbbbbbbbbbbbbojjjjccccacccccb..",
-    ".................aaaabbbbbbbojjjjjjjcbbbbbbbba..",
-    ".....................aaaaojjjjjjjjjjcbbbbbbbba..",
-    "..........................jjjjjjjjjjjcbbbbbbba..",
-    "............................jjjjjjjjjjcbbbbbba..",
-    "...............................kkkkkkkkcbbbbba..",
-    "...................................kkkkkaaaaaa..",
-    "..........................................aaaa..",
+    ".......dcoooooooooooooooooooobbbboooooooo.......",
+    "......dccooooooooooooooooooooobbboddddddc.......",
+    ".....dddWddddddddddddddddddddccccocccaccb.......",
+    "....dccccccccccccccccccccccooccbbobbbbbbba......",
+    "...dccccccccccccccccccccccodcobbbobbbbbbba......",
+    "..dcccccccccccccccccccccccocaobbbobbbbbbbba.....",
+    "..cbbbbbbbbbbbbbbbbbbbbbbbboobbbboaaaabbbba.....",
+    "...abbbbbbbbbbbbbbbbbbbbbbbbbbbbboooooaaabba....",
+    ".....abbobbobbobbobbobbobbbbbbbbboddddoooaaa....",
+    ".......aobbobbobbobbobbobbbbbbbbboccccdddooo....",
+    "..........aabbbbbbbbbbbbbbbbbbbbooccccccccdWdd..",
+    ".............aaabbbbbbbbbbbbbbojjobbbbcccccccd..",
+    ".................aaaabbbbbbbojjjjjjbbbbbcccccb..",
+    ".....................aaaaojjjjjjjjjjbbbbabbbba..",
+    "..........................jjjjjjjjjjjbbbbbbbba..",
+    "............................jjjjjjjjjjbbbbbbba..",
+    "...............................kkkkkkkkabbbbba..",
+    "...................................kkkkkkaaaaa..",
+    ".........................................aaaa...",
     "................................................",
     "................................................",
     "................................................",
@@ -304,8 +304,9 @@ def helmet():
     """A bronze helmet in side view, facing left: a round dome lit from the top left over a
     riveted brow band; under the band's dark eye slit a broad visor plate, hinged on a ringed
     pivot at the side, reaches out to a point, lit along its top and pierced by a row of
-    breathing slots; behind it the neck guard hangs in two riveted lames, the lower flaring
-    out and down; between visor and guard the dark inside of the shell shows."""
+    breathing slots; behind it the neck guard hangs from under the band in two riveted lames,
+    the upper lapping over the lower along a seam that curves down to the back, the lower
+    flaring out and down; between visor and guard the dark inside of the shell shows."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#3a8272"), hexrgb("#0a2422"), centre=(0.42, 0.38), reach=0.85)
     # the inside takes its lighter three steps: the darkest would merge with the outline
     legend = {**shades("abcd", HELMET_BRONZE), **dict(zip("ijk", HELMET_INSIDE[1:]))}
