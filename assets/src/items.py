@@ -96,66 +96,63 @@ BONE_IN_GLOW = ramp("#824a2d", "#c38851", "#ebc884", "#fcf3d0")
 BOW = [
     "................................................",
     "................................................",
-    ".....................ddc........................",
-    ".......................dccba....................",
-    "......................443cba....................",
-    ".....................43321.n....................",
-    "...................44321....n...................",
-    "..................44321......n..................",
-    ".................443211.......n.......d.........",
-    "................443211.........n......d.........",
-    "...............443211...........n....db.........",
-    "...............43221.............n...db.........",
-    "..............433211..............n.dcb.........",
-    ".............433211..............d.ndcb.........",
-    ".............433211.............db.dncb.........",
-    "............433211..............db.dcnb.........",
-    "............43321i.............dcb.441n.........",
-    "............lkkjji..........d..dcc43331n........",
-    "...........dddccba.........db.d44433331.n.......",
-    "......ss...ddcccba........dcb.433333331..n......",
-    ".....srr...dccbbba.......44444333332221...n.....",
-    "....srrr...ccbbbaa......433333333322221....n....",
-    "...Wrrrrs.oooooooo.....4333333322222221.....n...",
-    "..srrrrrrzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzdc..",
-    "..pqqqqqqryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyba..",
-    "...pqqqqp.oooooooo.....4333333333333331.....n...",
-    "....pqqq...lkkkjii......433333333333331....n....",
-    ".....pqq...lkgggji.......42221333333331...n.....",
-    "......pp...kghhgfi........dba.433333331..n......",
-    "...........kghWhfi.........da.d22222221.n.......",
-    "...........kgghgei..........d..dbb12221n........",
-    "...........kjffeii.............dba.421n.........",
-    "............kjjjji..............da.dbna.........",
-    ".............kjjjji.............da.dnba.........",
-    ".............kjjjji..............d.ndba.........",
-    "..............kjjjii..............n.dba.........",
-    "...............32221.............n...da.........",
-    "...............322221...........n....da.........",
-    "................322221.........n......d.........",
-    ".................22221........n.......d.........",
-    "..................12221......n..................",
-    "...................112232...n...................",
-    ".....................1234dcn....................",
-    "......................112dcb....................",
-    ".......................dccbb....................",
-    ".....................dcb........................",
+    "....................dccb........................",
+    ".....................cbban..................44..",
+    ".....................431.n................44aa..",
+    "....................4321.n.............4443a....",
+    "...................4321..n...........44333a.....",
+    "..................4321...n.........4433caa......",
+    ".................4321....n.......4433cca........",
+    "................dcba.....n....44433ccba.........",
+    "...............ccbba.....n..44333ccbba..........",
+    "..............43221......n4433cccbbaa...........",
+    ".............43221......4n33ccbbbba.............",
+    ".............43221....443nccbbbbba........444...",
+    "............43221..44433cnbbbbbaa.....4444aa....",
+    "............43221o4333ccbnbbbba...44443aa.......",
+    "...........lkjjjio3cccbbbnaaaa444433aaa.........",
+    "...........lkjjjiocbbbaaan4444333aaa............",
+    "..........dccccboaaaaa444n3333caa...............",
+    "..........cbbbbao44444333nccaaa.................",
+    ".........lkkjjjio33333cccnaa....................",
+    ".........loooojioaaaaaaaan......................",
+    "........lofggfoi.........n......................",
+    "........loghWgoi.........n......................",
+    "........koghhfoi.........n......................",
+    "........koeffeoi.........n......................",
+    ".........koooojioccccccccn......................",
+    ".........kjjjjiio33333bbbn22....................",
+    "..........cbbbbao22222333n33222.................",
+    "..........bbbbaaoccccc222nbb33322...............",
+    "...........kjjjjiobbbbcccnccccb33222............",
+    "...........kjjjjio3bbbbbbn2222ccc333222.........",
+    "............32221o2333bbbn33332...cc33322.......",
+    "............32221..22233bnbbbb322.....c33222....",
+    ".............32221....223nbbbbb332........332...",
+    ".............32221......2nbbbbbbb32.............",
+    "..............32221......nccbbbbbb322...........",
+    "...............cbbba.....n..ccbbbbb332..........",
+    "................bbaa.....n....cccbbbb32.........",
+    ".................3221....n.......ccbbb32........",
+    "..................3221...n.........ccbb322......",
+    "...................3221..n...........ccb332.....",
+    "....................3221.n.............ccc32....",
+    ".....................321.n................c322..",
+    ".....................cbban..................33..",
+    "....................bbaa........................",
     "................................................",
     "................................................",
 ]
 
 
 def bow():
-    """The bow that takes the sword's place, drawn at full pull: solid bone-white limbs arcing
-    down the left side with red-capped tips, a red grip above the arrow and an amber stone set
-    in the bone below it, its light warming the limbs and the ground left of the centre; the
-    string an unbroken line of light from each tip to the nock, in front of the fletching with
-    a seam of shadow beside it so it stays crisp over the bone; and one arrow: a steel head
-    clear of the grip and two swept bone vanes filling the right half, each rising in three
-    saw teeth capped in red like the limb tips."""
+    """The bow that takes the sword's place, at rest: bone-white limbs arcing down the left side
+    with red-capped tips, a taut string closing it on the right, an amber stone set in the grip
+    whose light warms the limbs and the ground left of the centre, and four red blades with
+    bone-white edges fanning back from the grip behind the string to fill the right half."""
     base = radial_ground(ITEM, ITEM, hexrgb("#3c0a0d"), hexrgb("#160305"), centre=(0.4, 0.5), reach=0.8)
 
-    stone = (14.5, 29.5)  # the centre of the stone, in pixels
+    stone = (12.0, 24.0)  # the centre of the stone, in pixels
 
     def ground(x, y):
         # The stone's light on the ground: a bright core in a wide, smooth falloff.
@@ -166,7 +163,7 @@ def bow():
         return c
 
     legend = {**shades("1234", BONE), **shades("ijkl", BONE_IN_GLOW), **shades("abcd", RED), **shades("efgh", AMBER),
-              **shades("pqrs", STEEL), **shades("wxyz", GRIP), "n": hexrgb("#f6e6c4")}
+              "n": hexrgb("#f6e6c4")}
     return drawn(BOW, legend, ground, hairline="n")
 
 
