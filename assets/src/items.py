@@ -96,63 +96,66 @@ BONE_IN_GLOW = ramp("#824a2d", "#c38851", "#ebc884", "#fcf3d0")
 BOW = [
     "................................................",
     "................................................",
-    "....................dccb........................",
-    ".....................cbban..................44..",
-    ".....................431.n................44aa..",
-    "....................4321.n.............4443a....",
-    "...................4321..n...........44333a.....",
-    "..................4321...n.........4433caa......",
-    ".................4321....n.......4433cca........",
-    "................dcba.....n....44433ccba.........",
-    "...............ccbba.....n..44333ccbba..........",
-    "..............43221......n4433cccbbaa...........",
-    ".............43221......4n33ccbbbba.............",
-    ".............43221....443nccbbbbba........444...",
-    "............43221..44433cnbbbbbaa.....4444aa....",
-    "............43221o4333ccbnbbbba...44443aa.......",
-    "...........lkjjjio3cccbbbnaaaa444433aaa.........",
-    "...........lkjjjiocbbbaaan4444333aaa............",
-    "..........dccccboaaaaa444n3333caa...............",
-    "..........cbbbbao44444333nccaaa.................",
-    ".........lkkjjjio33333cccnaa....................",
-    ".........loooojioaaaaaaaan......................",
-    "........lofggfoi.........n......................",
-    "........loghWgoi.........n......................",
-    "........koghhfoi.........n......................",
-    "........koeffeoi.........n......................",
-    ".........koooojioccccccccn......................",
-    ".........kjjjjiio33333bbbn22....................",
-    "..........cbbbbao22222333n33222.................",
-    "..........bbbbaaoccccc222nbb33322...............",
-    "...........kjjjjiobbbbcccnccccb33222............",
-    "...........kjjjjio3bbbbbbn2222ccc333222.........",
-    "............32221o2333bbbn33332...cc33322.......",
-    "............32221..22233bnbbbb322.....c33222....",
-    ".............32221....223nbbbbb332........332...",
-    ".............32221......2nbbbbbbb32.............",
-    "..............32221......nccbbbbbb322...........",
-    "...............cbbba.....n..ccbbbbb332..........",
-    "................bbaa.....n....cccbbbb32.........",
-    ".................3221....n.......ccbbb32........",
-    "..................3221...n.........ccbb322......",
-    "...................3221..n...........ccb332.....",
-    "....................3221.n.............ccc32....",
-    ".....................321.n................c322..",
-    ".....................cbban..................33..",
-    "....................bbaa........................",
+    ".....................ddc........................",
+    ".......................dccba....................",
+    "......................443cba....................",
+    ".....................43321.n...............d....",
+    "...................44321...nn.............db....",
+    "..................44321.....nn............db....",
+    ".................443211......nn..........dcb....",
+    "................443211........nn.....d...dcb....",
+    "...............443211..........nn...db..dccb....",
+    "...............43221............nn..db..dccb....",
+    "..............433211.............n.dcb.43322....",
+    ".............433211............d...dcb.43322....",
+    ".............433211...........db..432o433322....",
+    "............433211............db..432o43c322....",
+    "............43321i...........dcb.432o43dcb22....",
+    "............lkkjji...........432.432o43cba22....",
+    "...........dddccba..........432o432o4333a222....",
+    "......ss...ddcccba..........432o432o43333222....",
+    ".....srr...dccbbba.........432o432o433333222....",
+    "....srrr...ccbbbaa.........432o432o433333222....",
+    "...Wrrrrs.oooooooo..............................",
+    "..srrrrrrzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzdc..",
+    "..pqqqqqqryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyba..",
+    "...pqqqqp.oooooooo..............................",
+    "....pqqq...lkkkjii.........432o432o433333222....",
+    ".....pqq...lkgggji.........432o432o433333222....",
+    "......pp...kghhgfi..........432o432o43333222....",
+    "...........kghWhfi..........432o432o4333c222....",
+    "...........kgghgei...........432.432o43ccb22....",
+    "...........kjffeii...........ccb.432o43cba22....",
+    "............kjjjji............cb..432o43a322....",
+    ".............kjjjji...........cb..432o433322....",
+    ".............kjjjji............c...ccb.43322....",
+    "..............kjjjii.............n.ccb.43322....",
+    "...............32221............nn..cb..cccb....",
+    "...............322221..........nn...cb..cccb....",
+    "................322221........nn.....c...ccb....",
+    ".................22221.......nn..........ccb....",
+    "..................12221.....nn............cb....",
+    "...................112232..nn.............cb....",
+    ".....................1123can...............c....",
+    "......................112cba....................",
+    ".......................cbbaa....................",
+    ".....................bba........................",
     "................................................",
     "................................................",
 ]
 
 
 def bow():
-    """The bow that takes the sword's place, at rest: bone-white limbs arcing down the left side
-    with red-capped tips, a taut string closing it on the right, an amber stone set in the grip
-    whose light warms the limbs and the ground left of the centre, and four red blades with
-    bone-white edges fanning back from the grip behind the string to fill the right half."""
+    """The bow that takes the sword's place, drawn at full pull: solid bone-white limbs arcing
+    down the left side with red tips curled forward, a red grip above the arrow and an amber
+    stone set in the bone below it, its light warming the limbs and the ground left of the
+    centre, the string a line of light from each tip that runs behind the fletching to the nock,
+    and the nocked arrow: a steel head clear of the grip, and two big vanes of three bone saw
+    teeth each, red-tipped and parted by dark seams, the tallest inlaid with a red diamond,
+    filling the right half."""
     base = radial_ground(ITEM, ITEM, hexrgb("#3c0a0d"), hexrgb("#160305"), centre=(0.4, 0.5), reach=0.8)
 
-    stone = (12.0, 24.0)  # the centre of the stone, in pixels
+    stone = (14.5, 29.5)  # the centre of the stone, in pixels
 
     def ground(x, y):
         # The stone's light on the ground: a bright core in a wide, smooth falloff.
@@ -163,7 +166,7 @@ def bow():
         return c
 
     legend = {**shades("1234", BONE), **shades("ijkl", BONE_IN_GLOW), **shades("abcd", RED), **shades("efgh", AMBER),
-              "n": hexrgb("#f6e6c4")}
+              **shades("pqrs", STEEL), **shades("wxyz", GRIP), "n": hexrgb("#f6e6c4")}
     return drawn(BOW, legend, ground, hairline="n")
 
 
