@@ -99,47 +99,47 @@ BOW = [
     ".....................ddc........................",
     ".......................dccba....................",
     "......................443cba....................",
-    ".....................43321.n....................",
-    "...................44321....n...................",
-    "..................44321......n..................",
-    ".................443211.......n.......d.........",
-    "................443211.........n......d.........",
-    "...............443211...........n....db.........",
-    "...............43221.............n...db.........",
-    "..............433211..............n.dcb.........",
-    ".............433211..............d.ndcb.........",
-    ".............433211.............db.dncb.........",
-    "............433211..............db.dcnb.........",
-    "............43321i.............dcb.441n.........",
-    "............lkkjji..........d..dcc43331n........",
-    "...........dddccba.........db.d44433331.n.......",
-    "......ss...ddcccba........dcb.433333331..n......",
-    ".....srr...dccbbba.......44444333332221...n.....",
-    "....srrr...ccbbbaa......433333333322221....n....",
-    "...Wrrrrs.oooooooo.....4333333322222221.....n...",
+    ".....................43321.n...............d....",
+    "...................44321...nn.............db....",
+    "..................44321.....nn............db....",
+    ".................443211......nn..........dcb....",
+    "................443211........nn.....d...dcb....",
+    "...............443211..........nn...db..dccb....",
+    "...............43221............nn..db..dccb....",
+    "..............433211.............n.dcb.43322....",
+    ".............433211............d...dcb.43322....",
+    ".............433211...........db..432o433322....",
+    "............433211............db..432o43c322....",
+    "............43321i...........dcb.432o43dcb22....",
+    "............lkkjji...........432.432o43cba22....",
+    "...........dddccba..........432o432o4333a222....",
+    "......ss...ddcccba..........432o432o43333222....",
+    ".....srr...dccbbba.........432o432o433333222....",
+    "....srrr...ccbbbaa.........432o432o433333222....",
+    "...Wrrrrs.oooooooo..............................",
     "..srrrrrrzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzdc..",
     "..pqqqqqqryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyba..",
-    "...pqqqqp.oooooooo.....4333333333333331.....n...",
-    "....pqqq...lkkkjii......433333333333331....n....",
-    ".....pqq...lkgggji.......42221333333331...n.....",
-    "......pp...kghhgfi........dba.433333331..n......",
-    "...........kghWhfi.........da.d22222221.n.......",
-    "...........kgghgei..........d..dbb12221n........",
-    "...........kjffeii.............dba.421n.........",
-    "............kjjjji..............da.dbna.........",
-    ".............kjjjji.............da.dnba.........",
-    ".............kjjjji..............d.ndba.........",
-    "..............kjjjii..............n.dba.........",
-    "...............32221.............n...da.........",
-    "...............322221...........n....da.........",
-    "................322221.........n......d.........",
-    ".................22221........n.......d.........",
-    "..................12221......n..................",
-    "...................112232...n...................",
-    ".....................1234dcn....................",
-    "......................112dcb....................",
-    ".......................dccbb....................",
-    ".....................dcb........................",
+    "...pqqqqp.oooooooo..............................",
+    "....pqqq...lkkkjii.........432o432o433333222....",
+    ".....pqq...lkgggji.........432o432o433333222....",
+    "......pp...kghhgfi..........432o432o43333222....",
+    "...........kghWhfi..........432o432o4333c222....",
+    "...........kgghgei...........432.432o43ccb22....",
+    "...........kjffeii...........ccb.432o43cba22....",
+    "............kjjjji............cb..432o43a322....",
+    ".............kjjjji...........cb..432o433322....",
+    ".............kjjjji............c...ccb.43322....",
+    "..............kjjjii.............n.ccb.43322....",
+    "...............32221............nn..cb..cccb....",
+    "...............322221..........nn...cb..cccb....",
+    "................322221........nn.....c...ccb....",
+    ".................22221.......nn..........ccb....",
+    "..................12221.....nn............cb....",
+    "...................112232..nn.............cb....",
+    ".....................1123can...............c....",
+    "......................112cba....................",
+    ".......................cbbaa....................",
+    ".....................bba........................",
     "................................................",
     "................................................",
 ]
@@ -147,12 +147,12 @@ BOW = [
 
 def bow():
     """The bow that takes the sword's place, drawn at full pull: solid bone-white limbs arcing
-    down the left side with red-capped tips, a red grip above the arrow and an amber stone set
-    in the bone below it, its light warming the limbs and the ground left of the centre; the
-    string an unbroken line of light from each tip to the nock, in front of the fletching with
-    a seam of shadow beside it so it stays crisp over the bone; and one arrow: a steel head
-    clear of the grip and two swept bone vanes filling the right half, each rising in three
-    saw teeth capped in red like the limb tips."""
+    down the left side with red tips curled forward, a red grip above the arrow and an amber
+    stone set in the bone below it, its light warming the limbs and the ground left of the
+    centre, the string a line of light from each tip that runs behind the fletching to the nock,
+    and the nocked arrow: a steel head clear of the grip, and two big vanes of three bone saw
+    teeth each, red-tipped and parted by dark seams, the tallest inlaid with a red diamond,
+    filling the right half."""
     base = radial_ground(ITEM, ITEM, hexrgb("#3c0a0d"), hexrgb("#160305"), centre=(0.4, 0.5), reach=0.8)
 
     stone = (14.5, 29.5)  # the centre of the stone, in pixels
@@ -207,22 +207,22 @@ ARMOUR = [
     ".................ggg55551111dccbb...............",
     ".................fffggzyyxggcdcba...............",
     ".................eeeffyooxffbccba...............",
-    "................4444eexxwwee6bbaa...............",
-    "................7733477777762dcbaa..............",
-    "...............33666366666625dcbaa..............",
-    "...............33666622222255dcbaca.............",
-    "..............555666222222255dcbbaa.............",
-    "..............ooo555555555511dcbbaba............",
-    ".............4444ooooooooooooddcbaba............",
-    ".............7733444777777776ddcbacba...........",
-    "............33666336666666662cccbacba...........",
-    "............336666622222222255ccbacba...........",
-    "...........5556666622222222255ccbbacba..........",
-    "...........ooo5555522222222251ccbbacba..........",
-    "..........4444ooooo5555555555occbbacbba.........",
-    "..........777344444oooooooooo6ccbbacbba.........",
-    ".........333663333677777777772ccbbaccbba........",
-    ".........333666666266666666665cccbaccbba........",
+    "................66665555555555bbaa..............",
+    "................78884444777773dcbaa.............",
+    "...............377733333666666dcbaa.............",
+    "...............377733333666666dcbaca............",
+    "..............oo366333366666655dcbbaa...........",
+    "..............66ooo6666655555oodcbbaba..........",
+    ".............388655oooooooooo55ddcbaba..........",
+    ".............377844555555555533ddcbacba.........",
+    "............3777333477777333355cccbacba.........",
+    "............o3363333366666655555ccbacba.........",
+    "............6ooo6663366666655555ccbbacba........",
+    "...........78665ooo6655555555oooccbbacba........",
+    "...........37884555oooooooooo555ccbbacbba.......",
+    "..........3777334475555555555333ccbbacbba.......",
+    "..........3777333337777333333555ccbbaccbba......",
+    ".........37773333366666655555555cccbaccbba......",
 ]
 
 
@@ -233,8 +233,9 @@ def armour():
     the arm, red rivets on them; a breastplate of two rounded halves parted by a ridge, the left
     lit from above, the right softer, each with its core shadow and reflected light at the rim,
     over a waist plate; a belt with a bronze buckle; a skirt of three lames sagging in the
-    middle as bands round the body do seen from above, widening to the bottom edge; and a red
-    cloth knotted at the belt's right end, hanging in folds over the lames."""
+    middle as bands round the body do seen from above, each lit along its upper edge and
+    darker to the right, under the shadow of the one above, widening to the bottom edge; and a
+    red cloth knotted at the belt's right end, hanging in folds over the lames."""
     ground = radial_ground(96, 96, hexrgb("#4c8a3c"), hexrgb("#0d2410"), centre=(1.0, 0.0), reach=1.25)
     legend = {**shades("1234", BLACK_STEEL), **shades("5678", PLATE_GREY), **shades("abcd", RED),
               **shades("efgh", LEATHER), **shades("ijkl", INSIDE), **shades("wxyz", BRONZE)}
@@ -271,25 +272,25 @@ HELMET = [
     ".......ddddddddddddddddddddddddddddddcccc.......",
     "......dccccaccccaccccaccccaccccaccccabbbb.......",
     ".......bbbbbbbbbbbbbbbbbbbbbbbbbbbbbaaaaa.......",
-    ".......dcoooooooooooooooooooobbbbodddddddd......",
-    "......dccooooooooooooooooooooobbbocccccccc......",
-    ".....dddWddddddddddddddddddddccccocccaccccc.....",
-    "....dccccccccccccccccccccccooccbbobbbbbbbbb.....",
-    "...dccccccccccccccccccccccodcobbbobbbbbbbbba....",
-    "..dcccccccccccccccccccccccocaobbbobbbbbbbbba....",
-    "..cbbbbbbbbbbbbbbbbbbbbbbbboobbbbobbbbbbbbbba...",
-    "...abbbbbbbbbbbbbbbbbbbbbbbbbbbbboaaaaaaaaaaa...",
-    ".....abbobbobbobbobbobbobbbbbbbbboooooooooooo...",
-    ".......aobbobbobbobbobbobbbbbbbbboddddddddddd...",
-    "..........aabbbbbbbbbbbbbbbbbbbbojjccccccccccb..",
-    ".............aaabbbbbbbbbbbbbbojjjjccccacccccb..",
-    ".................aaaabbbbbbbojjjjjjjcbbbbbbbba..",
-    ".....................aaaaojjjjjjjjjjcbbbbbbbba..",
-    "..........................jjjjjjjjjjjcbbbbbbba..",
-    "............................jjjjjjjjjjcbbbbbba..",
-    "...............................kkkkkkkkcbbbbba..",
-    "...................................kkkkkaaaaaa..",
-    "..........................................aaaa..",
+    ".......dcoooooooooooooooooooobbbboooooooo.......",
+    "......dccooooooooooooooooooooobbboddddddc.......",
+    ".....dddWddddddddddddddddddddccccocccaccb.......",
+    "....dccccccccccccccccccccccooccbbobbbbbbba......",
+    "...dccccccccccccccccccccccodcobbbobbbbbbba......",
+    "..dcccccccccccccccccccccccocaobbbobbbbbbbba.....",
+    "..cbbbbbbbbbbbbbbbbbbbbbbbboobbbboaaaabbbba.....",
+    "...abbbbbbbbbbbbbbbbbbbbbbbbbbbbboooooaaabba....",
+    ".....abbobbobbobbobbobbobbbbbbbbboddddoooaaa....",
+    ".......aobbobbobbobbobbobbbbbbbbboccccdddooo....",
+    "..........aabbbbbbbbbbbbbbbbbbbbooccccccccdWdd..",
+    ".............aaabbbbbbbbbbbbbbojjobbbbcccccccd..",
+    ".................aaaabbbbbbbojjjjjjbbbbbcccccb..",
+    ".....................aaaaojjjjjjjjjjbbbbabbbba..",
+    "..........................jjjjjjjjjjjbbbbbbbba..",
+    "............................jjjjjjjjjjbbbbbbba..",
+    "...............................kkkkkkkkabbbbba..",
+    "...................................kkkkkkaaaaa..",
+    ".........................................aaaa...",
     "................................................",
     "................................................",
     "................................................",
@@ -303,67 +304,66 @@ def helmet():
     """A bronze helmet in side view, facing left: a round dome lit from the top left over a
     riveted brow band; under the band's dark eye slit a broad visor plate, hinged on a ringed
     pivot at the side, reaches out to a point, lit along its top and pierced by a row of
-    breathing slots; behind it the neck guard hangs in two riveted lames, the lower flaring
-    out and down; between visor and guard the dark inside of the shell shows."""
+    breathing slots; behind it the neck guard hangs from under the band in two riveted lames,
+    the upper lapping over the lower along a seam that curves down to the back, the lower
+    flaring out and down; between visor and guard the dark inside of the shell shows."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#3a8272"), hexrgb("#0a2422"), centre=(0.42, 0.38), reach=0.85)
     # the inside takes its lighter three steps: the darkest would merge with the outline
     legend = {**shades("abcd", HELMET_BRONZE), **dict(zip("ijk", HELMET_INSIDE[1:]))}
     return drawn(HELMET, legend, ground, pixel=1)
 
 
-# Pale steel with room below its highlight, so the plates keep their mid-tones; the same
-# steel where the fingers' heat falls on it; and the heat itself, only at the fingertips and
-# their last joints, so the hand stays one metal and the glow reads as light on it.
+# Pale steel with room below its highlight, so the plates keep their mid-tones; the heat only
+# on the fingers' last plates, so the hand stays one metal and the glow reads as hot tips.
 GAUNTLET_STEEL = ramp("#3c4552", "#7d8897", "#b4bdc8", "#e6e9ea")
-WARM_STEEL = ramp("#4a4250", "#9a8c86", "#dcc2a4", "#fce6c0")
 HEAT = ramp("#a2220e", "#e8561a", "#ffa13a", "#fff0b2")
 
 GAUNTLET = [
     "................................................",
     "................................................",
-    "................................................",
-    "..................................hh............",
-    ".................................hgf...hh.......",
-    "........................43......hgf...hgf.......",
-    ".......................4436.....egf..hgf........",
-    ".......................3326....44e..egf.........",
-    ".......................3225...44f..44e.hh.......",
-    "......................oooo...44f..44f.hgf.......",
-    "......................4436...o4f.44f.egf........",
-    "......................3326..44o.o4f.44e.........",
-    "......................3225.443.44o.44f..hh......",
-    "......................oooo774o443.o4f..hgf......",
-    "......................443o877443.44o.egf........",
-    "......................4334o8774o443.44e.........",
-    "......................33334o877443.o4f..........",
-    "......................333334o8664o44o...........",
-    "........................33322o766443............",
-    "....................4444o32222o7653.............",
-    "....................33333o22221o555.............",
-    "...................3333333o22111o55.............",
-    ".................44o3333333o11111o..............",
-    ".................444o2122333o1111...............",
-    "................33333o2122222o11................",
-    "...............3333333o2122222o.................",
-    "...............o3333333o1112222.................",
-    "...............3o2122233o1111...................",
-    ".............4o22o2122222o1.....................",
-    "...........4444o22o2122222......................",
-    "..........333333o21o111122......................",
-    "........4o3333333o11o111........................",
-    "......3444o2333333o11o1.........................",
-    ".....o33334o2222222o............................",
-    "....44o33333o2222222............................",
-    ".....44o23333o22222.............................",
-    "......44o22233o1111.............................",
-    ".......44o22222o11..............................",
-    "........43o22222o...............................",
-    ".........33o12222...............................",
-    "..........33o111................................",
-    "...........32o11................................",
-    "............22o.................................",
-    ".............2..................................",
-    "................................................",
+    "................................hg..............",
+    "...............................hgf..............",
+    "...............................gfe..............",
+    "..............................fee......hgf......",
+    "..............................ooe.....gffe......",
+    ".............................g3o.....ffee.......",
+    ".............................432....ooee.hgf....",
+    "....................43......443....g3oo.gffe....",
+    "...................4321.....oo3...4321.ffee.....",
+    "...................4321....43o...4421.ooee......",
+    "...................oo21....432..oo32.g3oo.......",
+    "...................3321...432..43oo.4321........",
+    "...................4321...332.4321.4421.........",
+    "...................4321..o44.4321.oo32......gh..",
+    "...................oo21.33o44321.43oo.....effg..",
+    "...................o3213344o431.4321....goeee...",
+    "...................432134443o424321...o43oee....",
+    "...................4321444333o3221..44o42o......",
+    "...................3321o433322o32.4433o3........",
+    "...................o4443o432222o213322..........",
+    "....................o4432o322221o212............",
+    "...................33o4331o322111o2.............",
+    "..................4443o4221o31111...............",
+    ".................2o4432o3221o211................",
+    "................343o4321o3211o2.................",
+    "..............2o4442o3221o2111..................",
+    ".............343o4331o3211o21...................",
+    "...........334443o4221o211.o....................",
+    "..........33444342o3221o2.......................",
+    "........33344433331o3111........................",
+    ".......3344443332231o21.........................",
+    ".....3334444333222231o..........................",
+    "....234444433322222121..........................",
+    "....4o444433322222112...........................",
+    "....44o4333322222112............................",
+    "....4k4o333222221112............................",
+    "....44k3o3222221112.............................",
+    ".....4jk3o22222112..............................",
+    "......3jj3o2221122..............................",
+    ".......3jj3o21112...............................",
+    "........3jj2o112................................",
+    ".........22j2o22................................",
+    "..........22221.................................",
     "................................................",
     "................................................",
     "................................................",
@@ -371,19 +371,20 @@ GAUNTLET = [
 
 
 def gauntlet():
-    """A slender plated gauntlet lying from the lower left to the upper right: a flared cuff,
-    overlapping lames over the forearm and the back of the hand, a knuckle plate in the warm
-    light, a steel thumb of two jointed plates raised apart, and four steel fingers of three
-    plates each, spread a little, their tips red-hot to a yellow-white core; the heat blooms on
-    the ground round them."""
+    """A slender plated gauntlet lying from the lower left to the upper right: a flared cuff
+    whose rolled rim shows the dark inside, two lames over the wrist and two over the back of
+    the hand, a knuckle plate, a steel thumb raised from the hand's side, and four jointed
+    steel fingers spread a little, their last plates red-hot to a yellow-white tip; the heat
+    blooms on the ground round them."""
     base = radial_ground(ITEM, ITEM, hexrgb("#3f8a7c"), hexrgb("#0c2a26"), centre=(0.85, 0.15), reach=1.0)
 
     def ground(x, y):
-        d = math.hypot(x + 0.5 - 38, y + 0.5 - 7)
-        halo = 0.4 * (1 - smoothstep(d / 24)) + 0.45 * (1 - smoothstep(d / 12))
-        return mix(base(x, y), hexrgb("#ff8a30"), halo)
+        # A wide red-orange falloff under a hot core, so the teal never greys the orange.
+        d = math.hypot(x + 0.5 - 37, y + 0.5 - 8)
+        warm = mix(base(x, y), hexrgb("#c43c18"), 0.7 * (1 - smoothstep(d / 22)))
+        return mix(warm, hexrgb("#f27a26"), 0.7 * (1 - smoothstep(d / 12)))
 
-    legend = {**shades("1234", GAUNTLET_STEEL), **shades("5678", WARM_STEEL), **shades("efgh", HEAT)}
+    legend = {**shades("1234", GAUNTLET_STEEL), **shades("efgh", HEAT), **dict(zip("jk", INSIDE[2:]))}
     return drawn(GAUNTLET, legend, ground)
 
 
@@ -405,50 +406,50 @@ FAR_RED = ramp("#3a080e", "#721418", "#a42a1a", "#d4603a")
 BOOTS = [
     "................................................",
     "................................................",
-    "..............................W88...............",
-    ".............................888o88777..........",
-    "........W44.................7lkk877oo777666.....",
-    ".......444o44333............7kjjjjj776ooo66666..",
-    "......3hgg433oo333222........kjjjjjjjj666oooo5..",
-    "......3gfffff332ooo22222......kjjjjjjjjji5555...",
-    ".......gffffffff222oooo1.......qppppppppppnn....",
-    "........gfffffffffe1111........nnnnnnnnnnnmm....",
-    ".........dccccccccccbb..........788876okji......",
-    ".........bbbbbbbbbbbaa..........787665okkji.....",
-    "..........344432ogfe...........777665ojjkkji....",
-    "..........343221oggfe..........787665ojkkkjji...",
-    ".........3W3221offggfe.........787665ojkkkjji...",
-    ".........343221ofgggffe........787665ojkkkkjji..",
-    ".........343221ofgggffe........787665ojjkkkjji..",
-    ".........343221ofggggffe.......787665ojjkkkjii..",
-    ".........343221offgggffe.......787665ojjjkkjii..",
-    ".........343221offgggfee.......787665ojjkkjii...",
-    ".........343221offfggfee........77765ojjkkjii...",
-    ".........343221offggfee.........77765ojjkjii....",
-    "..........34321offggfee.........77765ojkjji.....",
-    "..........34321offgfee..........77765ojkjji.....",
-    "..........34321ofgffe............77765okji......",
-    "..........34321ofgffe............77765okji......",
-    "...........34321ogfe.............7765okji.......",
-    "...........34321ogfe.............7765okji.......",
-    "...........3421ogfe...............7765oi........",
-    "...........3421ogfe...............7765oi........",
-    "............3421oe................7765oi........",
-    "............3421oe................7765oi........",
-    "............3421oe................qpppnn........",
-    "............3421oe...............nnnnnnmm.......",
-    "............dcccbb...............87766oji.......",
-    "...........bbbbbbaa.............887666okji......",
-    "...........43322ofe...........88777666ojjji.....",
-    "..........443222ogfe........8W87776665ojjji.....",
-    "........44333222offfe.....887777666655ojjii.....",
-    "......4W43332221offfe...77766666555555ojiii.....",
-    "....443333222211offee....555555555qpppppnn......",
-    "..33322222111111ofeee.....iiiiiiiinnnnnnmm......",
-    "...111111111dcccccbb.......qpppppn....7665......",
-    "....eeeeeeeebbbbbbaa........nnnnnm....6555......",
-    ".....dcccccb....3221............................",
-    "......bbbbba....2111............................",
+    "...............................8W887............",
+    "..............................8iiiii777666......",
+    "........4W443.................888iiijjjjjj666...",
+    ".......4eeeee333222...........kkk888777iiijj6...",
+    ".......444eeeffffff222........kjjjjjjj766666i...",
+    ".......ggg444333eeeff2.........kjjjjjjjjjjjji...",
+    ".......gfffffff322222e.........qppppppppppppn...",
+    "........gffffffffffffe.........nnnnnnnnnnnnnm...",
+    "........dccccccccccccb...........7865okkljji....",
+    "........bbbbbbbbbbbbba...........7865okkljjji...",
+    ".........343221oggffe............7865okkljjjji..",
+    ".........343221oggfffe...........7865okkljjjji..",
+    ".........343221oghfffee..........7865okkljjjji..",
+    ".........343221oghfffee..........7865okkljjjji..",
+    ".........343221ogghffffe.........7865okkljjjji..",
+    ".........343221ogghffffe.........7865okkljjjji..",
+    ".........343221ogghffffe.........7865okkljjjji..",
+    ".........343221ogghffffe..........7865okkljjji..",
+    ".........343221ogghffffe..........7865okkljjji..",
+    "..........34321ogghffffe..........7865okkljjji..",
+    "..........34321ogghfffe...........7865okkljji...",
+    "..........34321ogghfffe...........7865okkljji...",
+    "..........34321oghfffe............7865okklji....",
+    "..........34321oghfffe............7865okklji....",
+    "..........34321oghffe.............7865oklji.....",
+    "...........34321oghfe.............7865oklji.....",
+    "...........34321oghe..............7865okji......",
+    "...........34321oghe..............7865okji......",
+    "...........34321ogfe...............785oki.......",
+    "...........34321ofe................785oki.......",
+    "............3421ofe................qppppn.......",
+    "............3421oge................nnnnnm.......",
+    "............dccccb.................kkjjjji......",
+    "............bbbbba................klkjjjjji.....",
+    "............ggffffe..............klkjjjjjjji....",
+    "...........ghgfffffe...........88okjjjjjjjji....",
+    "..........ghgfffffffe........8W77ojjjjjjjjji....",
+    "........44ogffffffffe.......87766ojjjjjjiiii....",
+    "......4W33offfffffffe......877666ojjjjjj7776....",
+    "....443322offffffeeee......655555oiiiiii7665....",
+    "..44332222offffff3332.......qppppppppn..7665....",
+    "..21111111oeeeeee3221........nnnnnnnnm..6555....",
+    "...dccccccccccb..3221...........................",
+    "....bbbbbbbbbbba..2111..........................",
     "................................................",
     "................................................",
 ]
@@ -456,11 +457,11 @@ BOOTS = [
 
 def boots():
     """A pair of tall slim boots standing side by side in profile, toes to the left, the far one
-    darker and a little higher: a flared top cut high at the knee, its opening rimmed in white
-    steel over the dark inside; a steel greave down the shin, the leather calf behind it
-    swelling and narrowing to a slim ankle; red under the top, round the ankle and along the
-    sole; a steel foot plate curving over the instep to a long pointed toe, a leather heel on a
-    steel heel block, the sole stepping up over the arch between them."""
+    darker, a little higher and turned a little toward us, so its shin plate is narrower and more
+    of its calf shows: a flared top cut high at the knee, its rim white steel round the dark
+    inside; a steel greave down the shin, the leather calf behind it swelling and narrowing to a
+    slim ankle; red under the top, round the ankle and along the sole; a leather foot sloping to
+    a long pointed steel toe cap, a steel heel block behind the arch."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#5aa898"), hexrgb("#12403a"), centre=(0.5, 0.45), reach=0.9)
     legend = {**shades("1234", GREAVE), **shades("efgh", BOOT_LEATHER), **shades("abcd", RED)}
     legend |= {**shades("5678", FAR_GREAVE), **shades("ijkl", FAR_LEATHER), **shades("mnpq", FAR_RED)}
