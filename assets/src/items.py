@@ -209,30 +209,31 @@ ARMOUR = [
     ".................eeeffyooxffbccba...............",
     "................66665555555555bbaa..............",
     "................78884444777773dcbaa.............",
-    "...............377733333666666dcbaa.............",
-    "...............377733333666666dcbaca............",
+    "...............777733333666666dcbaa.............",
+    "...............777733333666666dcbaca............",
     "..............oo366333366666655dcbbaa...........",
     "..............66ooo6666655555oodcbbaba..........",
-    ".............388655oooooooooo55ddcbaba..........",
-    ".............377844555555555533ddcbacba.........",
-    "............3777333477777333355cccbacba.........",
+    ".............788655oooooooooo55ddcbaba..........",
+    ".............777844555555555533ddcbacba.........",
+    "............7777333477777333355cccbacba.........",
     "............o3363333366666655555ccbacba.........",
     "............6ooo6663366666655555ccbbacba........",
     "...........78665ooo6655555555oooccbbacba........",
-    "...........37884555oooooooooo555ccbbacbba.......",
-    "..........3777334475555555555333ccbbacbba.......",
-    "..........3777333337777333333555ccbbaccbba......",
-    ".........37773333366666655555555cccbaccbba......",
+    "...........77884555oooooooooo555ccbbacbba.......",
+    "..........7777334475555555555333ccbbacbba.......",
+    "..........7777333337777333333555ccbbaccbba......",
+    ".........77773333366666655555555cccbaccbba......",
 ]
 
 
 def armour():
     """The body armour of the light set, seen from the front and filling most of the frame, the
     one large item (96 x 96, 48 x 48 art pixels): a collar ring seen a little from above, the
-    neck opening an ellipse inside it, its far wall lit and dark below; on each shoulder a cap over two lames arched round
-    the arm, red rivets on them; a breastplate of two rounded halves parted by a ridge, the left
-    lit from above, the right softer, each with its core shadow and reflected light at the rim,
-    over a waist plate; a belt with a bronze buckle; a skirt of three lames sagging in the
+    neck opening an ellipse inside it, its far wall lit and dark below; on each shoulder a cap
+    over two lames arched round the arm, red rivets on them; a breastplate of two rounded
+    halves parted by a ridge, the left lit from above, the right softer, each with its core
+    shadow and reflected light at the rim, over a waist plate; a belt with a bronze buckle; a
+    skirt of three lames sagging in the
     middle as bands round the body do seen from above, each lit along its upper edge and
     darker to the right, under the shadow of the one above, widening to the bottom edge; and a
     red cloth knotted at the belt's right end, hanging in folds over the lames."""
