@@ -234,7 +234,8 @@ def armour():
     halves parted by a ridge, the left lit from above, the right softer, each with its core
     shadow and reflected light at the rim, over a waist plate; a belt with a bronze buckle; a
     skirt of three lames sagging in the middle as bands round the body do seen from above,
-    each lit along its upper edge and darker to the right, under the shadow of the one above, widening to the bottom edge; and a
+    each lit along its upper edge and darker to the right, under the shadow of the one above,
+    widening to the bottom edge; and a
     red cloth knotted at the belt's right end, hanging in folds over the lames."""
     ground = radial_ground(96, 96, hexrgb("#4c8a3c"), hexrgb("#0d2410"), centre=(1.0, 0.0), reach=1.25)
     legend = {**shades("1234", BLACK_STEEL), **shades("5678", PLATE_GREY), **shades("abcd", RED),
