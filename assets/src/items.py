@@ -317,6 +317,8 @@ def helmet():
 # on the fingers' last plates, so the hand stays one metal and the glow reads as hot tips.
 GAUNTLET_STEEL = ramp("#3c4552", "#7d8897", "#b4bdc8", "#e6e9ea")
 HEAT = ramp("#a2220e", "#e8561a", "#ffa13a", "#fff0b2")
+# The same steel in the fingers' light, for the knuckles and the fingers' first plates.
+GAUNTLET_WARM = ramp("#444452", "#8c8a94", "#cac4c4", "#fbeedc")
 
 GAUNTLET = [
     "................................................",
@@ -333,19 +335,19 @@ GAUNTLET = [
     "........................ggfe...hggf.............",
     "........................fff...gogf..............",
     "................gff....ofee..gffo...............",
-    "...............ggff....4ooe.fgfe.....hhh........",
-    "...............4321...4321.ofeee...hghhg........",
-    "...............4321...432143oee...ogggg.........",
-    "..............43221...3224332o..ggfoff..........",
-    "..............oo221..33214321..ffffe............",
-    "..............43ooo..2114321.4oeeee.............",
-    "..............43312144333224432oee....hh........",
-    "...............43221143211433221...gogghh.......",
-    "...............43322133333222214ofgfoggg........",
-    "................4322113322124433oeefeo..........",
-    "................4332o432221223222oee............",
-    "................44332o32222112211...............",
-    "...............3o43331o32211111.................",
+    "...............ggff....8ooe.fgfe.....hhh........",
+    "...............4321...8765.ofeee...hghhg........",
+    "...............4321...876587oee...ogggg.........",
+    "..............43221...7668776o..ggfoff..........",
+    "..............oo221..8oo58765..ffffe............",
+    "..............43ooo..766o765.8oeeee.............",
+    "..............43312144387o68876oee....hh........",
+    "...............43221143766o77665...gogghh.......",
+    "...............433221333387o6658ofgfoggg........",
+    "................43221133226o8o77oeefeo..........",
+    "................4332o43222677o666oee............",
+    "................44332o3222216o655...............",
+    "...............3o43331o3221155o.................",
     "..............443o43221o2111....................",
     ".............44432o32221o2......................",
     "............o433331o32111.......................",
@@ -372,10 +374,10 @@ GAUNTLET = [
 
 def gauntlet():
     """A slender plated gauntlet lying from the lower left to the upper right: a flared cuff
-    whose rolled rim shows the dark inside, two lames over the wrist and two over the back of
-    the hand, a knuckle plate, a steel thumb raised from the hand's side, and four jointed
-    steel fingers spread a little, their last plates red-hot to a yellow-white tip; the heat
-    blooms on the ground round them."""
+    whose rolled rim shows the dark inside, lames over the forearm and the back of the hand, a
+    knuckle plate, a steel thumb bent out from the hand's side, and four jointed fingers fanned
+    apart, steel at the knuckles, red then orange along their plates and yellow-white at the
+    tips; a round orange glow on the ground round the hot end."""
     base = radial_ground(ITEM, ITEM, hexrgb("#3f8a7c"), hexrgb("#0c2a26"), centre=(0.85, 0.15), reach=1.0)
 
     def ground(x, y):
@@ -384,7 +386,7 @@ def gauntlet():
         warm = mix(base(x, y), hexrgb("#c43c18"), 0.75 * (1 - smoothstep(d / 21)))
         return mix(warm, hexrgb("#f28a2e"), 0.75 * (1 - smoothstep(d / 12)))
 
-    legend = {**shades("1234", GAUNTLET_STEEL), **shades("efgh", HEAT), **dict(zip("jk", INSIDE[2:]))}
+    legend = {**shades("1234", GAUNTLET_STEEL), **shades("5678", GAUNTLET_WARM), **shades("efgh", HEAT), **dict(zip("jk", INSIDE[2:]))}
     return drawn(GAUNTLET, legend, ground)
 
 
