@@ -390,14 +390,14 @@ def gauntlet():
 
 # The boots' leather, a near-black barely warm, so the two materials part by value and the
 # red trim bleeding into it through the JPEG's colour sampling leaves it dark, not brown.
-BOOT_LEATHER = ramp("#141117", "#2c2428", "#4a3b38", "#8a7060")
+BOOT_LEATHER = ramp("#141117", "#2c2428", "#5a4842", "#8a7060")
 # Their plate, dark too but cooler and a step lighter than the leather, so metal never reads as
 # leather and the white of its edges carries the light.
 GREAVE = ramp("#262a35", "#4e5666", "#8c97aa", "#eef1f4")
 # The far boot's materials, a step darker and dimmer lit, so the pair reads as two boots in
 # depth rather than one sprite twice.
 FAR_GREAVE = ramp("#1d2029", "#3d4452", "#6e788a", "#cdd3dc")
-FAR_LEATHER = ramp("#0e0c11", "#221c20", "#3a2f2e", "#6c5a4c")
+FAR_LEATHER = ramp("#0e0c11", "#221c20", "#483a38", "#6c5a4c")
 FAR_RED = ramp("#3a080e", "#721418", "#a42a1a", "#d4603a")
 
 # Two boots in profile with ground between them, so neither hides the other's toe or heel; the
@@ -436,14 +436,14 @@ BOOTS = [
     "............4321offee...........8765ojjjii......",
     "............4321offee...........qppppppppn......",
     "............4321offee...........nnnnnnnnnm......",
-    "............dcccccccb...........lkjjjjjjji......",
-    "............bbbbbbbba..........lkjjjjjjjji......",
-    "............hgfffffee..........lkjjjjjjjji......",
-    "...........hgffffffee.........lkjjjjjjjjji......",
-    "..........hgfffffffee........lkjjjjjjjjjjii.....",
-    ".........hgffffffffee.......87ojjjjjjjjjjii.....",
-    ".......hhgfffffffffee......8W76ojjjjjjjjjii.....",
-    "......443offffffffee......87766ojjjjjjjjii......",
+    "............dcccccccb...........lkkjjjjjji......",
+    "............bbbbbbbba..........lkkjjjjjjji......",
+    "............hggffffee..........lkkjjjjjjji......",
+    "...........hggfffffee.........lkkjjjjjjjji......",
+    "..........hggffffffee........lkkjjjjjjjjjii.....",
+    ".........hggfffffffee.......87okkjjjjjjjjii.....",
+    ".......hhggffffffffee......8W76ojjjjjjjjjii.....",
+    "......443oggfffffffee.....87766ojjjjjjjjii......",
     ".....4W332offfffffee.....8776665ojjjiiiiii......",
     "....433322offfffffee....76666555oiiii877765.....",
     "...43332221offfeeeeee....qpppppppppn.766665.....",
@@ -457,11 +457,12 @@ BOOTS = [
 
 def boots():
     """A pair of tall slim boots standing side by side in profile, toes to the left, the far one
-    darker, a little higher and turned a little toward us, so its shin plate is narrower and more
-    of its calf shows: a flared top cut high at the knee, its rim white steel round the dark
-    inside; a steel greave down the shin, the leather calf behind it swelling and narrowing to a
-    slim ankle; red under the top, round the ankle and along the sole; a leather foot sloping to
-    a long pointed steel toe cap, a steel heel block behind the arch."""
+    darker, a little higher and turned a little toward us, so its shin plate is narrower, more of
+    its calf shows and its foot is shorter: a flared top, its rim white steel round the dark
+    inside; a steel greave down the shin, lit white along its front, the leather calf behind it
+    swelling and narrowing to a slim ankle; red under the top, round the ankle and along the flat
+    sole; a lit instep sloping to a long pointed steel toe cap, a steel heel block apart from the
+    sole."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#5aa898"), hexrgb("#12403a"), centre=(0.5, 0.45), reach=0.9)
     legend = {**shades("1234", GREAVE), **shades("efgh", BOOT_LEATHER), **shades("abcd", RED)}
     legend |= {**shades("5678", FAR_GREAVE), **shades("ijkl", FAR_LEATHER), **shades("mnpq", FAR_RED)}
