@@ -393,14 +393,14 @@ def gauntlet():
 
 # The boots' leather, a near-black barely warm, so the two materials part by value and the
 # red trim bleeding into it through the JPEG's colour sampling leaves it dark, not brown.
-BOOT_LEATHER = ramp("#141117", "#2c2428", "#4a3b38", "#745f52")
+BOOT_LEATHER = ramp("#141117", "#2c2428", "#5a4842", "#8a7060")
 # Their plate, dark too but cooler and a step lighter than the leather, so metal never reads as
 # leather and the white of its edges carries the light.
-GREAVE = ramp("#1f232d", "#3d4452", "#6e788a", "#d4dae2")
+GREAVE = ramp("#262a35", "#4e5666", "#8c97aa", "#eef1f4")
 # The far boot's materials, a step darker and dimmer lit, so the pair reads as two boots in
 # depth rather than one sprite twice.
-FAR_GREAVE = ramp("#191c24", "#313743", "#5a6373", "#b4bcc8")
-FAR_LEATHER = ramp("#0e0c11", "#221c20", "#3a2f2e", "#5c4c44")
+FAR_GREAVE = ramp("#1d2029", "#3d4452", "#6e788a", "#cdd3dc")
+FAR_LEATHER = ramp("#0e0c11", "#221c20", "#483a38", "#6c5a4c")
 FAR_RED = ramp("#3a080e", "#721418", "#a42a1a", "#d4603a")
 
 # Two boots in profile with ground between them, so neither hides the other's toe or heel; the
@@ -409,50 +409,50 @@ FAR_RED = ramp("#3a080e", "#721418", "#a42a1a", "#d4603a")
 BOOTS = [
     "................................................",
     "................................................",
-    "...............................8W887............",
-    "..............................8iiiii777666......",
-    "........4W443.................888iiijjjjjj666...",
-    ".......4eeeee333222...........kkk888777iiijj6...",
-    ".......444eeeffffff222........kjjjjjjj766666i...",
-    ".......ggg444333eeeff2.........kjjjjjjjjjjjji...",
-    ".......gfffffff322222e.........qppppppppppppn...",
-    "........gffffffffffffe.........nnnnnnnnnnnnnm...",
-    "........dccccccccccccb...........7865okkljji....",
-    "........bbbbbbbbbbbbba...........7865okkljjji...",
-    ".........343221oggffe............7865okkljjjji..",
-    ".........343221oggfffe...........7865okkljjjji..",
-    ".........343221oghfffee..........7865okkljjjji..",
-    ".........343221oghfffee..........7865okkljjjji..",
-    ".........343221ogghffffe.........7865okkljjjji..",
-    ".........343221ogghffffe.........7865okkljjjji..",
-    ".........343221ogghffffe.........7865okkljjjji..",
-    ".........343221ogghffffe..........7865okkljjji..",
-    ".........343221ogghffffe..........7865okkljjji..",
-    "..........34321ogghffffe..........7865okkljjji..",
-    "..........34321ogghfffe...........7865okkljji...",
-    "..........34321ogghfffe...........7865okkljji...",
-    "..........34321oghfffe............7865okklji....",
-    "..........34321oghfffe............7865okklji....",
-    "..........34321oghffe.............7865oklji.....",
-    "...........34321oghfe.............7865oklji.....",
-    "...........34321oghe..............7865okji......",
-    "...........34321oghe..............7865okji......",
-    "...........34321ogfe...............785oki.......",
-    "...........34321ofe................785oki.......",
-    "............3421ofe................qppppn.......",
-    "............3421oge................nnnnnm.......",
-    "............dccccb.................kkjjjji......",
-    "............bbbbba................klkjjjjji.....",
-    "............ggffffe..............klkjjjjjjji....",
-    "...........ghgfffffe...........88okjjjjjjjji....",
-    "..........ghgfffffffe........8W77ojjjjjjjjji....",
-    "........44ogffffffffe.......87766ojjjjjjiiii....",
-    "......4W33offfffffffe......877666ojjjjjj7776....",
-    "....443322offffffeeee......655555oiiiiii7665....",
-    "..44332222offffff3332.......qppppppppn..7665....",
-    "..21111111oeeeeee3221........nnnnnnnnm..6555....",
-    "...dccccccccccb..3221...........................",
-    "....bbbbbbbbbbba..2111..........................",
+    ".............................8W8877.............",
+    "............................8iiiiii887766.......",
+    ".........4W4433.............88iiiiiiiiiii666....",
+    "........4eeeee443322........7788887777666665....",
+    "........44eeeeeeeeee222.....lkkjjjjjjjjjjjii....",
+    "........334444333322221.....lkkjjjjjjjjjjjii....",
+    "........hggffffffffffee......lkjjjjjjjjjjjii....",
+    "........hggffffffffffee......lkjjjjjjjjjjjii....",
+    ".........hgffffffffffee......qpppppppppppppn....",
+    ".........hgffffffffffee.......nnnnnnnnnnnnnm....",
+    ".........dccccccccccccb.......8765ojjjjjjjji....",
+    "..........bbbbbbbbbbbba.......8765ojjjjjjjjji...",
+    "..........433221offfffe.......8765ojjjjjjjjji...",
+    "..........433221offffffe......8765ojjjjjjjjjji..",
+    "..........433221offffffe......8765ojjjjjjjjjji..",
+    "..........433221offfffffe.....8765ojjjjjjjjjji..",
+    "..........433221offfffffe.....8765ojjjjjjjjjji..",
+    "..........433221offfffffe.....8765ojjjjjjjjii...",
+    "..........433221offfffffe......8765ojjjjjjjii...",
+    "..........433221offffffe.......8765ojjjjjjii....",
+    "...........43221offfffee.......8765ojjjjjjii....",
+    "...........43221offffee........8765ojjjjjii.....",
+    "...........43221offffee........8765ojjjjjii.....",
+    "...........43221offfee.........8765ojjjjii......",
+    "...........43221offfee..........8765ojjjii......",
+    "...........43221offee...........8765ojjjii......",
+    "............4321offee...........8765ojjjii......",
+    "............4321offee...........8765ojjjii......",
+    "............4321offee...........qppppppppn......",
+    "............4321offee...........nnnnnnnnnm......",
+    "............dcccccccb...........lkkjjjjjji......",
+    "............bbbbbbbba..........lkkjjjjjjji......",
+    "............hggffffee..........lkkjjjjjjji......",
+    "...........hggfffffee.........lkkjjjjjjjji......",
+    "..........hggffffffee........lkkjjjjjjjjjii.....",
+    ".........hggfffffffee.......87okkjjjjjjjjii.....",
+    ".......hhggffffffffee......8W76ojjjjjjjjjii.....",
+    "......443oggfffffffee.....87766ojjjjjjjjii......",
+    ".....4W332offfffffee.....8776665ojjjiiiiii......",
+    "....433322offfffffee....76666555oiiii877765.....",
+    "...43332221offfeeeeee....qpppppppppn.766665.....",
+    "..322222211oeee433321.....nnnnnnnnm..655555.....",
+    "...dcccccccccb.322221...........................",
+    "....bbbbbbbba..211111...........................",
     "................................................",
     "................................................",
 ]
@@ -460,11 +460,12 @@ BOOTS = [
 
 def boots():
     """A pair of tall slim boots standing side by side in profile, toes to the left, the far one
-    darker, a little higher and turned a little toward us, so its shin plate is narrower and more
-    of its calf shows: a flared top cut high at the knee, its rim white steel round the dark
-    inside; a steel greave down the shin, the leather calf behind it swelling and narrowing to a
-    slim ankle; red under the top, round the ankle and along the sole; a leather foot sloping to
-    a long pointed steel toe cap, a steel heel block behind the arch."""
+    darker, a little higher and turned a little toward us, so its shin plate is narrower, more of
+    its calf shows and its foot is shorter: a flared top, its rim white steel round the dark
+    inside; a steel greave down the shin, lit white along its front, the leather calf behind it
+    swelling and narrowing to a slim ankle; red under the top, round the ankle and along the flat
+    sole; a lit instep sloping to a long pointed steel toe cap, a steel heel block apart from the
+    sole."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#5aa898"), hexrgb("#12403a"), centre=(0.5, 0.45), reach=0.9)
     legend = {**shades("1234", GREAVE), **shades("efgh", BOOT_LEATHER), **shades("abcd", RED)}
     legend |= {**shades("5678", FAR_GREAVE), **shades("ijkl", FAR_LEATHER), **shades("mnpq", FAR_RED)}
