@@ -29,62 +29,61 @@ STEEL_IN_GLOW = ramp("#423f4c", "#868692", "#cac8cc", "#f9f6ee")
 SWORD = [
     "................................................",
     "................................................",
-    "......................................h.........",
-    ".....................................hg.........",
-    "....................................hgf.........",
-    "...................................hggf.........",
-    "...................................hggf.........",
-    "..................................hggf..........",
-    "..................................hggf..........",
-    ".................................hggf....hhhhh..",
-    ".................................hggf..hhgggf...",
-    "................................4ggf.hhggggf....",
-    "...............................434hghggggff.....",
-    "..............................43344hoggff.......",
-    ".............................433334ffff.........",
-    "............................433332222...........",
-    "...........................433332222............",
-    "..........................433213222.............",
-    ".........................433213222..............",
-    "........................433213222...............",
-    ".......................433213222................",
-    "......................433213222.................",
-    ".....................433213222..................",
-    "...........4........433213222...................",
-    "...........42......433213222....................",
-    "...........42.....433213222.....................",
-    "...........432...433213222......................",
-    "...........432..433213222.......................",
-    "...........3332o33213222........................",
-    "............332o3213222.........................",
-    "............3332o13222..........................",
-    ".............2332o222...........................",
-    "............o22334oo............................",
-    "...........bdo223344............................",
-    "..........ddaco1223344..........................",
-    ".........daccabo.1122344........................",
-    "........bdcabba....111123.......................",
-    ".......ddacbaa..................................",
-    "......daccaba...................................",
-    "....332cabba....................................",
-    "...34432baa.....................................",
-    "..34W4322a......................................",
-    "..3443221.......................................",
-    "..3332211.......................................",
-    "...22211........................................",
-    "....211.........................................",
+    "................................................",
+    "....................................h...........",
+    "....................................h...........",
+    "...................................hg...........",
+    "...................................hg...........",
+    "..................................4gg...........",
+    ".................................433............",
+    ".................................433............",
+    "................................433....gggff....",
+    "...............................433...33fee......",
+    "...............................433..3221........",
+    "..............................433.33211.........",
+    ".............................433o3221...........",
+    "............................433o3211............",
+    "...........................4332221..............",
+    "..........................4332221...............",
+    ".........................4332221................",
+    "........................4332221.................",
+    ".......................4332221..................",
+    "............4.........4332221...................",
+    "...........43........4332221....................",
+    "...........432......4332221.....................",
+    "...........432.....4332221......................",
+    "...........4322...4332221.......................",
+    "...........33223.4332221........................",
+    "............22233o32221.........................",
+    "............12233o2221..........................",
+    ".............12223o21...........................",
+    ".............112223o............................",
+    ".............c112223............................",
+    "............adb1122233..........................",
+    "...........cbaca.1112223........................",
+    "..........adbaa....1111222......................",
+    ".........cbaca........1111......................",
+    "........adbaa...................................",
+    ".......cbaca....................................",
+    "...223adbaa.....................................",
+    "..23432aca......................................",
+    "..233221a.......................................",
+    "..2222111.......................................",
+    "..2221111.......................................",
+    "..122111........................................",
+    "...1111.........................................",
+    "................................................",
     "................................................",
     "................................................",
 ]
 
 
 def sword():
-    """The weapon being enchanted: a long pale sword lying from the bottom-left corner to the
-    top-right one, a bright edge over a lit bevel and a darker one, a fuller down its middle
-    that gives way to a ridge running into the notch; a swallowtail point, two even tines as
-    broad as the edges flaring apart from a V notch, so the fork reads as made, not broken; a
-    crescent guard curving across it, horns toward the point; a leather-wrapped grip and a
-    heavy round pommel."""
+    """The weapon being enchanted: a long, slim pale sword lying from the bottom-left corner to
+    the top-right one, a bright edge over a lit bevel and a darker one; its point split into
+    two even tines, straight at first, then flaring apart to sharp points over a long narrow V,
+    the lower tine mirroring the upper; a crescent guard curving across it, horns toward the
+    point; a leather-wrapped grip and a round steel pommel kept in the middle tones."""
     # Dark maroon rather than black, so the outline still parts the sword from the ground.
     ground = radial_ground(ITEM, ITEM, hexrgb("#702014"), hexrgb("#360b0e"), centre=(1.0, 0.0), reach=1.2)
     return drawn(SWORD, {**shades("1234", STEEL), **shades("efgh", STEEL_IN_GLOW), **shades("abcd", GRIP)}, ground)
@@ -172,34 +171,34 @@ def bow():
 
 # The dark grey of the shoulder and skirt plates, a step lighter than the black cuirass so
 # the lames stay apart from it.
-PLATE_GREY = ramp("#1c1f27", "#383d49", "#636a78", "#c6cacb")
+PLATE_GREY = ramp("#1c1f27", "#3a404c", "#6e7684", "#dcdfdc")
 
 ARMOUR = [
     "................................................",
     "................................................",
     "...................7777733336...................",
-    ".................744kkkkkkkk366.................",
-    "................74jjjjjjjjjjjj62................",
-    "...............744iiiiiiiiiiii625...............",
+    ".................74466666655366.................",
+    "................74j6666655555j62................",
+    "...............744jjjjjjiiiiii625...............",
     "...........777777448iiiiiiii736253333...........",
     "........44736663788888444477733222226374........",
     "......444733666737777333366622252222663444......",
     ".....4W847736667766222225555551222226334884.....",
-    "....44884773666625oooooooooooo55522263348844....",
-    "....7444473366666744736412633625522266344447....",
-    "...472c2222566667488436416377362522215522c274...",
-    "...3255555555666788W7664163736225221111555523...",
-    "...25ooooooo556648476667163362255211ooooooo52...",
-    "...5o4444777o5564476662712662255511o7777733o5...",
+    "....84884773666625oooooooooooo55522263348844....",
+    "....8444473366666744736412633625522266344447....",
+    "...872c2222566667488436416377362522215522c274...",
+    "...7255555555666788W7664163736225221111555523...",
+    "...75ooooooo556648476667163362255211ooooooo52...",
+    "...7o4444777o5564476662712662255511o7777733o5...",
     "...o433366663o56776662271262255521o766666223o...",
-    "...436c2222223o673662227122255552o4622225c523...",
-    "...365555511523636622257122555152462511111152...",
+    "...736c2222223o673662227122255552o4622225c523...",
+    "...765555511523636622257122555152462511111152...",
     "...65ooooooo152666222553125551152325ooooooo15...",
-    "...5o4444777o1566222555315551152225o7777733o1...",
+    "...7o4444777o1566222555315551152225o7777733o1...",
     "...o433366663o1.6225551315511552.5o766666223o...",
-    "...436c2222223o.2255511315115522.o4622225c523...",
-    "..4365555511523.2555115311155222.4625111111523..",
-    "..625.......115..25515261155222..511.......152..",
+    "...736c2222223o.2255511315115522.o4622225c523...",
+    "..7765555511523.2555115311155222.4625111111523..",
+    "..725.......115..25515261155222..511.......152..",
     ".................oooooooooooooo.................",
     ".................77773331666225.................",
     "..................666666122255..................",
@@ -209,32 +208,33 @@ ARMOUR = [
     ".................eeeffyooxffbccba...............",
     "................66665555555555bbaa..............",
     "................78884444777773dcbaa.............",
-    "...............377733333666666dcbaa.............",
-    "...............377733333666666dcbaca............",
+    "...............777733333666666dcbaa.............",
+    "...............777733333666666dcbaca............",
     "..............oo366333366666655dcbbaa...........",
     "..............66ooo6666655555oodcbbaba..........",
-    ".............388655oooooooooo55ddcbaba..........",
-    ".............377844555555555533ddcbacba.........",
-    "............3777333477777333355cccbacba.........",
+    ".............788655oooooooooo55ddcbaba..........",
+    ".............777844555555555533ddcbacba.........",
+    "............7777333477777333355cccbacba.........",
     "............o3363333366666655555ccbacba.........",
     "............6ooo6663366666655555ccbbacba........",
     "...........78665ooo6655555555oooccbbacba........",
-    "...........37884555oooooooooo555ccbbacbba.......",
-    "..........3777334475555555555333ccbbacbba.......",
-    "..........3777333337777333333555ccbbaccbba......",
-    ".........37773333366666655555555cccbaccbba......",
+    "...........77884555oooooooooo555ccbbacbba.......",
+    "..........7777334475555555555333ccbbacbba.......",
+    "..........7777333337777333333555ccbbaccbba......",
+    ".........77773333366666655555555cccbaccbba......",
 ]
 
 
 def armour():
     """The body armour of the light set, seen from the front and filling most of the frame, the
     one large item (96 x 96, 48 x 48 art pixels): a collar ring seen a little from above, the
-    neck opening a dark ellipse inside it; on each shoulder a cap over two lames arched round
-    the arm, red rivets on them; a breastplate of two rounded halves parted by a ridge, the left
-    lit from above, the right softer, each with its core shadow and reflected light at the rim,
-    over a waist plate; a belt with a bronze buckle; a skirt of three lames sagging in the
-    middle as bands round the body do seen from above, each lit along its upper edge and
-    darker to the right, under the shadow of the one above, widening to the bottom edge; and a
+    neck opening an ellipse inside it, its far wall lit and dark below; on each shoulder a cap
+    over two lames arched round the arm, red rivets on them; a breastplate of two rounded
+    halves parted by a ridge, the left lit from above, the right softer, each with its core
+    shadow and reflected light at the rim, over a waist plate; a belt with a bronze buckle; a
+    skirt of three lames sagging in the middle as bands round the body do seen from above,
+    each lit along its upper edge and darker to the right, under the shadow of the one above,
+    widening to the bottom edge; and a
     red cloth knotted at the belt's right end, hanging in folds over the lames."""
     ground = radial_ground(96, 96, hexrgb("#4c8a3c"), hexrgb("#0d2410"), centre=(1.0, 0.0), reach=1.25)
     legend = {**shades("1234", BLACK_STEEL), **shades("5678", PLATE_GREY), **shades("abcd", RED),
@@ -390,14 +390,14 @@ def gauntlet():
 
 # The boots' leather, a near-black barely warm, so the two materials part by value and the
 # red trim bleeding into it through the JPEG's colour sampling leaves it dark, not brown.
-BOOT_LEATHER = ramp("#141117", "#2c2428", "#4a3b38", "#745f52")
+BOOT_LEATHER = ramp("#141117", "#2c2428", "#5a4842", "#8a7060")
 # Their plate, dark too but cooler and a step lighter than the leather, so metal never reads as
 # leather and the white of its edges carries the light.
-GREAVE = ramp("#1f232d", "#3d4452", "#6e788a", "#d4dae2")
+GREAVE = ramp("#262a35", "#4e5666", "#8c97aa", "#eef1f4")
 # The far boot's materials, a step darker and dimmer lit, so the pair reads as two boots in
 # depth rather than one sprite twice.
-FAR_GREAVE = ramp("#191c24", "#313743", "#5a6373", "#b4bcc8")
-FAR_LEATHER = ramp("#0e0c11", "#221c20", "#3a2f2e", "#5c4c44")
+FAR_GREAVE = ramp("#1d2029", "#3d4452", "#6e788a", "#cdd3dc")
+FAR_LEATHER = ramp("#0e0c11", "#221c20", "#483a38", "#6c5a4c")
 FAR_RED = ramp("#3a080e", "#721418", "#a42a1a", "#d4603a")
 
 # Two boots in profile with ground between them, so neither hides the other's toe or heel; the
@@ -406,50 +406,50 @@ FAR_RED = ramp("#3a080e", "#721418", "#a42a1a", "#d4603a")
 BOOTS = [
     "................................................",
     "................................................",
-    "...............................8W887............",
-    "..............................8iiiii777666......",
-    "........4W443.................888iiijjjjjj666...",
-    ".......4eeeee333222...........kkk888777iiijj6...",
-    ".......444eeeffffff222........kjjjjjjj766666i...",
-    ".......ggg444333eeeff2.........kjjjjjjjjjjjji...",
-    ".......gfffffff322222e.........qppppppppppppn...",
-    "........gffffffffffffe.........nnnnnnnnnnnnnm...",
-    "........dccccccccccccb...........7865okkljji....",
-    "........bbbbbbbbbbbbba...........7865okkljjji...",
-    ".........343221oggffe............7865okkljjjji..",
-    ".........343221oggfffe...........7865okkljjjji..",
-    ".........343221oghfffee..........7865okkljjjji..",
-    ".........343221oghfffee..........7865okkljjjji..",
-    ".........343221ogghffffe.........7865okkljjjji..",
-    ".........343221ogghffffe.........7865okkljjjji..",
-    ".........343221ogghffffe.........7865okkljjjji..",
-    ".........343221ogghffffe..........7865okkljjji..",
-    ".........343221ogghffffe..........7865okkljjji..",
-    "..........34321ogghffffe..........7865okkljjji..",
-    "..........34321ogghfffe...........7865okkljji...",
-    "..........34321ogghfffe...........7865okkljji...",
-    "..........34321oghfffe............7865okklji....",
-    "..........34321oghfffe............7865okklji....",
-    "..........34321oghffe.............7865oklji.....",
-    "...........34321oghfe.............7865oklji.....",
-    "...........34321oghe..............7865okji......",
-    "...........34321oghe..............7865okji......",
-    "...........34321ogfe...............785oki.......",
-    "...........34321ofe................785oki.......",
-    "............3421ofe................qppppn.......",
-    "............3421oge................nnnnnm.......",
-    "............dccccb.................kkjjjji......",
-    "............bbbbba................klkjjjjji.....",
-    "............ggffffe..............klkjjjjjjji....",
-    "...........ghgfffffe...........88okjjjjjjjji....",
-    "..........ghgfffffffe........8W77ojjjjjjjjji....",
-    "........44ogffffffffe.......87766ojjjjjjiiii....",
-    "......4W33offfffffffe......877666ojjjjjj7776....",
-    "....443322offffffeeee......655555oiiiiii7665....",
-    "..44332222offffff3332.......qppppppppn..7665....",
-    "..21111111oeeeeee3221........nnnnnnnnm..6555....",
-    "...dccccccccccb..3221...........................",
-    "....bbbbbbbbbbba..2111..........................",
+    ".............................8W8877.............",
+    "............................8iiiiii887766.......",
+    ".........4W4433.............88iiiiiiiiiii666....",
+    "........4eeeee443322........7788887777666665....",
+    "........44eeeeeeeeee222.....lkkjjjjjjjjjjjii....",
+    "........334444333322221.....lkkjjjjjjjjjjjii....",
+    "........hggffffffffffee......lkjjjjjjjjjjjii....",
+    "........hggffffffffffee......lkjjjjjjjjjjjii....",
+    ".........hgffffffffffee......qpppppppppppppn....",
+    ".........hgffffffffffee.......nnnnnnnnnnnnnm....",
+    ".........dccccccccccccb.......8765ojjjjjjjji....",
+    "..........bbbbbbbbbbbba.......8765ojjjjjjjjji...",
+    "..........433221offfffe.......8765ojjjjjjjjji...",
+    "..........433221offffffe......8765ojjjjjjjjjji..",
+    "..........433221offffffe......8765ojjjjjjjjjji..",
+    "..........433221offfffffe.....8765ojjjjjjjjjji..",
+    "..........433221offfffffe.....8765ojjjjjjjjjji..",
+    "..........433221offfffffe.....8765ojjjjjjjjii...",
+    "..........433221offfffffe......8765ojjjjjjjii...",
+    "..........433221offffffe.......8765ojjjjjjii....",
+    "...........43221offfffee.......8765ojjjjjjii....",
+    "...........43221offffee........8765ojjjjjii.....",
+    "...........43221offffee........8765ojjjjjii.....",
+    "...........43221offfee.........8765ojjjjii......",
+    "...........43221offfee..........8765ojjjii......",
+    "...........43221offee...........8765ojjjii......",
+    "............4321offee...........8765ojjjii......",
+    "............4321offee...........8765ojjjii......",
+    "............4321offee...........qppppppppn......",
+    "............4321offee...........nnnnnnnnnm......",
+    "............dcccccccb...........lkkjjjjjji......",
+    "............bbbbbbbba..........lkkjjjjjjji......",
+    "............hggffffee..........lkkjjjjjjji......",
+    "...........hggfffffee.........lkkjjjjjjjji......",
+    "..........hggffffffee........lkkjjjjjjjjjii.....",
+    ".........hggfffffffee.......87okkjjjjjjjjii.....",
+    ".......hhggffffffffee......8W76ojjjjjjjjjii.....",
+    "......443oggfffffffee.....87766ojjjjjjjjii......",
+    ".....4W332offfffffee.....8776665ojjjiiiiii......",
+    "....433322offfffffee....76666555oiiii877765.....",
+    "...43332221offfeeeeee....qpppppppppn.766665.....",
+    "..322222211oeee433321.....nnnnnnnnm..655555.....",
+    "...dcccccccccb.322221...........................",
+    "....bbbbbbbba..211111...........................",
     "................................................",
     "................................................",
 ]
@@ -457,11 +457,12 @@ BOOTS = [
 
 def boots():
     """A pair of tall slim boots standing side by side in profile, toes to the left, the far one
-    darker, a little higher and turned a little toward us, so its shin plate is narrower and more
-    of its calf shows: a flared top cut high at the knee, its rim white steel round the dark
-    inside; a steel greave down the shin, the leather calf behind it swelling and narrowing to a
-    slim ankle; red under the top, round the ankle and along the sole; a leather foot sloping to
-    a long pointed steel toe cap, a steel heel block behind the arch."""
+    darker, a little higher and turned a little toward us, so its shin plate is narrower, more of
+    its calf shows and its foot is shorter: a flared top, its rim white steel round the dark
+    inside; a steel greave down the shin, lit white along its front, the leather calf behind it
+    swelling and narrowing to a slim ankle; red under the top, round the ankle and along the flat
+    sole; a lit instep sloping to a long pointed steel toe cap, a steel heel block apart from the
+    sole."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#5aa898"), hexrgb("#12403a"), centre=(0.5, 0.45), reach=0.9)
     legend = {**shades("1234", GREAVE), **shades("efgh", BOOT_LEATHER), **shades("abcd", RED)}
     legend |= {**shades("5678", FAR_GREAVE), **shades("ijkl", FAR_LEATHER), **shades("mnpq", FAR_RED)}
