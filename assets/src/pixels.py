@@ -17,6 +17,9 @@ The set's rules; every item follows them, and a new one must too:
   four-neighbour ring (drawn adds it), so a diagonal edge is a clean staircase; the same
   colour parts a piece from the one it lies in front of where their shades alone would not.
   It is left out only round a hairline (the bowstring), which is a line of light.
+- Shadow: every object casts one soft shadow, two pixels down and to the right of it, that
+  darkens its ground by the same share in every picture, so each object lies in front of its
+  ground rather than on it.
 - Ground: flat, or one smooth gradient at the picture's full resolution, as the description
   says: no dither, texture or noise. A glow is light: it turns the shades of the object it
   falls on warmer and tints the ground only in a smooth falloff.
@@ -25,7 +28,7 @@ The set's rules; every item follows them, and a new one must too:
 
 import math
 
-from PIL import Image
+from PIL import Image, ImageFilter
 
 
 def hexrgb(h):
@@ -44,6 +47,7 @@ def mix(a, b, t):
 
 
 OUTLINE = hexrgb("#140a0c")
+SHADOW_OFFSET, SHADOW_BLUR, SHADOW_DEPTH = 2, 1.0, 0.45
 GLINT = hexrgb("#fffdf2")
 
 
@@ -79,6 +83,7 @@ def drawn(rows, legend, ground, hairline="", edges="", pixel=1):
         assert not any(v and side not in edges for side, v in off.items()), f"no room round ({x}, {y})"
     image = Image.new("RGB", (pixel * size, pixel * size))
     px = image.load()
+    shadow = cast_shadow(ring | cells, size, pixel)
     for y in range(pixel * size):
         for x in range(pixel * size):
             cell = (x // pixel, y // pixel)
@@ -88,5 +93,15 @@ def drawn(rows, legend, ground, hairline="", edges="", pixel=1):
                 c = rows[cell[1]][cell[0]]
                 px[x, y] = OUTLINE if c == "o" else GLINT if c == "W" else legend[c]
             else:
-                px[x, y] = ground(x, y)
+                dark = SHADOW_DEPTH * shadow[x, y] / 255
+                px[x, y] = tuple(round(c * (1 - dark)) for c in ground(x, y))
     return image
+
+
+def cast_shadow(cells, size, pixel):
+    """The coverage of the shadow that `cells`, lit from the top left, cast on the ground."""
+    solid = Image.new("L", (size, size))
+    solid.putdata([255 if (x, y) in cells else 0 for y in range(size) for x in range(size)])
+    mask = Image.new("L", (pixel * size, pixel * size))
+    mask.paste(solid.resize(mask.size, Image.NEAREST), (SHADOW_OFFSET, SHADOW_OFFSET))
+    return mask.filter(ImageFilter.GaussianBlur(SHADOW_BLUR)).load()
