@@ -414,17 +414,17 @@ BOOTS = [
     ".......hggffffffeeeeeefg.......pnnnnnnnnmmmm....",
     "........dcccccbbbbbbbaa........lkjjjjjiiiijk....",
     ".........cbbbbbbbbaaaa..........jiiiiiiiiii.....",
-    ".........hgfffffeeeefg..........788766ojjik.....",
+    ".........hgfffffeeeefg..........788876ojjik.....",
     "..........feeeeeeeeee...........8W8765ojjiik....",
-    "..........344322offeg...........877655ojjiiik...",
+    "..........344432offeg...........887655ojjiiik...",
     "..........4W4321offeeg..........876685ojjiiik...",
-    "..........433211offeeeg.........876655ojjiiik...",
-    "..........432241offeeeg.........766555ojjiiik...",
-    "..........432211offeeeg.........555555ojjiiik...",
-    "..........322111offeeeg.........788766ojjiiik...",
-    "..........111111offeeeg.........877665ojjiiik...",
-    "..........344322offeeeg.........877655ojjiik....",
-    "..........433221offeeeg..........87685ojjiik....",
+    "..........443211offeeeg.........776655ojjiiik...",
+    "..........432241offeeeg.........666555ojjiiik...",
+    "..........332211offeeeg.........555555ojjiiik...",
+    "..........222111offeeeg.........788876ojjiiik...",
+    "..........111111offeeeg.........887765ojjiiik...",
+    "..........344432offeeeg.........877655ojjiik....",
+    "..........443321offeeeg..........87685ojjiik....",
     "..........433211offeeg...........87665ojiik.....",
     "...........43241offeeg...........87665ojiik.....",
     "...........43221ofeeg............87655ojiik.....",
@@ -457,14 +457,13 @@ BOOTS = [
 
 def boots():
     """A pair of tall slim boots standing side by side in profile, toes to the left, the far one
-    darker, a little higher and turned a little toward us, so its shin plate is narrower, more of
-    its calf shows and its foot is shorter: a flared top, its rim white steel round the dark
-    inside; a steel greave down the shin, lit white along its front, the leather calf behind it
-    swelling and narrowing to a slim ankle; red under the top, round the ankle and along the flat
-    sole; a lit instep sloping to a long pointed steel toe cap, a steel heel block apart from the
-    sole."""
+    darker and set a little higher: a flared leather cuff round the dark opening, its rim white
+    steel, a red band round it; a rounded knee plate over a riveted steel shin plate, lit white
+    along the front, with the dark leather calf behind swelling and narrowing to a slim ankle
+    under a red strap; a creased leather instep sloping to a long pointed steel toe cap, a thick
+    red sole lit along its top, and a steel heel block apart from it under the arch."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#5aa898"), hexrgb("#12403a"), centre=(0.5, 0.45), reach=0.9)
     legend = {**shades("1234", GREAVE), **shades("efgh", BOOT_LEATHER), **shades("abcd", RED)}
-    legend |= dict(zip("xy", INSIDE[:2]))
+    legend["x"] = INSIDE[0]  # down into the open cuff
     legend |= {**shades("5678", FAR_GREAVE), **shades("ijkl", FAR_LEATHER), **shades("mnpq", FAR_RED)}
     return drawn(BOOTS, legend, ground)
