@@ -388,68 +388,68 @@ def gauntlet():
     return drawn(GAUNTLET, legend, ground)
 
 
-# The boots' leather, a near-black barely warm, so the two materials part by value and the
-# red trim bleeding into it through the JPEG's colour sampling leaves it dark, not brown.
-BOOT_LEATHER = ramp("#141117", "#2c2428", "#5a4842", "#8a7060")
-# Their plate, dark too but cooler and a step lighter than the leather, so metal never reads as
-# leather and the white of its edges carries the light.
-GREAVE = ramp("#262a35", "#4e5666", "#8c97aa", "#eef1f4")
+# The boots' leather, near-black and barely warm, darker than their steel so the plate reads
+# as metal laid over it and the red trim bleeding in through the JPEG stays dark, not brown.
+BOOT_LEATHER = ramp("#0e0b0f", "#211a1d", "#44363a", "#6e584c")
+# Their plate, gunmetal: dark so the pair stays dark, its white kept for the edges the light
+# catches.
+GREAVE = ramp("#0c0e14", "#272d3a", "#5d6779", "#eef1f4")
 # The far boot's materials, a step darker and dimmer lit, so the pair reads as two boots in
 # depth rather than one sprite twice.
-FAR_GREAVE = ramp("#1d2029", "#3d4452", "#6e788a", "#cdd3dc")
-FAR_LEATHER = ramp("#0e0c11", "#221c20", "#483a38", "#6c5a4c")
-FAR_RED = ramp("#3a080e", "#721418", "#a42a1a", "#d4603a")
+FAR_GREAVE = ramp("#08090e", "#1c212b", "#464f5e", "#b4bcc8")
+FAR_LEATHER = ramp("#09070a", "#171215", "#332a2b", "#504238")
+FAR_RED = ramp("#3a080e", "#701418", "#a02a1a", "#d0603a")
 
 # Two boots in profile with ground between them, so neither hides the other's toe or heel; the
-# far one stands two rows higher. The red bands start on even rows so the JPEG's 2 x 2 colour
+# far one stands five rows higher, a little smaller and with a shorter toe, so it sits back. The red bands start on even rows so the JPEG's 2 x 2 colour
 # sampling keeps them red.
 BOOTS = [
     "................................................",
     "................................................",
-    "...............................6788888777766....",
-    "..............................8xxxxxxxxxxxxx6...",
-    ".........2344444333322.......78W88877777666655..",
-    "........4xxxxxxxxxxxxx2......lkkjjjjjjiiiiiijk..",
-    ".......34W44433333222211......qpppppnnnnnnnmm...",
-    ".......hggffffffeeeeeefg.......pnnnnnnnnmmmm....",
-    "........dcccccbbbbbbbaa........lkjjjjjiiiijk....",
-    ".........cbbbbbbbbaaaa..........jiiiiiiiiii.....",
-    ".........hgfffffeeeefg..........788876ojjik.....",
-    "..........feeeeeeeeee...........8W8765ojjiik....",
-    "..........344432offeg...........887655ojjiiik...",
-    "..........4W4321offeeg..........876685ojjiiik...",
-    "..........443211offeeeg.........776655ojjiiik...",
-    "..........432241offeeeg.........666555ojjiiik...",
-    "..........332211offeeeg.........555555ojjiiik...",
-    "..........222111offeeeg.........788876ojjiiik...",
-    "..........111111offeeeg.........887765ojjiiik...",
-    "..........344432offeeeg.........877655ojjiik....",
-    "..........443321offeeeg..........87685ojjiik....",
-    "..........433211offeeg...........87665ojiik.....",
-    "...........43241offeeg...........87665ojiik.....",
-    "...........43221ofeeg............87655ojiik.....",
-    "...........43221ofeeg............87655ojik......",
-    "...........43211ofeeg.............8785ojik......",
-    "...........43211ofeg..............8765oik.......",
-    "............4341ofeg..............8765oik.......",
-    "............4321oeg...............8765oik.......",
-    "............4321oeg...............6655oik.......",
-    "............4321oeg..............qpppnnnnm......",
-    "............2211oeg..............pnnnnmmmm......",
-    "...........dcccbbbba..............lkjjjik.......",
-    "...........cbbbbaaaa.............lkiijjjik......",
-    "............hgfffeg.............lkkkjjjjik......",
-    "...........hgeefffeg...........lkiiijjjjijk.....",
-    "..........hgggffffeg.........78olkjjjjjjijk.....",
-    ".........hgeeeffffefg.......7886okjjjjjiijk.....",
-    ".......34ohgffffffefg......78W876ojjjjjjijk.....",
-    "......3442ogfffffeefg.....78877665ojjjjjiik.....",
-    ".....34W432offffffefg....7887766655oppppnnm.....",
-    "....34433221offfffeeg...66666655555pnnnnmmm.....",
-    "...3443322211occccbba....qppppppnnnm.877765.....",
-    "..22222211111cbbbbaaa....nnnnnnmmmm..666555.....",
-    "...dccccccbbba.433321...........................",
-    "...bbbbbbaaaa..222111...........................",
+    "................................................",
+    ".................................678888777665...",
+    ".........2344444332221..........8xxxxxxxxxxxx6..",
+    "........4xxxxxxxxxxxxx2........788877666555555..",
+    ".......34W44332222211111.......lkkjjjjjiiiiijk..",
+    ".......hggffffffeeeeeefg........qpppppnnnnnmm...",
+    "........dcccccbbbbbbbaa..........pnnnnnnnmmm....",
+    ".........cbbbbbbbbaaaa...........lkjjjjiiiik....",
+    ".........hgfffffeeeefg...........77765ojjik.....",
+    "..........feeeeeeeeee............87656ojjiik....",
+    "..........333221offeg............86756ojjiik....",
+    "..........432212offeeg...........76556ojjiik....",
+    "..........432212offeeeg..........65555ojjiik....",
+    "..........422312offeeeg..........55555ojjiik....",
+    "..........322112offeeeg..........77765ojjiiik...",
+    "..........221111offeeeg..........87656ojjiiik...",
+    "..........111111offeeeg..........86756ojjiiik...",
+    "..........333221offeeeg..........87556ojjiik....",
+    "..........432212offeeeg...........8766ojjiik....",
+    "..........432212offeeg............8766ojjiik....",
+    "...........42312offeeg............7656ojiik.....",
+    "...........43112ofeeg.............7656ojiik.....",
+    "...........43212ofeeg.............7656ojik......",
+    "...........32212ofeeg.............7656ojik......",
+    "...........32212ofeg..............6656oik.......",
+    "............3212ofeg..............5555oik.......",
+    "............3212oeg..............qpppnnnnm......",
+    "............3212oeg..............pnnnnmmmm......",
+    "............2212oeg...............lkjjjik.......",
+    "............1111oeg..............lkiijjjik......",
+    "...........dcccbbbba............lkkjjjjjik......",
+    "...........cbbbbaaaa...........lkiijjjjjijk.....",
+    "............hgfffeg..........67olkjjjjjjijk.....",
+    "...........hgeefffeg........78W6okjjjjjjijk.....",
+    "..........hgggffffeg.......78WW65ojjjjjiijk.....",
+    ".........hgeeeffffefg.....78866555opppppnnm.....",
+    ".......23ohgffffffefg....765555555pnnnnnmmm.....",
+    "......34W2ogfffffeefg.....qpppppnnnm.776655.....",
+    ".....34WW21offffffefg.....nnnnnmmmm..555555.....",
+    "....34422111offfffeeg...........................",
+    "...3432211111occccbba...........................",
+    "..2221111111111cbbbbaaa.........................",
+    "...dccccccbbba.332211...........................",
+    "...bbbbbbaaaa..221111...........................",
     "................................................",
     "................................................",
 ]
@@ -457,8 +457,8 @@ BOOTS = [
 
 def boots():
     """A pair of tall slim boots standing side by side in profile, toes to the left, the far one
-    darker and set a little higher: a flared leather cuff round the dark opening, its rim white
-    steel, a red band round it; a rounded knee plate over a riveted steel shin plate, lit white
+    darker, smaller and set back: a flared leather cuff round the dark opening, its rim white
+    steel, a red band round it; a rounded knee plate over a riveted gunmetal shin plate, lit white
     along the front, with the dark leather calf behind swelling and narrowing to a slim ankle
     under a red strap; a creased leather instep sloping to a long pointed steel toe cap, a thick
     red sole lit along its top, and a steel heel block apart from it under the arch."""
