@@ -401,19 +401,19 @@ FAR_LEATHER = ramp("#09070a", "#171215", "#332a2b", "#504238")
 FAR_RED = ramp("#3a080e", "#701418", "#a02a1a", "#d0603a")
 
 # Two boots in profile with ground between them, so neither hides the other's toe or heel; the
-# far one stands five rows higher, a little smaller and with a shorter toe, so it sits back. The red bands start on even rows so the JPEG's 2 x 2 colour
-# sampling keeps them red.
+# far one stands five rows higher, a little smaller and with a shorter toe, so it sits back.
+# The red bands start on even rows so the JPEG's 2 x 2 colour sampling keeps them red.
 BOOTS = [
     "................................................",
     "................................................",
-    "................................................",
     ".................................678888777665...",
-    ".........2344444332221..........8xxxxxxxxxxxx6..",
-    "........4xxxxxxxxxxxxx2........788877666555555..",
-    ".......34W44332222211111.......lkkjjjjjiiiiijk..",
-    ".......hggffffffeeeeeefg........qpppppnnnnnmm...",
-    "........dcccccbbbbbbbaa..........pnnnnnnnmmm....",
-    ".........cbbbbbbbbaaaa...........lkjjjjiiiik....",
+    "................................8xxxxxxxxxxxx6..",
+    ".........2344444332221.........788877666555555..",
+    "........4xxxxxxxxxxxxx2........lkkjjjjjiiiiijk..",
+    ".......34W44332222211111........qpppppnnnnnmm...",
+    ".......hggffffffeeeeeefg.........pnnnnnnnmmm....",
+    "........dcccccbbbbbbbaa..........lkjjjjjiiik....",
+    ".........cbbbbbbbbaaaa...........jiiiiiiiiii....",
     ".........hgfffffeeeefg...........77765ojjik.....",
     "..........feeeeeeeeee............87656ojjiik....",
     "..........333221offeg............86756ojjiik....",
