@@ -388,68 +388,68 @@ def gauntlet():
     return drawn(GAUNTLET, legend, ground)
 
 
-# The boots' leather, a near-black barely warm, so the two materials part by value and the
-# red trim bleeding into it through the JPEG's colour sampling leaves it dark, not brown.
-BOOT_LEATHER = ramp("#141117", "#2c2428", "#5a4842", "#8a7060")
-# Their plate, dark too but cooler and a step lighter than the leather, so metal never reads as
-# leather and the white of its edges carries the light.
-GREAVE = ramp("#262a35", "#4e5666", "#8c97aa", "#eef1f4")
+# The boots' leather, near-black and barely warm, darker than their steel so the plate reads
+# as metal laid over it and the red trim bleeding in through the JPEG stays dark, not brown.
+BOOT_LEATHER = ramp("#0e0b0f", "#211a1d", "#44363a", "#6e584c")
+# Their plate, gunmetal: dark so the pair stays dark, its white kept for the edges the light
+# catches.
+GREAVE = ramp("#0c0e14", "#272d3a", "#5d6779", "#eef1f4")
 # The far boot's materials, a step darker and dimmer lit, so the pair reads as two boots in
 # depth rather than one sprite twice.
-FAR_GREAVE = ramp("#1d2029", "#3d4452", "#6e788a", "#cdd3dc")
-FAR_LEATHER = ramp("#0e0c11", "#221c20", "#483a38", "#6c5a4c")
-FAR_RED = ramp("#3a080e", "#721418", "#a42a1a", "#d4603a")
+FAR_GREAVE = ramp("#08090e", "#1c212b", "#464f5e", "#b4bcc8")
+FAR_LEATHER = ramp("#09070a", "#171215", "#332a2b", "#504238")
+FAR_RED = ramp("#3a080e", "#701418", "#a02a1a", "#d0603a")
 
 # Two boots in profile with ground between them, so neither hides the other's toe or heel; the
-# far one stands two rows higher. The red bands start on even rows so the JPEG's 2 x 2 colour
-# sampling keeps them red.
+# far one stands five rows higher, a little smaller and with a shorter toe, so it sits back.
+# The red bands start on even rows so the JPEG's 2 x 2 colour sampling keeps them red.
 BOOTS = [
     "................................................",
     "................................................",
-    ".............................8W8877.............",
-    "............................8iiiiii887766.......",
-    ".........4W4433.............88iiiiiiiiiii666....",
-    "........4eeeee443322........7788887777666665....",
-    "........44eeeeeeeeee222.....lkkjjjjjjjjjjjii....",
-    "........334444333322221.....lkkjjjjjjjjjjjii....",
-    "........hggffffffffffee......lkjjjjjjjjjjjii....",
-    "........hggffffffffffee......lkjjjjjjjjjjjii....",
-    ".........hgffffffffffee......qpppppppppppppn....",
-    ".........hgffffffffffee.......nnnnnnnnnnnnnm....",
-    ".........dccccccccccccb.......8765ojjjjjjjji....",
-    "..........bbbbbbbbbbbba.......8765ojjjjjjjjji...",
-    "..........433221offfffe.......8765ojjjjjjjjji...",
-    "..........433221offffffe......8765ojjjjjjjjjji..",
-    "..........433221offffffe......8765ojjjjjjjjjji..",
-    "..........433221offfffffe.....8765ojjjjjjjjjji..",
-    "..........433221offfffffe.....8765ojjjjjjjjjji..",
-    "..........433221offfffffe.....8765ojjjjjjjjii...",
-    "..........433221offfffffe......8765ojjjjjjjii...",
-    "..........433221offffffe.......8765ojjjjjjii....",
-    "...........43221offfffee.......8765ojjjjjjii....",
-    "...........43221offffee........8765ojjjjjii.....",
-    "...........43221offffee........8765ojjjjjii.....",
-    "...........43221offfee.........8765ojjjjii......",
-    "...........43221offfee..........8765ojjjii......",
-    "...........43221offee...........8765ojjjii......",
-    "............4321offee...........8765ojjjii......",
-    "............4321offee...........8765ojjjii......",
-    "............4321offee...........qppppppppn......",
-    "............4321offee...........nnnnnnnnnm......",
-    "............dcccccccb...........lkkjjjjjji......",
-    "............bbbbbbbba..........lkkjjjjjjji......",
-    "............hggffffee..........lkkjjjjjjji......",
-    "...........hggfffffee.........lkkjjjjjjjji......",
-    "..........hggffffffee........lkkjjjjjjjjjii.....",
-    ".........hggfffffffee.......87okkjjjjjjjjii.....",
-    ".......hhggffffffffee......8W76ojjjjjjjjjii.....",
-    "......443oggfffffffee.....87766ojjjjjjjjii......",
-    ".....4W332offfffffee.....8776665ojjjiiiiii......",
-    "....433322offfffffee....76666555oiiii877765.....",
-    "...43332221offfeeeeee....qpppppppppn.766665.....",
-    "..322222211oeee433321.....nnnnnnnnm..655555.....",
-    "...dcccccccccb.322221...........................",
-    "....bbbbbbbba..211111...........................",
+    ".................................678888777665...",
+    "................................8xxxxxxxxxxxx6..",
+    ".........2344444332221.........788877666555555..",
+    "........4xxxxxxxxxxxxx2........lkkjjjjjiiiiijk..",
+    ".......34W44332222211111........qpppppnnnnnmm...",
+    ".......hggffffffeeeeeefg.........pnnnnnnnmmm....",
+    "........dcccccbbbbbbbaa..........lkjjjjjiiik....",
+    ".........cbbbbbbbbaaaa...........jiiiiiiiiii....",
+    ".........hgfffffeeeefg...........77765ojjik.....",
+    "..........feeeeeeeeee............87656ojjiik....",
+    "..........333221offeg............86756ojjiik....",
+    "..........432212offeeg...........76556ojjiik....",
+    "..........432212offeeeg..........65555ojjiik....",
+    "..........422312offeeeg..........55555ojjiik....",
+    "..........322112offeeeg..........77765ojjiiik...",
+    "..........221111offeeeg..........87656ojjiiik...",
+    "..........111111offeeeg..........86756ojjiiik...",
+    "..........333221offeeeg..........87556ojjiik....",
+    "..........432212offeeeg...........8766ojjiik....",
+    "..........432212offeeg............8766ojjiik....",
+    "...........42312offeeg............7656ojiik.....",
+    "...........43112ofeeg.............7656ojiik.....",
+    "...........43212ofeeg.............7656ojik......",
+    "...........32212ofeeg.............7656ojik......",
+    "...........32212ofeg..............6656oik.......",
+    "............3212ofeg..............5555oik.......",
+    "............3212oeg..............qpppnnnnm......",
+    "............3212oeg..............pnnnnmmmm......",
+    "............2212oeg...............lkjjjik.......",
+    "............1111oeg..............lkiijjjik......",
+    "...........dcccbbbba............lkkjjjjjik......",
+    "...........cbbbbaaaa...........lkiijjjjjijk.....",
+    "............hgfffeg..........67olkjjjjjjijk.....",
+    "...........hgeefffeg........78W6okjjjjjjijk.....",
+    "..........hgggffffeg.......78WW65ojjjjjiijk.....",
+    ".........hgeeeffffefg.....78866555opppppnnm.....",
+    ".......23ohgffffffefg....765555555pnnnnnmmm.....",
+    "......34W2ogfffffeefg.....qpppppnnnm.776655.....",
+    ".....34WW21offffffefg.....nnnnnmmmm..555555.....",
+    "....34422111offfffeeg...........................",
+    "...3432211111occccbba...........................",
+    "..2221111111111cbbbbaaa.........................",
+    "...dccccccbbba.332211...........................",
+    "...bbbbbbaaaa..221111...........................",
     "................................................",
     "................................................",
 ]
@@ -457,13 +457,13 @@ BOOTS = [
 
 def boots():
     """A pair of tall slim boots standing side by side in profile, toes to the left, the far one
-    darker, a little higher and turned a little toward us, so its shin plate is narrower, more of
-    its calf shows and its foot is shorter: a flared top, its rim white steel round the dark
-    inside; a steel greave down the shin, lit white along its front, the leather calf behind it
-    swelling and narrowing to a slim ankle; red under the top, round the ankle and along the flat
-    sole; a lit instep sloping to a long pointed steel toe cap, a steel heel block apart from the
-    sole."""
+    darker, smaller and set back: a flared leather cuff round the dark opening, its rim white
+    steel, a red band round it; a rounded knee plate over a riveted gunmetal shin plate, lit white
+    along the front, with the dark leather calf behind swelling and narrowing to a slim ankle
+    under a red strap; a creased leather instep sloping to a long pointed steel toe cap, a thick
+    red sole lit along its top, and a steel heel block apart from it under the arch."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#5aa898"), hexrgb("#12403a"), centre=(0.5, 0.45), reach=0.9)
     legend = {**shades("1234", GREAVE), **shades("efgh", BOOT_LEATHER), **shades("abcd", RED)}
+    legend["x"] = INSIDE[0]  # down into the open cuff
     legend |= {**shades("5678", FAR_GREAVE), **shades("ijkl", FAR_LEATHER), **shades("mnpq", FAR_RED)}
     return drawn(BOOTS, legend, ground)
