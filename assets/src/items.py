@@ -285,7 +285,7 @@ def armour():
     with a bronze buckle; a skirt of four lames sagging in the middle as bands round the body
     do seen from above, each lit along its upper edge, flaring and reaching the bottom edge; and
     a red cloth knotted at the belt's right end, hanging in folds over the lames."""
-    ground = radial_ground(96, 96, hexrgb("#4c8a3c"), hexrgb("#0d2410"), centre=(1.0, 0.0), reach=1.25)
+    ground = radial_ground(96, 96, hexrgb("#3e7e4a"), hexrgb("#0a2216"), centre=(1.0, 0.0), reach=1.25)
     legend = {**shades("1234", BLACK_STEEL), **shades("5678", PLATE_GREY), **shades("abcd", RED),
               **shades("efgh", LEATHER), **shades("ijkl", INSIDE), **shades("wxyz", BRONZE)}
     return drawn(ARMOUR, legend, ground, edges="b")
