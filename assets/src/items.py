@@ -275,7 +275,7 @@ ARMOUR = [
 
 def armour():
     """The body armour of the light set, seen from the front and filling most of the frame, the
-    one large item, drawn on a 96 x 96 grid so its art pixels are as fine as the others': a low
+    one large item, drawn on a 96 x 96 grid so its pixels are as fine as the others': a low
     collar hugging the top of the cuirass round a wide, shallow neck hole seen from a little
     above, its far inner wall dark grey and its near rim bright; on each shoulder one curved
     plate sloping from the collar down and out, a highlight running along its curve, over three
@@ -361,7 +361,7 @@ def helmet():
     ground = radial_ground(ITEM, ITEM, hexrgb("#3a8272"), hexrgb("#0a2422"), centre=(0.42, 0.38), reach=0.85)
     # the inside takes its lighter three steps: the darkest would merge with the outline
     legend = {**shades("abcd", HELMET_BRONZE), **dict(zip("ijk", HELMET_INSIDE[1:]))}
-    return drawn(HELMET, legend, ground, pixel=1)
+    return drawn(HELMET, legend, ground)
 
 
 # Pale steel with room below its highlight, so the plates keep their mid-tones; the heat only

@@ -2,10 +2,10 @@
 
 The set's rules; every item follows them, and a new one must too:
 
-- Grid: every item is drawn by hand as text on 48 x 48 art pixels, one character an art
-  pixel (drawn): one pixel of a 48 x 48 picture, 2 x 2 of the armour's 96 x 96, so all six
-  carry the same detail and the same outline weight against their frames.
-- Frame: at least one art pixel of ground between the outline and the frame, unless the
+- Grid: every item is drawn by hand as text, one character a pixel (drawn), 48 x 48 and the
+  armour's 96 x 96 alike, so all six carry detail of the same fineness and an outline of the
+  same weight when they are shown side by side.
+- Frame: at least one pixel of ground between the outline and the frame, unless the
   description has the object reach an edge (the armour's plated skirt reaches the bottom).
 - Light: one light, from the top left: a surface lit along the edges that face up or left,
   in shadow along those that face down or right, rounded metal with its highlight toward the
@@ -13,7 +13,7 @@ The set's rules; every item follows them, and a new one must too:
 - Shades: every material is a ramp of exactly four shades, shadow, base, light and
   highlight, the shadows cooler and the lights warmer. Two colours are shared by the whole
   set: OUTLINE and GLINT, the near-white of the few specular pixels on polished metal.
-- Outline: one art pixel of OUTLINE runs round every object against its ground, on the
+- Outline: one pixel of OUTLINE runs round every object against its ground, on the
   four-neighbour ring (drawn adds it), so a diagonal edge is a clean staircase; the same
   colour parts a piece from the one it lies in front of where their shades alone would not.
   It is left out only round a hairline (the bowstring), which is a line of light.
@@ -67,12 +67,12 @@ def radial_ground(width, height, near, far, centre, reach):
     return f
 
 
-def drawn(rows, legend, ground, hairline="", edges="", pixel=1):
-    """A sprite drawn by hand, one character an art pixel of `pixel` x `pixel` pixels: "." is
-    ground, every other character a colour of `legend`. The outline is not drawn but laid round the object
-    on the four-neighbour ring, except round the `hairline` characters; `edges` names the sides
-    of the frame ("b" for the bottom) that the object may run off, which every other side keeps
-    a pixel of ground away from its outline."""
+def drawn(rows, legend, ground, hairline="", edges=""):
+    """A sprite drawn by hand, one character a pixel: "." is ground, every other character a
+    colour of `legend`. The outline is not drawn but laid round the object on the
+    four-neighbour ring, except round the `hairline` characters; `edges` names the sides of the
+    frame ("b" for the bottom) that the object may run off, which every other side keeps a
+    pixel of ground away from its outline."""
     size = len(rows)
     assert all(len(r) == size for r in rows), "a sprite is square"
     cells = {(x, y) for y, r in enumerate(rows) for x, c in enumerate(r) if c != "."}
@@ -81,16 +81,15 @@ def drawn(rows, legend, ground, hairline="", edges="", pixel=1):
     for x, y in ring | cells:
         off = {"l": x < 1, "r": x > size - 2, "t": y < 1, "b": y > size - 2}
         assert not any(v and side not in edges for side, v in off.items()), f"no room round ({x}, {y})"
-    image = Image.new("RGB", (pixel * size, pixel * size))
+    image = Image.new("RGB", (size, size))
     px = image.load()
-    shadow = cast_shadow(ring | cells, size, pixel)
-    for y in range(pixel * size):
-        for x in range(pixel * size):
-            cell = (x // pixel, y // pixel)
-            if cell in ring:
+    shadow = cast_shadow(ring | cells, size)
+    for y in range(size):
+        for x in range(size):
+            if (x, y) in ring:
                 px[x, y] = OUTLINE
-            elif cell in cells:
-                c = rows[cell[1]][cell[0]]
+            elif (x, y) in cells:
+                c = rows[y][x]
                 px[x, y] = OUTLINE if c == "o" else GLINT if c == "W" else legend[c]
             else:
                 dark = SHADOW_DEPTH * shadow[x, y] / 255
@@ -98,10 +97,8 @@ def drawn(rows, legend, ground, hairline="", edges="", pixel=1):
     return image
 
 
-def cast_shadow(cells, size, pixel):
+def cast_shadow(cells, size):
     """The coverage of the shadow that `cells`, lit from the top left, cast on the ground."""
-    solid = Image.new("L", (size, size))
-    solid.putdata([255 if (x, y) in cells else 0 for y in range(size) for x in range(size)])
-    mask = Image.new("L", (pixel * size, pixel * size))
-    mask.paste(solid.resize(mask.size, Image.NEAREST), (SHADOW_OFFSET, SHADOW_OFFSET))
+    mask = Image.new("L", (size, size))
+    mask.putdata([255 if (x - SHADOW_OFFSET, y - SHADOW_OFFSET) in cells else 0 for y in range(size) for x in range(size)])
     return mask.filter(ImageFilter.GaussianBlur(SHADOW_BLUR)).load()
