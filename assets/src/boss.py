@@ -33,12 +33,12 @@ from drawing import smooth_path, stroke
 
 WIDTH, HEIGHT = 280, 320
 
-SKY_TOP = rgb("#24100c")
-SKY_MID = rgb("#6e3020")
-SKY_LOW = rgb("#4e2014")
-SKY_BOTTOM = rgb("#1c0a06")
-SMOKE_DARK = rgb("#2e1c18")
-SMOKE_WARM = rgb("#84462c")
+SKY_TOP = rgb("#4a3430")
+SKY_MID = rgb("#9a7464")
+SKY_LOW = rgb("#86604e")
+SKY_BOTTOM = rgb("#3a2620")
+SMOKE_DARK = rgb("#5a4440")
+SMOKE_WARM = rgb("#a87a62")
 SUN = rgb("#ffd6a0")
 SUN_EDGE = rgb("#f09050")
 ROCK_DARK = rgb("#140a08")
@@ -75,7 +75,7 @@ SEED = 3172
 
 def sky(ctx, rnd):
     fill_background(ctx, linear(0, 0, 0, HEIGHT, (0, SKY_TOP), (0.4, SKY_MID), (0.72, SKY_LOW), (1, SKY_BOTTOM)), WIDTH, HEIGHT)
-    glow(ctx, 150, 150, 150, rgb("#9a4a28"), 0.35)  # haze lit behind the rock
+    glow(ctx, 150, 150, 150, rgb("#b88a70"), 0.35)  # haze lit behind the rock
     # Smoke drifting across in banks: dark and heavy high up, warmer low where the fire lights it.
     for _ in range(90):
         x = rnd.uniform(-30, WIDTH + 30)
@@ -109,8 +109,8 @@ def clouds(ctx, rnd):
         span = rnd.uniform(60, 130) * (1.15 - k * 0.04)
         depth = k / 10
         heat = min(1.0, 0.25 + depth * 0.6 + max(0.0, cx - 140) / 300)
-        lit = tuple(a + (b - a) * heat for a, b in zip(rgb("#7a3a24"), rgb("#d27a40")))
-        dark = tuple(a + (b - a) * depth * 0.6 for a, b in zip(rgb("#1e0e0a"), SMOKE_WARM))
+        lit = tuple(a + (b - a) * heat for a, b in zip(rgb("#a07c68"), rgb("#dca078")))
+        dark = tuple(a + (b - a) * depth * 0.6 for a, b in zip(rgb("#5c4640"), SMOKE_WARM))
         billows = []
         for _ in range(rnd.randint(6, 10)):
             f = rnd.uniform(-1, 1)
@@ -119,7 +119,7 @@ def clouds(ctx, rnd):
         for x, y, r in billows:  # the lit undersides first, then the billows' shadowed bodies over them
             glow(ctx, x + r * 0.15, y + r * 0.5, r * 1.05, lit, 0.3 + 0.25 * heat)
         for x, y, r in billows:
-            glow(ctx, x - r * 0.1, y - r * 0.25, r * 1.05, dark, 0.7 - depth * 0.2)
+            glow(ctx, x - r * 0.1, y - r * 0.25, r * 1.05, dark, 0.5 - depth * 0.2)
         for x, y, r in billows[:3]:  # a few crowns of billows catch the sun
             glow(ctx, x + r * 0.3, y - r * 0.6, r * 0.5, rgb("#8a4a30"), 0.12 * (1 - depth))
 
@@ -215,12 +215,12 @@ def rock_slope(ctx, rnd):
     glow(ctx, 222, 110, 70, rgb("#ff9a58"), 0.12)  # the sun's glare along the right-hand ridge
     # Lower down the rock thins into the smoke, lit from below by the fire.
     polygon(ctx, [*ridge, (286, HEIGHT), (-6, HEIGHT)])
-    set_paint(ctx, linear(0, 120, 0, 300, (0, (*SMOKE_WARM, 0)), (0.7, (*SMOKE_WARM, 0.12)), (1, (*rgb("#a04a24"), 0.22))))
+    set_paint(ctx, linear(0, 70, 0, 300, (0, (*SMOKE_WARM, 0)), (0.5, (*rgb("#8e6a5a"), 0.5)), (1, (*rgb("#a87458"), 0.6))))
     ctx.fill()
     # Smoke drifts across the left flank and low over the ground there, paler than the dark red
     # in front of it, so the far wing and the tail stand out against it.
-    glow(ctx, 34, 150, 120, rgb("#a86a52"), 0.42)
-    glow(ctx, 40, 270, 80, rgb("#9a5a40"), 0.4)
+    glow(ctx, 34, 150, 120, rgb("#b08a78"), 0.42)
+    glow(ctx, 40, 270, 80, rgb("#a88068"), 0.4)
 
 
 def ridge_below(key, x, y, margin):
