@@ -39,8 +39,8 @@ SKY_LOW = rgb("#86604e")
 SKY_BOTTOM = rgb("#3a2620")
 SMOKE_DARK = rgb("#5a4440")
 SMOKE_WARM = rgb("#a87a62")
-SUN = rgb("#ffd6a0")
-SUN_EDGE = rgb("#f09050")
+SUN = rgb("#ffc47a")
+SUN_EDGE = rgb("#f08a3c")
 ROCK_DARK = rgb("#140a08")
 ROCK = rgb("#2a1712")
 ROCK_LIT = rgb("#5a3426")
@@ -63,7 +63,7 @@ FIRE_CORE = rgb("#fffbe6")
 FIRE_YELLOW = rgb("#ffd43c")
 FIRE_ORANGE = rgb("#ff7a16")
 FIRE_RED = rgb("#c42a06")
-FIRE_SMOKE = rgb("#5e4c44")
+FIRE_SMOKE = rgb("#3e302c")
 EYE = rgb("#ffe45a")
 EYE_HOT = rgb("#ff9a1a")
 MOUTH = rgb("#2a0202")
@@ -127,11 +127,11 @@ def clouds(ctx, rnd):
 def sun(ctx):
     """A pale orange disc low in a glowing halo: the smoke dims it to something the eye can rest on."""
     cx, cy, r = 250, 28, 15
-    glow(ctx, cx, cy, 110, SUN_EDGE, 0.35)
-    glow(ctx, cx, cy, 44, rgb("#ffb870"), 0.55)
-    glow(ctx, cx, cy, 26, SUN, 0.6)
+    glow(ctx, cx, cy, 120, SUN_EDGE, 0.45)
+    glow(ctx, cx, cy, 50, rgb("#ff9a48"), 0.6)
+    glow(ctx, cx, cy, 28, SUN, 0.7)
     ctx.arc(cx, cy, r, 0, 2 * math.pi)
-    set_paint(ctx, radial(cx, cy, r, (0, rgb("#fff0d0")), (0.6, SUN), (0.92, rgb("#ffbe78")), (1, SUN_EDGE)))
+    set_paint(ctx, radial(cx, cy, r, (0, rgb("#ffe2ae")), (0.6, SUN), (0.9, rgb("#ffa860")), (1, SUN_EDGE)))
     ctx.fill()
 
 
@@ -613,23 +613,25 @@ def vent(ctx):
 
 
 def fire_smoke(ctx, rnd):
-    """Smoke rolling off the top of the jet: it climbs straight at first, then leans left and
-    spreads and thins into the sky. It passes in front of the wing, so it stays thin enough to
-    see the wing through, heavy and lit orange from beneath only near the flames."""
+    """Smoke rolling off the top of the jet: it climbs straight at first, then leans right, away
+    from the head, and spreads and thins out of the frame below the sun. It passes in front of the
+    wing, so it stays thin enough to see the wing through, heavy and lit orange from beneath only
+    near the flames."""
     for k in range(70):
         t = (k / 69) ** 1.2
-        x = JET_TOP[0] + 4 * math.sin(t * 7) - 40 * t - 60 * t ** 2 + rnd.uniform(-1, 1) * (5 + 16 * t)
-        y = JET_TOP[1] + 8 - t * 140 + rnd.uniform(-5, 5)
-        r = 6 + t * 18 + rnd.uniform(0, 5)
-        alpha = (0.45 * (1 - t) ** 1.2 + 0.06) * rnd.uniform(0.7, 1.0)
+        x = JET_TOP[0] + 4 * math.sin(t * 7) + 12 * t + 30 * t ** 2 + rnd.uniform(-1, 1) * (5 + 12 * t)
+        y = JET_TOP[1] + 14 - t * 100 + rnd.uniform(-5, 5)
+        r = 7 + t * 22 + rnd.uniform(0, 5)
+        alpha = (0.5 * (1 - t) ** 1.1 + 0.1) * rnd.uniform(0.7, 1.0)
         ctx.arc(x, y, r, 0, 2 * math.pi)
-        set_paint(ctx, radial(x - r * 0.3, y - r * 0.4, r * 1.1, (0, (*rgb("#b8a294"), alpha)), (0.45, (*FIRE_SMOKE, alpha * 0.8)),
+        # Darker than the hazy sky, so the plume reads against it; its crowns catch the sun.
+        set_paint(ctx, radial(x + r * 0.3, y - r * 0.4, r * 1.1, (0, (*rgb("#9a8276"), alpha)), (0.45, (*FIRE_SMOKE, alpha * 0.85)),
                               (1, (*FIRE_SMOKE, 0))))
         ctx.fill()
         if t < 0.35:
             glow(ctx, x, y + r * 0.5, r * 0.9, rgb("#e0782e"), 0.35 * (1 - t / 0.35))
     for _ in range(5):  # high up the plume spreads out into the smoke of the sky
-        glow(ctx, rnd.uniform(150, 200), rnd.uniform(14, 50), rnd.uniform(22, 34), rgb("#6e5a52"), rnd.uniform(0.08, 0.14))
+        glow(ctx, rnd.uniform(258, 290), rnd.uniform(50, 80), rnd.uniform(22, 34), rgb("#7a6258"), rnd.uniform(0.08, 0.14))
 
 
 def outline_along(spine):
