@@ -1,10 +1,11 @@
 """The boss picture: a huge dark-red dragon rearing upright toward the viewer, 280 x 320.
 
-Painted back to front: smoky sky with billowing clouds, the sun, far peaks and the rock slope,
+Painted back to front: a hazy, smoky sky with billowing clouds, the sun, far peaks and the rock slope,
 the ground with its fissure, the jet of fire, the lips of rock round its vent and the shadows
 of the feet; then the dragon as one group (wings, tail, neck, body, the band of belly plates,
-hind legs, arms, crown and head) and the scene's light over it, the smoke off the jet, the haze,
-and last the fire's own light.
+hind legs, arms, crown and head) and the scene's light over it, a dark line round its whole
+silhouette, the smoke off the jet, the haze, and last the fire's own light. The sky is kept paler
+and greyer than the dragon, so its dark red reads as one dark shape against it.
 Light comes from the sun at the top right, behind the dragon, and from the fire at the bottom right,
 so every form is dark on its left and lit on its right, with a hot rim where it faces the fire; the
 paler smoke of the sky rims its left edges, and drifts pale behind the far wing and the tail so they
@@ -12,8 +13,8 @@ stand clear of the dark rock. The pose is not a mirror image: the upper body twi
 the raised wing's shoulder rides high and the other wing is spread lower and out past the frame, the
 chest turns toward the fire, the long arms hang at its sides to mid-height, the left hand open, the
 right one with its fingers curled, clear of the fire, and the big head, on a short thick neck, is
-turned and cocked toward the fire as it roars. It rears tall on lean hind legs, hips high, the
-thighs angled down into hard-cornered knees and the shins straight to the hocks, the legs straddling
+turned and cocked toward the fire as it roars. It rears tall on hind legs, hips high, the
+thighs thick with rounded muscle over the knees and the shins straight to the hocks, the legs straddling
 wide, the right one stepped out toward the fire; the tail whips up at its end. The belly plates run
 on from between the legs under the tail, which curls away along the ground, so the dark band down
 the middle reads as the body's underside and not as a third leg.
@@ -68,6 +69,8 @@ EYE = rgb("#ffe45a")
 EYE_HOT = rgb("#ff9a1a")
 MOUTH = rgb("#2a0202")
 MOUTH_GLOW = rgb("#f06a22")
+GUM = rgb("#5a0c0c")
+GUM_LIT = rgb("#c8503a")
 RIM = rgb("#ff9a48")
 
 SEED = 3172
@@ -333,7 +336,7 @@ def form(ctx, points, dark=SCALE_DARK, mid=SCALE, light=SCALE_LIGHT, toward=KEY,
         rim(ctx, draw, rgb("#c4603a"), (-1.0, -0.3), 1.3, fire * 0.7)  # the glow of the hazy sky behind, on the shadow side
     if outline:
         draw(ctx)
-        stroke(ctx, SCALE_DARK, outline)
+        stroke(ctx, SCALE_DARK, outline * 1.2)
     ctx.restore()
     return draw
 
@@ -727,9 +730,9 @@ def hand(ctx, wrist, angle, spread, side, size=1.0, knuckle=0.35):
     """A big clawed hand: a broad palm, four long jointed fingers fanning out from it, each with
     a long hooked talon, and a thumb set back on the inner side."""
     palm_end = (wrist[0] + math.cos(angle) * 11 * size, wrist[1] + math.sin(angle) * 11 * size)
-    thumb = angle - side * 1.0
+    thumb = angle - side * 0.65
     finger(ctx, (wrist[0] + math.cos(thumb) * 5 * size, wrist[1] + math.sin(thumb) * 5 * size), thumb - side * 0.2, 9 * size, 5.5 * size,
-           side, side, 10 * size, knuckle * 0.6 * side)
+           side, side, 7 * size, knuckle * 0.6 * side)
     for k, s in enumerate((1.5, 0.5, -0.5, -1.5) if side > 0 else (-1.5, -0.5, 0.5, 1.5)):
         a = angle + s * spread
         base = (palm_end[0] + math.cos(a + math.pi / 2) * s * 3.2 * size, palm_end[1] + math.sin(a + math.pi / 2) * s * 3.2 * size)
@@ -863,10 +866,10 @@ def tail(ctx):
 
 
 # The left hind leg in one outline, from the groin round the outside and back up the inside: a
-# lean thigh angled down under the hip, the knee a hard corner, the shin running straight down
+# muscled thigh angled down under the hip, the knee rounded over, the shin running straight down
 # past its tendon to the hock, and the foot splayed on the ground. (x, y, True) marks a corner.
 # The right leg is its mirror image, set forward: lower and a little larger.
-LEG = [(138, 198), (120, 192), (104, 197), (95, 208), (91, 224), (92, 240), (97, 252, True), (95, 260), (99, 270), (103, 282),
+LEG = [(138, 198), (120, 192), (104, 197), (94, 207), (89, 222), (90, 238), (95, 249), (95, 257), (96, 264), (99, 270), (103, 282),
        (104, 290, True), (99, 297), (90, 304), (94, 311), (116, 312), (134, 310), (134, 301), (126, 294), (122, 284), (120, 272),
        (118, 263, True), (123, 254), (129, 242), (135, 228), (140, 214)]
 HIP, ANKLE = (118, 204), (114, 298)
@@ -906,37 +909,39 @@ def hind_leg(ctx, side):
     x0, y0, x1, y1 = box([at(p) for p in LEG])
     inside(ctx, draw, lambda: scales(ctx, x0 - 4, y0 - 4, x1 - x0 + 8, y1 - y0 + 8, 4, 1))
 
-    def plane(points, colour, alpha):
-        # Hard-edged across, but fading down its length, so it reads as a muscle and not a plate.
-        top, bottom = min(q[1] for q in points), max(q[1] for q in points)
-        inside(ctx, draw, lambda: (polygon(ctx, [at(q) for q in points]),
-                                   set_paint(ctx, linear(0, top, 0, bottom, (0, (*colour, alpha * 0.6)), (0.35, (*colour, alpha)),
-                                                         (1, (*colour, alpha * 0.1)))),
-                                   ctx.fill()))
+    def mass(p, rx, ry, angle, colour, alpha):
+        # Given in the left leg's frame: mirrored, an oval's slant turns the other way.
+        x, y = at(p)[:2]
+        swell(ctx, draw, x, y, rx, ry, angle if side < 0 else -angle, colour, alpha)
 
-    # The thigh in hard-edged muscle groups: the broad front one and the outer one split by a
-    # groove, each flat face lit or shaded whole, as the light falls on that side of the leg.
-    front = [(110, 200), (130, 200), (138, 214), (130, 234), (118, 250), (110, 226)]
-    outer = [(100, 204), (107, 201), (108, 224), (108, 246), (97, 250), (92, 234), (92, 216)]
-    for face, toward in ((front, 1), (outer, -1)):
-        if toward * side < 0:
-            plane(face, SCALE_SHINE, 0.32 if lit else 0.22)
-        else:
-            plane(face, SCALE_DARK, 0.35)
-    inside(ctx, draw, lambda: crease(ctx, [at((108, 200)), at((108, 224)), at((113, 246))], 0.7, 1.2))
-    inside(ctx, draw, lambda: crease(ctx, [at((132, 214)), at((124, 232)), at((118, 248))], 0.5, 1.0))
+    def line(points, colour, alpha, width):
+        inside(ctx, draw, lambda: crease(ctx, [at(q) for q in points], alpha, width, colour))
+
+    # The left frame's inner half faces the light on the left leg, its outer half on the mirrored
+    # right one.
+    lit_x, dark_x = (126, 100) if side < 0 else (100, 126)
+    # The thigh: a rounded volume, its core shadow down the side away from the light, and the
+    # two great muscles over it, the front one bulging above the knee, split by a soft groove.
+    mass((dark_x, 226), 9, 26, 0.15, SCALE_DARK, 0.5)
+    mass((lit_x, 218), 11, 22, 0.2, SCALE_SHINE, 0.5 if lit else 0.32)
+    mass((121, 240), 8, 7, 0.5, SCALE_SHINE, 0.45 if lit else 0.3)  # the teardrop over the inner knee
+    mass((100, 214), 7, 12, -0.2, SCALE_LIGHT, 0.35)  # the outer muscle's crown
+    line([(110, 201), (105, 216), (106, 232), (113, 246)], SCALE_DARK, 0.55, 1.1)
+    line([(112, 203), (107.5, 217), (108.5, 232), (115, 245)], SCALE_SHINE, 0.35 if lit else 0.2, 0.7)
+    line([(133, 214), (129, 230), (122, 246)], SCALE_DARK, 0.4, 0.9)
     swell(ctx, draw, hip[0] + side * 4, hip[1] - 8, 24, 9, 0, SCALE_DARK, 0.7)  # into the belly's shade
-    # The knee: an angular cap over the joint, its lit face and the shadow under its lower edge.
-    plane([(98, 250), (108, 245), (120, 252), (110, 262)], SCALE_SHINE, 0.6 if lit else 0.4)
-    inside(ctx, draw, lambda: crease(ctx, [at((97, 252)), at((110, 263)), at((120, 254))], 0.8, 1.2))
-    # The shin: the bone's sharp front edge catching the light, the tendon standing out behind.
+    # The knee: a rounded cap over the joint, lit on top, and the fold of skin under it.
+    mass((106, 252), 8, 6, 0.2, SCALE_SHINE, 0.55 if lit else 0.4)
+    line([(96, 256), (106, 262), (118, 257)], SCALE_DARK, 0.6, 1.1)
+    # The shin: the bone's front edge catching the light, the calf's muscle rounding out behind
+    # it and tapering into the tendon.
     inside(ctx, draw, lambda: (smooth_path(ctx, [at((107, 264)), at((109, 276)), at((111, 290))], closed=False),
-                               stroke(ctx, (*SCALE_SHINE, 0.55 if lit else 0.35), 1.6)))
-    plane([(100, 266), (106, 264), (110, 290), (104, 290)], SCALE_DARK, 0.3)
-    inside(ctx, draw, lambda: crease(ctx, [at((117, 266)), at((119, 278)), at((122, 290))], 0.6, 1.0))
-    inside(ctx, draw, lambda: crease(ctx, [at((100, 296)), at((112, 298)), at((128, 296))], 0.6, 1.1))
+                               stroke(ctx, (*SCALE_SHINE, 0.5 if lit else 0.3), 1.4)))
+    mass((116, 272), 5, 10, 0.1, SCALE_LIGHT if lit else SCALE_DARK, 0.35)
+    mass((101, 276), 4, 12, 0.1, SCALE_DARK, 0.3)
+    line([(117, 266), (119, 278), (121, 290)], SCALE_DARK, 0.45, 0.9)
+    line([(100, 296), (112, 298), (128, 296)], SCALE_DARK, 0.6, 1.1)
     bone_spur(ctx, at((103, 286)), at((92, 292)), 4.5)  # the hock, pointing back
-    bone_spur(ctx, at((97, 254)), at((86, 250)), 4)  # a spur off the knee
     # Toes spread forward off the foot toward the viewer, the outer one shorter, all clawed.
     for k, (x, a) in enumerate(((98, 2.4), (106, 2.0), (116, 1.6), (125, 1.2))):
         base = at((x, 299))
@@ -1016,9 +1021,9 @@ def belly(ctx):
 # the left hand open, talons spread, the right one with its fingers curled, clear of the fire.
 ARMS = {
     -1: dict(points=[(102, 124), (72, 152), (78, 180)], hand=1.95, spread=0.34, size=1.3, knuckle=0.2,
-             profile=[(0, 12, 12), (0.12, 13, 13), (0.3, 11, 10), (0.47, 7, 7), (0.58, 10.5, 10), (0.84, 7, 6.5), (1, 6, 6)]),
+             profile=[(0, 13, 13), (0.14, 14, 13.5), (0.32, 11.5, 11), (0.47, 9, 8.5), (0.6, 12, 11.5), (0.8, 9, 8.5), (1, 7, 7)]),
     1: dict(points=[(182, 124), (210, 150), (206, 178)], hand=1.4, spread=0.3, size=1.3, knuckle=0.55,
-            profile=[(0, 12, 12), (0.12, 13, 13), (0.3, 11, 10), (0.47, 7, 7), (0.58, 10.5, 10), (0.84, 7, 6.5), (1, 6, 6)]),
+            profile=[(0, 13, 13), (0.14, 14, 13.5), (0.32, 11.5, 11), (0.47, 9, 8.5), (0.6, 12, 11.5), (0.8, 9, 8.5), (1, 7, 7)]),
 }
 
 
@@ -1035,8 +1040,6 @@ def foreleg(ctx, side):
          creases=[(0.5, 0.9 * side, -0.5 * side, -0.03)], texture=3, cast=0.6, merge=(*points[0], 12))
     if side > 0:
         hand(ctx, points[-1], arm["hand"], arm["spread"], side, arm["size"], arm["knuckle"])
-    elbow = points[1]
-    bone_spur(ctx, (elbow[0] + side * 3, elbow[1] + 2), (elbow[0] + side * 13, elbow[1] + 2), 4)
 
 
 HEAD = (148, 68)  # the middle of the skull
@@ -1100,10 +1103,23 @@ def head(ctx):
     outline_path(ctx, [h(0, 32), h(12, 36), h(10, 46), h(2, 40)])
     set_paint(ctx, rgb("#8a1a14"))
     ctx.fill()
-    for x, y, length, lean in ((-10, 20, 5, 0.6), (-4, 29, 6, 0.5), (2, 38, 7, 0.4), (9, 48, 10, 0.3)):  # lower fangs, pointing up
+    # Gums along both jaws, so the fangs stand in flesh and not in the glow.
+    upper_gum = [h(-17, 11), h(0, 18), h(20, 25), h(25, 28)]
+    lower_gum = [h(12, 52), h(5, 44), h(0, 38), h(-10, 23), h(-17, 11)]
+    inside(ctx, lambda c: outline_path(c, mouth), lambda: (
+        smooth_path(ctx, lower_gum, closed=False), stroke(ctx, GUM, 6.5),
+        smooth_path(ctx, [(x + 2.2, y - 1.6) for x, y in lower_gum[:-1]], closed=False), stroke(ctx, (*GUM_LIT, 0.8), 1.0),
+        smooth_path(ctx, upper_gum, closed=False), stroke(ctx, GUM, 5.0)))
+    # Lower fangs rising from the gum toward the upper jaw, the front one longest.
+    for x, y, length in ((-12, 18, 5), (-6, 27, 6), (-1, 35, 7), (5, 43, 8), (9, 48, 10)):
         px, py = h(x, y)
-        polygon(ctx, [(px - 2, py + 1), (px + 2, py + 2), (px + lean * 4, py - length)])
-        fill_and_outline(ctx, linear(px - 2, 0, px + 2, 0, (0, BONE_SHADE), (1, BONE)), SCALE_DARK, 0.5)
+        root = 2.4
+        tip = (px + length * 0.42, py - length * 0.9)
+        ctx.move_to(px - root, py + 1.2)
+        ctx.curve_to(px - root * 0.4, py - length * 0.5, tip[0] - 0.6, tip[1] + 1, *tip)
+        ctx.curve_to(tip[0] + 0.4, tip[1] + length * 0.4, px + root, py - 0.6, px + root, py + 1.6)
+        ctx.close_path()
+        fill_and_outline(ctx, linear(px - root, 0, px + root, 0, (0, BONE_SHADE), (0.6, BONE), (1, BONE_SHADE)), SCALE_DARK, 0.5)
     skull = [(*h(-27, -4), True), h(-22, -16), h(-8, -23), h(6, -21), (*h(14, -15), True), h(20, -4), h(27, 7), h(31, 16),
              (*h(30, 24), True), h(22, 27), h(8, 21), h(-6, 15), (*h(-17, 11), True), h(-23, 9)]
     draw = form(ctx, skull, mid=SCALE_MID, fire=0.6, cast=0.5)
@@ -1113,11 +1129,21 @@ def head(ctx):
     # The ridge of the muzzle and the lip line.
     crease(ctx, [h(6, -12), h(14, 0), h(22, 12), h(26, 20)], 0.5, 1.0)
     crease(ctx, [h(-18, 6), h(-4, 12), h(10, 18), h(22, 24)], 0.5, 0.9)
-    # Upper fangs along the lip, the canine at the front longest.
+    # Upper fangs hanging from the gum under the lip, curving back toward the throat, the canine
+    # at the front longest.
     for x, y, length in ((-12, 12.5, 5), (-5, 15, 6), (2, 18, 6), (9, 21, 8), (16, 24.5, 12), (21, 26.5, 6)):
         px, py = h(x, y)
-        polygon(ctx, [(px - 2, py - 1), (px + 2, py - 0.5), (px + 1, py + length)])
-        fill_and_outline(ctx, linear(px - 2, 0, px + 2, 0, (0, BONE_SHADE), (0.6, BONE), (1, BONE_SHADE)), SCALE_DARK, 0.5)
+        root = 2.3
+        tip = (px - length * 0.22, py + length)
+        ctx.move_to(px - root, py - 1)
+        ctx.curve_to(px - root, py + length * 0.45, tip[0] + 0.3, tip[1] - 1, *tip)
+        ctx.curve_to(tip[0] + 1, tip[1] - length * 0.45, px + root, py + length * 0.3, px + root, py - 0.6)
+        ctx.close_path()
+        fill_and_outline(ctx, linear(px - root, 0, px + root, 0, (0, BONE_SHADE), (0.6, BONE), (1, BONE_SHADE)), SCALE_DARK, 0.5)
+    smooth_path(ctx, [h(-16, 11.4), h(0, 17.4), h(20, 24.4)], closed=False)  # the lip's edge over the fangs' roots
+    stroke(ctx, GUM, 1.6)
+    smooth_path(ctx, [h(-16, 10.4), h(0, 16.4), h(20, 23.4)], closed=False)
+    stroke(ctx, SCALE_DARK, 0.8)
     bone_spur(ctx, h(23, 6), h(31, -3), 4)  # a short horn on the muzzle
     px, py = h(26, 15)  # the nostril, on top of the muzzle's tip
     ctx.save()
@@ -1284,6 +1310,15 @@ def draw():
             ctx.restore()
     light_over_dragon(ctx)
     dragon = ctx.pop_group()
+    # One dark line of even weight round the whole silhouette: the shape in the darkest scale
+    # colour, set out a pixel every way, under the dragon itself.
+    for k in range(12):
+        a = 2 * math.pi * k / 12
+        ctx.save()
+        ctx.translate(math.cos(a) * 1.1, math.sin(a) * 1.1)
+        set_paint(ctx, SCALE_DARK)
+        ctx.mask(dragon)
+        ctx.restore()
     ctx.set_source(dragon)
     ctx.paint()
     sky_rim(ctx, dragon)
