@@ -35,8 +35,8 @@ from drawing import smooth_path, stroke
 WIDTH, HEIGHT = 280, 320
 
 SKY_TOP = rgb("#4a3430")
-SKY_MID = rgb("#9a7464")
-SKY_LOW = rgb("#86604e")
+SKY_MID = rgb("#a07260")
+SKY_LOW = rgb("#8c5e4a")
 SKY_BOTTOM = rgb("#3a2620")
 SMOKE_DARK = rgb("#5a4440")
 SMOKE_WARM = rgb("#a87a62")
@@ -1021,9 +1021,9 @@ def belly(ctx):
 # the left hand open, talons spread, the right one with its fingers curled, clear of the fire.
 ARMS = {
     -1: dict(points=[(102, 124), (72, 152), (78, 180)], hand=1.95, spread=0.34, size=1.3, knuckle=0.2,
-             profile=[(0, 13, 13), (0.14, 14, 13.5), (0.32, 11.5, 11), (0.47, 9, 8.5), (0.6, 12, 11.5), (0.8, 9, 8.5), (1, 7, 7)]),
+             profile=[(0, 13, 13), (0.14, 14, 13.5), (0.32, 11.5, 11), (0.46, 8.5, 8), (0.6, 12.5, 12), (0.82, 8.5, 8), (1, 6.5, 6.5)]),
     1: dict(points=[(182, 124), (210, 150), (206, 178)], hand=1.4, spread=0.3, size=1.3, knuckle=0.55,
-            profile=[(0, 13, 13), (0.14, 14, 13.5), (0.32, 11.5, 11), (0.47, 9, 8.5), (0.6, 12, 11.5), (0.8, 9, 8.5), (1, 7, 7)]),
+            profile=[(0, 13, 13), (0.14, 14, 13.5), (0.32, 11.5, 11), (0.46, 8.5, 8), (0.6, 12.5, 12), (0.82, 8.5, 8), (1, 6.5, 6.5)]),
 }
 
 
@@ -1036,8 +1036,8 @@ def foreleg(ctx, side):
         hand(ctx, points[-1], arm["hand"], arm["spread"], side, arm["size"], arm["knuckle"])
     limb(ctx, points, arm["profile"],
          masses=[(0.08, 0.2, 11, 0.7, 0.55), (0.28, 0.4 * -side, 10, 0.5, 0.45), (0.3, 0.7 * side, 11, 0.35, -0.5),
-                 (0.62, -0.3 * side, 8, 0.6, 0.45), (0.66, 0.7 * side, 8, 0.3, -0.4)],
-         creases=[(0.5, 0.9 * side, -0.5 * side, -0.03)], texture=3, cast=0.6, merge=(*points[0], 12))
+                 (0.6, -0.35 * side, 9, 0.55, 0.6), (0.66, 0.7 * side, 9, 0.35, -0.5), (0.9, 0, 5, 0.5, 0.3)],
+         creases=[(0.5, 0.9 * side, -0.5 * side, -0.03), (0.72, -0.8 * side, 0.2 * side, 0.05)], texture=3, cast=0.6, merge=(*points[0], 12))
     if side > 0:
         hand(ctx, points[-1], arm["hand"], arm["spread"], side, arm["size"], arm["knuckle"])
 
@@ -1098,7 +1098,7 @@ def head(ctx):
     swell(ctx, draw_jaw, *h(6, 48), 10, 5, 1.0, SCALE_LIGHT, 0.5)
     mouth = [(*h(-17, 11), True), h(0, 18), h(20, 25), (*h(24, 28), True), h(18, 40), (*h(11, 51), True), h(0, 38), h(-10, 23)]
     outline_path(ctx, mouth)
-    set_paint(ctx, radial(*h(10, 30), 22, (0, rgb("#ffd070")), (0.35, MOUTH_GLOW), (1, MOUTH)))
+    set_paint(ctx, radial(*h(8, 31), 22, (0, rgb("#ffe08a")), (0.45, MOUTH_GLOW), (1, MOUTH)))
     ctx.fill()
     outline_path(ctx, [h(0, 32), h(12, 36), h(10, 46), h(2, 40)])
     set_paint(ctx, rgb("#8a1a14"))
@@ -1107,9 +1107,9 @@ def head(ctx):
     upper_gum = [h(-17, 11), h(0, 18), h(20, 25), h(25, 28)]
     lower_gum = [h(12, 52), h(5, 44), h(0, 38), h(-10, 23), h(-17, 11)]
     inside(ctx, lambda c: outline_path(c, mouth), lambda: (
-        smooth_path(ctx, lower_gum, closed=False), stroke(ctx, GUM, 6.5),
-        smooth_path(ctx, [(x + 2.2, y - 1.6) for x, y in lower_gum[:-1]], closed=False), stroke(ctx, (*GUM_LIT, 0.8), 1.0),
-        smooth_path(ctx, upper_gum, closed=False), stroke(ctx, GUM, 5.0)))
+        smooth_path(ctx, lower_gum, closed=False), stroke(ctx, GUM, 5.0),
+        smooth_path(ctx, [(x + 1.6, y - 1.2) for x, y in lower_gum[:-1]], closed=False), stroke(ctx, (*GUM_LIT, 0.8), 1.0),
+        smooth_path(ctx, upper_gum, closed=False), stroke(ctx, GUM, 4.0)))
     # Lower fangs rising from the gum toward the upper jaw, the front one longest.
     for x, y, length in ((-12, 18, 5), (-6, 27, 6), (-1, 35, 7), (5, 43, 8), (9, 48, 10)):
         px, py = h(x, y)
