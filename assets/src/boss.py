@@ -218,7 +218,7 @@ def rock_slope(ctx, rnd):
     glow(ctx, 222, 110, 70, rgb("#ff9a58"), 0.12)  # the sun's glare along the right-hand ridge
     # Lower down the rock thins into the smoke, lit from below by the fire.
     polygon(ctx, [*ridge, (286, HEIGHT), (-6, HEIGHT)])
-    set_paint(ctx, linear(0, 70, 0, 300, (0, (*SMOKE_WARM, 0)), (0.5, (*rgb("#8e6a5a"), 0.5)), (1, (*rgb("#a87458"), 0.6))))
+    set_paint(ctx, linear(0, 95, 0, 300, (0, (*SMOKE_WARM, 0)), (0.45, (*rgb("#8e6a5a"), 0.5)), (1, (*rgb("#a87458"), 0.6))))
     ctx.fill()
     # Smoke drifts across the left flank and low over the ground there, paler than the dark red
     # in front of it, so the far wing and the tail stand out against it.
