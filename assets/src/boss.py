@@ -129,7 +129,7 @@ def clouds(ctx, rnd):
 
 def sun(ctx):
     """A pale orange disc low in a glowing halo: the smoke dims it to something the eye can rest on."""
-    cx, cy, r = 250, 28, 15
+    cx, cy, r = 256, 24, 15
     glow(ctx, cx, cy, 120, SUN_EDGE, 0.45)
     glow(ctx, cx, cy, 50, rgb("#ff9a48"), 0.6)
     glow(ctx, cx, cy, 28, SUN, 0.7)
@@ -628,8 +628,8 @@ def fire_smoke(ctx, rnd):
         alpha = (0.5 * (1 - t) ** 1.1 + 0.1) * rnd.uniform(0.7, 1.0)
         ctx.arc(x, y, r, 0, 2 * math.pi)
         # Darker than the hazy sky, so the plume reads against it; its crowns catch the sun.
-        set_paint(ctx, radial(x + r * 0.3, y - r * 0.4, r * 1.1, (0, (*rgb("#9a8276"), alpha)), (0.45, (*FIRE_SMOKE, alpha * 0.85)),
-                              (1, (*FIRE_SMOKE, 0))))
+        set_paint(ctx, radial(x + r * 0.3, y - r * 0.4, r * 1.1, (0, (*rgb("#9a8276"), alpha)), (0.5, (*FIRE_SMOKE, alpha * 0.9)),
+                              (0.8, (*FIRE_SMOKE, alpha * 0.6)), (1, (*FIRE_SMOKE, 0))))
         ctx.fill()
         if t < 0.35:
             glow(ctx, x, y + r * 0.5, r * 0.9, rgb("#e0782e"), 0.35 * (1 - t / 0.35))
