@@ -14,8 +14,8 @@ the raised wing's shoulder rides high and the other wing is spread lower and out
 chest turns toward the fire, the long arms hang at its sides to mid-height, the left hand open, the
 right one with its fingers curled, clear of the fire, and the big head, on a short thick neck, is
 turned and cocked toward the fire as it roars. It rears tall on hind legs, hips high, the
-thighs thick with rounded muscle over the knees and the shins straight to the hocks, the legs straddling
-wide, the right one stepped out toward the fire; the tail whips up at its end. The belly plates run
+thighs lean and tapering to angular knees, cut in flat planes like the chest, the shins straight to the
+hocks, the feet planted apart, the right one stepped out toward the fire; the tail whips up at its end. The belly plates run
 on from between the legs under the tail, which curls away along the ground, so the dark band down
 the middle reads as the body's underside and not as a third leg.
 All scattered detail (smoke, cracks, flames, embers) comes from one seeded generator, so every
@@ -866,12 +866,12 @@ def tail(ctx):
 
 
 # The left hind leg in one outline, from the groin round the outside and back up the inside: a
-# muscled thigh angled down under the hip, the knee rounded over, the shin running straight down
-# past its tendon to the hock, and the foot splayed on the ground. (x, y, True) marks a corner.
+# lean thigh tapering from the hip to the knee, the knee an angular joint, the shin straight
+# down to the ankle, and the foot splayed on the ground. (x, y, True) marks a corner.
 # The right leg is its mirror image, set forward: lower and a little larger.
-LEG = [(138, 198), (120, 192), (104, 197), (94, 207), (89, 222), (90, 238), (95, 249), (95, 257), (96, 264), (99, 270), (103, 282),
-       (104, 290, True), (99, 297), (90, 304), (94, 311), (116, 312), (134, 310), (134, 301), (126, 294), (122, 284), (120, 272),
-       (118, 263, True), (123, 254), (129, 242), (135, 228), (140, 214)]
+LEG = [(138, 198), (122, 191), (105, 193, True), (97, 201), (93, 213, True), (96, 230), (100, 245, True), (103, 253, True), (102, 263),
+       (103, 275), (104, 284), (105, 290, True), (99, 297), (90, 304), (94, 311), (116, 312), (134, 310), (134, 301), (126, 294),
+       (119, 286, True), (117, 274), (117, 262), (120, 252, True), (124, 240), (130, 225), (135, 211)]
 HIP, ANKLE = (118, 204), (114, 298)
 
 
@@ -900,8 +900,8 @@ def foot_shadows(ctx):
 
 
 def hind_leg(ctx, side):
-    """A hind leg carrying the weight: thigh, shank and foot in one outline, with the muscles
-    drawn inside it, the toes spread on the ground."""
+    """A hind leg carrying the weight: thigh, shank and foot in one outline, its muscles cut in
+    flat planes like the chest's, the toes spread on the ground."""
     at = lambda p: leg_point(side, p)  # noqa: E731
     hip = at(HIP)
     lit = side > 0
@@ -909,37 +909,38 @@ def hind_leg(ctx, side):
     x0, y0, x1, y1 = box([at(p) for p in LEG])
     inside(ctx, draw, lambda: scales(ctx, x0 - 4, y0 - 4, x1 - x0 + 8, y1 - y0 + 8, 4, 1))
 
-    def mass(p, rx, ry, angle, colour, alpha):
-        # Given in the left leg's frame: mirrored, an oval's slant turns the other way.
-        x, y = at(p)[:2]
-        swell(ctx, draw, x, y, rx, ry, angle if side < 0 else -angle, colour, alpha)
+    def plane(points, colour, alpha, fade=1.0):
+        # A flat facet, fading a little toward its lower end as the surface turns from the light.
+        ys = [at(q)[1] for q in points]
+        inside(ctx, draw, lambda: (polygon(ctx, [at(q) for q in points]),
+                                   set_paint(ctx, linear(0, min(ys), 0, max(ys), (0, (*colour, alpha)), (1, (*colour, alpha * fade)))),
+                                   ctx.fill()))
 
     def line(points, colour, alpha, width):
         inside(ctx, draw, lambda: crease(ctx, [at(q) for q in points], alpha, width, colour))
 
-    # The left frame's inner half faces the light on the left leg, its outer half on the mirrored
-    # right one.
-    lit_x, dark_x = (126, 100) if side < 0 else (100, 126)
-    # The thigh: a rounded volume, its core shadow down the side away from the light, and the
-    # two great muscles over it, the front one bulging above the knee, split by a soft groove.
-    mass((dark_x, 226), 9, 26, 0.15, SCALE_DARK, 0.5)
-    mass((lit_x, 218), 11, 22, 0.2, SCALE_SHINE, 0.5 if lit else 0.32)
-    mass((121, 240), 8, 7, 0.5, SCALE_SHINE, 0.45 if lit else 0.3)  # the teardrop over the inner knee
-    mass((100, 214), 7, 12, -0.2, SCALE_LIGHT, 0.35)  # the outer muscle's crown
-    line([(110, 201), (105, 216), (106, 232), (113, 246)], SCALE_DARK, 0.55, 1.1)
-    line([(112, 203), (107.5, 217), (108.5, 232), (115, 245)], SCALE_SHINE, 0.35 if lit else 0.2, 0.7)
-    line([(133, 214), (129, 230), (122, 246)], SCALE_DARK, 0.4, 0.9)
-    swell(ctx, draw, hip[0] + side * 4, hip[1] - 8, 24, 9, 0, SCALE_DARK, 0.7)  # into the belly's shade
-    # The knee: a rounded cap over the joint, lit on top, and the fold of skin under it.
-    mass((106, 252), 8, 6, 0.2, SCALE_SHINE, 0.55 if lit else 0.4)
-    line([(96, 256), (106, 262), (118, 257)], SCALE_DARK, 0.6, 1.1)
-    # The shin: the bone's front edge catching the light, the calf's muscle rounding out behind
-    # it and tapering into the tendon.
-    inside(ctx, draw, lambda: (smooth_path(ctx, [at((107, 264)), at((109, 276)), at((111, 290))], closed=False),
-                               stroke(ctx, (*SCALE_SHINE, 0.5 if lit else 0.3), 1.4)))
-    mass((116, 272), 5, 10, 0.1, SCALE_LIGHT if lit else SCALE_DARK, 0.35)
-    mass((101, 276), 4, 12, 0.1, SCALE_DARK, 0.3)
-    line([(117, 266), (119, 278), (121, 290)], SCALE_DARK, 0.45, 0.9)
+    # The thigh in planes with hard edges between them, as a sculptor would block it: the front
+    # muscle's broad top plane catching the light from above and narrowing to the knee, the
+    # outer side turned down and away in shadow, and a narrow inner plane along the groin.
+    plane([(105, 193), (97, 201), (93, 213), (96, 230), (100, 245), (108, 245), (106, 228), (103, 212), (103, 200)], SCALE_DARK, 0.6, 0.8)
+    plane([(103, 200), (103, 212), (106, 228), (108, 245), (113, 248), (119, 244), (122, 226), (124, 206), (124, 195), (112, 192)],
+          SCALE_SHINE, 0.5 if lit else 0.36, 0.35)
+    plane([(124, 195), (124, 206), (122, 226), (119, 244), (124, 240), (130, 225), (135, 211), (138, 198)], SCALE_DARK, 0.35)
+    line([(103, 199), (103, 212), (106, 228), (108, 245)], SCALE_DARK, 0.9, 1.2)
+    line([(104.6, 200), (104.6, 212), (107.6, 228), (109.4, 243)], SCALE_SHINE, 0.6 if lit else 0.45, 0.7)
+    line([(124, 197), (124, 206), (122, 226), (119, 244)], SCALE_DARK, 0.6, 0.9)
+    swell(ctx, draw, hip[0] + side * 4, hip[1] - 8, 24, 9, 0, SCALE_DARK, 0.6)  # into the belly's shade
+    # The knee: an angular cap, its upper facet lit and its lower one turned into shadow.
+    plane([(104, 247), (110, 243), (119, 248), (111, 251)], SCALE_SHINE, 0.65 if lit else 0.5)
+    plane([(104, 247), (111, 251), (119, 248), (116, 255), (110, 258), (104, 255)], SCALE_DARK, 0.5)
+    line([(104, 247), (111, 251), (119, 248)], SCALE_DARK, 0.7, 0.8)
+    line([(102, 253), (110, 259), (118, 254)], SCALE_DARK, 0.8, 1.1)
+    # The shin: its outer face in shadow behind the bone's lit front edge, and the tendon
+    # running down the inside to the ankle.
+    plane([(102, 258), (107, 260), (108, 288), (104, 288), (103, 275)], SCALE_DARK, 0.5)
+    line([(107, 260), (107.5, 274), (108, 288)], SCALE_SHINE, 0.65 if lit else 0.45, 1.2)
+    line([(114, 261), (113.5, 275), (115, 288)], SCALE_DARK, 0.75, 0.9)
+    line([(115.5, 262), (115, 275), (116.5, 287)], SCALE_SHINE, 0.4 if lit else 0.3, 0.6)
     line([(100, 296), (112, 298), (128, 296)], SCALE_DARK, 0.6, 1.1)
     bone_spur(ctx, at((103, 286)), at((92, 292)), 4.5)  # the hock, pointing back
     # Toes spread forward off the foot toward the viewer, the outer one shorter, all clawed.
