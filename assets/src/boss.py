@@ -475,6 +475,9 @@ def wing(ctx, rnd, side):
                                                   set_paint(ctx, linear(*fa, *fb, (0, (*SCALE_SHINE, 0.3)), (0.25, (*SCALE_SHINE, 0.06)),
                                                                         (0.7, (0, 0, 0, 0.25)), (1, (0, 0, 0, 0.45)))),
                                                   ctx.fill()))
+        if side == 1:  # the sun behind shines through the thin hem of the far wing, so its edge reads against the sky
+            inside(ctx, panel, lambda a=a, b=b, cx=cx, cy=cy: (ctx.move_to(*a), ctx.curve_to(cx, cy, cx, cy, *b),
+                                                               stroke(ctx, (*rgb("#ffa060"), 0.55), 4.0)))
         ctx.move_to(*a)
         ctx.curve_to(cx, cy, cx, cy, *b)
         stroke(ctx, (*SCALE_DARK, 0.85), 1.6)  # the thicker hem of the trailing edge
@@ -486,9 +489,18 @@ def wing(ctx, rnd, side):
             stroke(ctx, (*MEMBRANE_DARK, 0.5), 0.7)
     for tip in tips[:-1]:
         bar(ctx, wrist, tip, 5.5, 1.8, (SCALE_DARK, SCALE, SCALE_MID))
+        if side == 1:  # the sun along the top of each finger
+            ux, uy = unit((tip[0] - wrist[0], tip[1] - wrist[1]))
+            nx, ny = (uy, -ux) if uy < ux else (-uy, ux)
+            ctx.move_to(wrist[0] + nx * 1.6, wrist[1] + ny * 1.6)
+            ctx.line_to(tip[0] + nx * 0.5 - ux * 2, tip[1] + ny * 0.5 - uy * 2)
+            stroke(ctx, (*rgb("#ffb478"), 0.75), 0.9)
     # The wing's arm grows out of the upper back in a thick root of muscle and thins to the wrist.
     limb(ctx, [w["shoulder"], w["elbow"], wrist], [(0, 13, 13), (0.2, 11, 12), (0.45, 6.5, 7), (0.55, 6, 6.5), (1, 3.5, 3.5)],
          masses=[(0.15, 0.3, 12, 0.6, 0.3), (0.5, 0.3, 8, 0.5, 0.2)], creases=[], texture=4, fire=0.3)
+    if side == 1:
+        smooth_path(ctx, [(w["elbow"][0] + 2, w["elbow"][1] - 6), (wrist[0] + 2.5, wrist[1] + 2)], closed=False)
+        stroke(ctx, (*rgb("#ffb478"), 0.7), 1.0)
     claw(ctx, wrist, math.atan2(-1, side * 0.4), 15, 4.5, -side * 4)
 
 
@@ -617,14 +629,14 @@ def vent(ctx):
 
 def fire_smoke(ctx, rnd):
     """Smoke rolling off the top of the jet: it climbs straight at first, then leans right, away
-    from the head, and spreads and thins out of the frame below the sun. It passes in front of the
-    wing, so it stays thin enough to see the wing through, heavy and lit orange from beneath only
-    near the flames."""
+    from the head, and spreads and thins out of the frame at the right. It bends away low, across
+    only the wing's lowest fold, so the wing's upper edge and fingers keep the paler sky behind
+    them; heavy and lit orange from beneath only near the flames."""
     for k in range(70):
         t = (k / 69) ** 1.2
-        x = JET_TOP[0] + 4 * math.sin(t * 7) + 12 * t + 30 * t ** 2 + rnd.uniform(-1, 1) * (5 + 12 * t)
-        y = JET_TOP[1] + 14 - t * 100 + rnd.uniform(-5, 5)
-        r = 7 + t * 22 + rnd.uniform(0, 5)
+        x = JET_TOP[0] + 4 * math.sin(t * 7) + 10 * t + 40 * t ** 2 + rnd.uniform(-1, 1) * (5 + 12 * t)
+        y = JET_TOP[1] + 14 - t * 58 + rnd.uniform(-5, 5)
+        r = 7 + t * 16 + rnd.uniform(0, 5)
         alpha = (0.5 * (1 - t) ** 1.1 + 0.1) * rnd.uniform(0.7, 1.0)
         ctx.arc(x, y, r, 0, 2 * math.pi)
         # Darker than the hazy sky, so the plume reads against it; its crowns catch the sun.
@@ -634,7 +646,7 @@ def fire_smoke(ctx, rnd):
         if t < 0.35:
             glow(ctx, x, y + r * 0.5, r * 0.9, rgb("#e0782e"), 0.35 * (1 - t / 0.35))
     for _ in range(5):  # high up the plume spreads out into the smoke of the sky
-        glow(ctx, rnd.uniform(258, 290), rnd.uniform(50, 80), rnd.uniform(22, 34), rgb("#7a6258"), rnd.uniform(0.08, 0.14))
+        glow(ctx, rnd.uniform(262, 292), rnd.uniform(100, 124), rnd.uniform(20, 30), rgb("#7a6258"), rnd.uniform(0.08, 0.14))
 
 
 def outline_along(spine):
