@@ -788,6 +788,17 @@ def along(points, profile, samples=28):
     return out
 
 
+def limb_point(spine, t, across):
+    """The point at fraction t along a limb's spine and `across` (in fractions of its reach, + to
+    the left of its way) from it, with the way's angle there and the limb's half width."""
+    n = len(spine) - 1
+    i = min(n - 1, int(t * n))
+    (ax, ay, wl, wr), (bx, by, *_) = spine[i], spine[i + 1]
+    ux, uy = unit((bx - ax, by - ay))
+    w = wl if across > 0 else wr
+    return ax + uy * across * w, ay - ux * across * w, math.atan2(uy, ux), (wl + wr) / 2
+
+
 def limb(ctx, points, profile, masses, creases, texture=5, fire=0.8, cast=0.0, merge=None):
     """A limb in one outline whose width swells and narrows with its muscles; inside it each
     mass (t, across, rx, ry, strength) takes its own light (or shadow, if negative), and a crease
@@ -799,15 +810,7 @@ def limb(ctx, points, profile, masses, creases, texture=5, fire=0.8, cast=0.0, m
     draw = form(ctx, outline, mid=SCALE_MID, fire=fire, cast=cast, merge=merge)
     x0, y0, x1, y1 = box(outline)
     inside(ctx, draw, lambda: scales(ctx, x0 - 4, y0 - 4, x1 - x0 + 8, y1 - y0 + 8, texture, 1))
-    n = len(spine) - 1
-
-    def at(t, across):
-        i = min(n - 1, int(t * n))
-        (ax, ay, wl, wr), (bx, by, *_) = spine[i], spine[i + 1]
-        ux, uy = unit((bx - ax, by - ay))
-        w = wl if across > 0 else wr
-        return ax + uy * across * w, ay - ux * across * w, math.atan2(uy, ux), (wl + wr) / 2
-
+    at = lambda t, across: limb_point(spine, t, across)  # noqa: E731
     for t, across, rx, ry, strength in masses:
         x, y, angle, half = at(t, across)
         colour = SCALE_SHINE if strength > 0 else SCALE_DARK
@@ -984,10 +987,22 @@ def body(ctx):
                                set_paint(ctx, linear(85, 0, 197, 0, (0, (0, 0, 0, 0.45)), (0.3, (0, 0, 0, 0.1)), (0.62, (*SCALE_LIGHT, 0)),
                                                      (0.8, (*SCALE_LIGHT, 0.45)), (0.92, (*SCALE_LIGHT, 0.1)), (1, (0, 0, 0, 0.2)))),
                                ctx.fill()))
-    # The chest's flat muscles fan from the breastbone out to the armpits; their lower edges.
+    # The chest's flat muscles fan from the breastbone out to the armpits, each cut in two planes
+    # like the thighs: a top one facing up into the light, a front one turning down under a hard
+    # ridge, and a crisp lower edge throwing its shadow on the ribs.
     for side in (-1, 1):
-        crease(ctx, [(145, 182), (rib(side, 16), 176), (rib(side, 32), 166), (rib(side, 38), 158)], 0.55, 1.3)
-        swell(ctx, draw, rib(side, 20), 160, 20, 9, side * 0.25, SCALE_SHINE if side > 0 else SCALE_LIGHT, 0.45 if side > 0 else 0.2)
+        top = [(rib(side, 3), 140), (rib(side, 40), 139), (rib(side, 45), 149), (rib(side, 26), 156), (rib(side, 4), 160)]
+        front = [(rib(side, 4), 160), (rib(side, 26), 156), (rib(side, 45), 149), (rib(side, 40), 159), (rib(side, 30), 168),
+                 (rib(side, 16), 176), (rib(side, 3), 181)]
+        edge = [(rib(side, 3), 181), (rib(side, 16), 176), (rib(side, 30), 168), (rib(side, 40), 159)]
+        lit = side > 0
+        inside(ctx, draw, lambda top=top, front=front, edge=edge, lit=lit: (
+            polygon(ctx, top), set_paint(ctx, (*(SCALE_SHINE if lit else SCALE_LIGHT), 0.5 if lit else 0.35)), ctx.fill(),
+            polygon(ctx, front), set_paint(ctx, (*(SCALE_LIGHT if lit else SCALE_DARK), 0.2 if lit else 0.25)), ctx.fill(),
+            smooth_path(ctx, [(x, y + 2.2) for x, y in edge], closed=False), stroke(ctx, (*SCALE_DARK, 0.4), 3.0),
+            crease(ctx, [(rib(side, 4), 160.8), (rib(side, 26), 156.8), (rib(side, 44), 149.8)], 0.8, 1.1),
+            crease(ctx, [(rib(side, 4), 159.2), (rib(side, 26), 155.2), (rib(side, 42), 148.4)], 0.5 if lit else 0.3, 0.7, SCALE_SHINE),
+            crease(ctx, edge, 0.85, 1.3)))
     # Ribs slanting down toward the keel, and the hollow of the waist under them.
     for side in (-1, 1):
         for k in range(4):
@@ -1047,10 +1062,24 @@ def foreleg(ctx, side):
     points = arm["points"]
     if side < 0:
         hand(ctx, points[-1], arm["hand"], arm["spread"], side, arm["size"], arm["knuckle"])
-    limb(ctx, points, arm["profile"],
-         masses=[(0.08, 0.2, 11, 0.7, 0.55), (0.28, 0.4 * -side, 10, 0.5, 0.45), (0.3, 0.7 * side, 11, 0.35, -0.5),
-                 (0.6, -0.35 * side, 9, 0.55, 0.6), (0.66, 0.7 * side, 9, 0.35, -0.5), (0.9, 0, 5, 0.5, 0.3)],
-         creases=[(0.5, 0.9 * side, -0.5 * side, -0.03), (0.72, -0.8 * side, 0.2 * side, 0.05)], texture=3, cast=0.6, merge=(*points[0], 12))
+    draw, spine = limb(ctx, points, arm["profile"],
+                       masses=[(0.28, 0.4 * -side, 10, 0.5, 0.3), (0.3, 0.7 * side, 11, 0.35, -0.5),
+                               (0.6, -0.35 * side, 9, 0.55, 0.6), (0.66, 0.7 * side, 9, 0.35, -0.5), (0.9, 0, 5, 0.5, 0.3)],
+                       creases=[(0.5, 0.9 * side, -0.5 * side, -0.03), (0.72, -0.8 * side, 0.2 * side, 0.05)], texture=3, cast=0.6,
+                       merge=(*points[0], 12))
+    # The shoulder's cap in two flat planes like the thighs': the top one toward the sun, the
+    # one under it turned down into shadow, a hard edge between, and the cap's point driving
+    # down into the upper arm.
+    top = side  # across the arm, this sign is its upper side
+    facet = lambda pts: [limb_point(spine, t, a * top)[:2] for t, a in pts]  # noqa: E731
+    ridge = [(0.0, 0.25), (0.12, 0.2), (0.34, 0.4)]
+    upper = facet([(0.0, 1.0), (0.16, 1.05), *ridge[::-1]])
+    under = facet([*ridge, (0.24, -0.35), (0.05, -0.55)])
+    lit = 0.6 if side > 0 else 0.38
+    inside(ctx, draw, lambda: (polygon(ctx, upper), set_paint(ctx, (*SCALE_SHINE, lit)), ctx.fill(),
+                               polygon(ctx, under), set_paint(ctx, (*SCALE_DARK, 0.4)), ctx.fill(),
+                               crease(ctx, facet(ridge), 0.85, 1.1),
+                               crease(ctx, facet([(0.34, 0.4), (0.24, -0.35), (0.05, -0.55)]), 0.7, 1.0)))
     if side > 0:
         hand(ctx, points[-1], arm["hand"], arm["spread"], side, arm["size"], arm["knuckle"])
 
