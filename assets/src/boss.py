@@ -938,12 +938,15 @@ def hind_leg(ctx, side):
     # muscle's broad top plane catching the light from above and narrowing to the knee, the
     # outer side turned down and away in shadow, and a narrow inner plane along the groin.
     plane([(105, 193), (97, 201), (93, 213), (96, 230), (100, 245), (108, 245), (106, 228), (103, 212), (103, 200)], SCALE_DARK, 0.6, 0.8)
-    plane([(103, 200), (103, 212), (106, 228), (108, 245), (113, 248), (119, 244), (122, 226), (124, 206), (124, 195), (112, 192)],
-          SCALE_SHINE, 0.5 if lit else 0.36, 0.35)
-    plane([(124, 195), (124, 206), (122, 226), (119, 244), (124, 240), (130, 225), (135, 211), (138, 198)], SCALE_DARK, 0.35)
-    line([(103, 199), (103, 212), (106, 228), (108, 245)], SCALE_DARK, 0.9, 1.2)
-    line([(104.6, 200), (104.6, 212), (107.6, 228), (109.4, 243)], SCALE_SHINE, 0.6 if lit else 0.45, 0.7)
-    line([(124, 197), (124, 206), (122, 226), (119, 244)], SCALE_DARK, 0.6, 0.9)
+    plane([(103, 200), (103, 212), (106, 228), (109, 240), (114, 246), (118, 237), (121, 222), (124, 206), (124, 195), (112, 192)],
+          SCALE_SHINE, 0.5 if lit else 0.36, 0.45)
+    plane([(124, 195), (124, 206), (121, 222), (118, 237), (114, 246), (120, 252), (124, 240), (130, 225), (135, 211), (138, 198)],
+          SCALE_DARK, 0.3)
+    plane([(118, 237), (122, 230), (125, 239), (120, 251), (115, 246)], SCALE_SHINE, 0.4 if lit else 0.28)  # the teardrop over the knee
+    line([(103, 199), (103, 212), (106, 228), (109, 240), (114, 246)], SCALE_DARK, 0.9, 1.2)
+    line([(104.6, 200), (104.6, 212), (107.6, 228), (110.4, 239)], SCALE_SHINE, 0.6 if lit else 0.45, 0.7)
+    line([(124, 197), (124, 206), (121, 222), (118, 237), (114, 246)], SCALE_DARK, 0.7, 0.9)
+    line([(118, 237), (122, 230)], SCALE_DARK, 0.5, 0.8)
     swell(ctx, draw, hip[0] + side * 4, hip[1] - 8, 24, 9, 0, SCALE_DARK, 0.6)  # into the belly's shade
     # The knee: an angular cap, its upper facet lit and its lower one turned into shadow.
     plane([(104, 247), (110, 243), (119, 248), (111, 251)], SCALE_SHINE, 0.65 if lit else 0.5)
