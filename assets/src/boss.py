@@ -14,10 +14,11 @@ the raised wing's shoulder rides high and the other wing is spread lower and out
 chest turns toward the fire, the long arms hang at its sides to mid-height, the left hand open, the
 right one with its fingers curled, clear of the fire, and the big head, on a short thick neck, is
 turned and cocked toward the fire as it roars. It rears tall on hind legs, hips high, the
-thighs lean and tapering to angular knees, cut in flat planes like the chest, the shins straight to the
-hocks, the feet planted apart, the right one stepped out toward the fire; the tail whips up at its end. The belly plates run
-on from between the legs under the tail, which curls away along the ground, so the dark band down
-the middle reads as the body's underside and not as a third leg.
+thighs lean and tapering to angular knees, cut in flat planes like the chest and shoulders, the
+shins straight to the hocks, the feet planted apart, the right one stepped out toward the fire;
+the tail whips up at its end. The belly plates run on from between the legs under the tail,
+which curls away along the ground, so the dark band down the middle reads as the body's underside
+and not as a third leg.
 All scattered detail (smoke, cracks, flames, embers) comes from one seeded generator, so every
 run paints the same picture.
 """
