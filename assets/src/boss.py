@@ -628,26 +628,65 @@ def vent(ctx):
     glow(ctx, VENT[0], VENT[1] + 2, 9, FIRE_CORE, 0.95)
 
 
+def plume_point(t):
+    """The middle of the smoke column at fraction t of its climb: straight up off the jet's tip,
+    then bending right with the wind, out past the top-right corner."""
+    p0, p1, p2, p3 = (243, 166), (244, 126), (266, 98), (312, 40)
+    s = 1 - t
+    return tuple(s ** 3 * a + 3 * s * s * t * b + 3 * s * t * t * c + t ** 3 * d for a, b, c, d in zip(p0, p1, p2, p3))
+
+
 def fire_smoke(ctx, rnd):
-    """Smoke rolling off the top of the jet: it climbs straight at first, then leans right, away
-    from the head, and spreads and thins out of the frame at the right. It bends away low, across
-    only the wing's lowest fold, so the wing's upper edge and fingers keep the paler sky behind
-    them; heavy and lit orange from beneath only near the flames."""
-    for k in range(70):
-        t = (k / 69) ** 1.2
-        x = JET_TOP[0] + 4 * math.sin(t * 7) + 10 * t + 40 * t ** 2 + rnd.uniform(-1, 1) * (5 + 12 * t)
-        y = JET_TOP[1] + 14 - t * 58 + rnd.uniform(-5, 5)
-        r = 7 + t * 16 + rnd.uniform(0, 5)
-        alpha = (0.5 * (1 - t) ** 1.1 + 0.1) * rnd.uniform(0.7, 1.0)
-        ctx.arc(x, y, r, 0, 2 * math.pi)
-        # Darker than the hazy sky, so the plume reads against it; its crowns catch the sun.
-        set_paint(ctx, radial(x + r * 0.3, y - r * 0.4, r * 1.1, (0, (*rgb("#9a8276"), alpha)), (0.5, (*FIRE_SMOKE, alpha * 0.9)),
-                              (0.8, (*FIRE_SMOKE, alpha * 0.6)), (1, (*FIRE_SMOKE, 0))))
+    """Smoke rising off the top of the jet: a narrow column right over the flames that widens
+    and billows as it climbs and drifts right, out of the frame, clear of the head. The billows
+    are painted opaque, the highest first so each lower one overlaps the one above with a firm
+    round edge, and the whole plume is laid over the scene at once, see-through enough for the
+    wing's edge and fingers to show."""
+    billows = []
+    for k in range(15):
+        t = (k / 14) ** 1.1
+        x, y = plume_point(t)
+        r = 3 + 21 * t ** 1.1
+        x += rnd.uniform(-0.35, 0.35) * r
+        # Each billow a cauliflower head: a main lobe and two smaller ones shouldering up beside it.
+        lobes = [(x, y, r)] + [(x + f * r * rnd.uniform(0.5, 0.7), y - r * rnd.uniform(0.1, 0.4), r * rnd.uniform(0.55, 0.7)) for f in (-1, 1)]
+        billows.append((t, y, lobes))
+    ctx.push_group()
+    # A stem under the billows, so they read as one column and not as a stack.
+    left, right = [], []
+    for k in range(13):
+        t = k / 12
+        x, y = plume_point(t)
+        w = 2.5 + 17 * t ** 1.1
+        left.append((x - w, y))
+        right.append((x + w, y))
+    smooth_path(ctx, left + right[::-1])
+    set_paint(ctx, linear(*plume_point(0), *plume_point(0.6), (0, rgb("#ffb050")), (0.3, rgb("#d27a40")), (0.7, rgb("#5e4a44")), (1, rgb("#5e4a44"))))
+    ctx.fill()
+    for t, y, lobes in sorted(billows, key=lambda b: b[1]):
+        heat = min(1.0, max(0.0, 1 - (t - 0.1) / 0.4)) ** 0.8
+        r = lobes[0][2]
+        # Low down the fire lights the billows from beneath, so their undersides burn brightest;
+        # up high a grey-brown body whose crown catches the sun and whose underside stays in shadow.
+        top = tuple(a + (b - a) * heat for a, b in zip(rgb("#9a8274"), rgb("#e88232")))
+        body = tuple(a + (b - a) * heat for a, b in zip(rgb("#65514a"), rgb("#f89640")))
+        under = tuple(a + (b - a) * heat for a, b in zip(rgb("#3e3032"), rgb("#ffd070")))
+        for lx, ly, lr in lobes:
+            ctx.new_sub_path()
+            ctx.arc(lx, ly, lr, 0, 2 * math.pi)
+        set_paint(ctx, linear(lobes[0][0] + r * 0.3, y - r * 1.1, lobes[0][0] - r * 0.2, y + r, (0, top), (0.45, body), (0.75, body), (1, under)))
         ctx.fill()
-        if t < 0.35:
-            glow(ctx, x, y + r * 0.5, r * 0.9, rgb("#e0782e"), 0.35 * (1 - t / 0.35))
-    for _ in range(5):  # high up the plume spreads out into the smoke of the sky
-        glow(ctx, rnd.uniform(262, 292), rnd.uniform(100, 124), rnd.uniform(20, 30), rgb("#7a6258"), rnd.uniform(0.08, 0.14))
+    plume = ctx.pop_group()
+    # Thin where it leaves the flames, thickest low down, thinning again as it spreads up high.
+    x0, y0 = plume_point(0)
+    x1, y1 = plume_point(1)
+    ctx.set_source(plume)
+    ctx.mask(linear(x0, y0, x1, y1, (0, (0, 0, 0, 0.2)), (0.06, (0, 0, 0, 0.9)), (0.35, (0, 0, 0, 0.85)), (1, (0, 0, 0, 0.7))))
+    # The flames' light, added over the plume's lower part only, so its foot glows.
+    ctx.set_operator(cairo.OPERATOR_ADD)
+    set_paint(ctx, linear(x0, y0, *plume_point(0.45), (0, (*FIRE_ORANGE, 0.5)), (0.5, (*FIRE_ORANGE, 0.22)), (1, (*FIRE_ORANGE, 0))))
+    ctx.mask(plume)
+    ctx.set_operator(cairo.OPERATOR_OVER)
 
 
 def outline_along(spine):
