@@ -643,10 +643,10 @@ def fire_smoke(ctx, rnd):
     round edge, and the whole plume is laid over the scene at once, see-through enough for the
     wing's edge and fingers to show."""
     billows = []
-    for k in range(15):
-        t = (k / 14) ** 1.1
+    for k in range(17):
+        t = (k / 16) ** 1.1
         x, y = plume_point(t)
-        r = 3 + 21 * t ** 1.1
+        r = 3 + 27 * t
         x += rnd.uniform(-0.35, 0.35) * r
         # Each billow a cauliflower head: a main lobe and two smaller ones shouldering up beside it.
         lobes = [(x, y, r)] + [(x + f * r * rnd.uniform(0.5, 0.7), y - r * rnd.uniform(0.1, 0.4), r * rnd.uniform(0.55, 0.7)) for f in (-1, 1)]
@@ -657,7 +657,7 @@ def fire_smoke(ctx, rnd):
     for k in range(13):
         t = k / 12
         x, y = plume_point(t)
-        w = 2.5 + 17 * t ** 1.1
+        w = 2.5 + 21 * t
         left.append((x - w, y))
         right.append((x + w, y))
     smooth_path(ctx, left + right[::-1])
@@ -681,7 +681,7 @@ def fire_smoke(ctx, rnd):
     x0, y0 = plume_point(0)
     x1, y1 = plume_point(1)
     ctx.set_source(plume)
-    ctx.mask(linear(x0, y0, x1, y1, (0, (0, 0, 0, 0.2)), (0.06, (0, 0, 0, 0.9)), (0.35, (0, 0, 0, 0.85)), (1, (0, 0, 0, 0.7))))
+    ctx.mask(linear(x0, y0, x1, y1, (0, (0, 0, 0, 0.2)), (0.06, (0, 0, 0, 0.9)), (0.35, (0, 0, 0, 0.85)), (1, (0, 0, 0, 0.62))))
     # The flames' light, added over the plume's lower part only, so its foot glows.
     ctx.set_operator(cairo.OPERATOR_ADD)
     set_paint(ctx, linear(x0, y0, *plume_point(0.45), (0, (*FIRE_ORANGE, 0.5)), (0.5, (*FIRE_ORANGE, 0.22)), (1, (*FIRE_ORANGE, 0))))
