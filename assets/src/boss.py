@@ -1,10 +1,11 @@
 """The boss picture: a huge dark-red dragon rearing upright toward the viewer, 280 x 320.
 
-Painted back to front: smoky sky with billowing clouds, the sun, far peaks and the rock slope,
+Painted back to front: a hazy, smoky sky with billowing clouds, the sun, far peaks and the rock slope,
 the ground with its fissure, the jet of fire, the lips of rock round its vent and the shadows
 of the feet; then the dragon as one group (wings, tail, neck, body, the band of belly plates,
-hind legs, arms, crown and head) and the scene's light over it, the smoke off the jet, the haze,
-and last the fire's own light.
+hind legs, arms, crown and head) and the scene's light over it, a dark line round its whole
+silhouette, the smoke off the jet, the haze, and last the fire's own light. The sky is kept paler
+and greyer than the dragon, so its dark red reads as one dark shape against it.
 Light comes from the sun at the top right, behind the dragon, and from the fire at the bottom right,
 so every form is dark on its left and lit on its right, with a hot rim where it faces the fire; the
 paler smoke of the sky rims its left edges, and drifts pale behind the far wing and the tail so they
@@ -12,11 +13,12 @@ stand clear of the dark rock. The pose is not a mirror image: the upper body twi
 the raised wing's shoulder rides high and the other wing is spread lower and out past the frame, the
 chest turns toward the fire, the long arms hang at its sides to mid-height, the left hand open, the
 right one with its fingers curled, clear of the fire, and the big head, on a short thick neck, is
-turned and cocked toward the fire as it roars. It rears tall on lean hind legs, hips high, the
-thighs angled down into hard-cornered knees and the shins straight to the hocks, the legs straddling
-wide, the right one stepped out toward the fire; the tail whips up at its end. The belly plates run
-on from between the legs under the tail, which curls away along the ground, so the dark band down
-the middle reads as the body's underside and not as a third leg.
+turned and cocked toward the fire as it roars. It rears tall on hind legs, hips high, the
+thighs lean and tapering to angular knees, cut in flat planes like the chest and shoulders, the
+shins straight to the hocks, the feet planted apart, the right one stepped out toward the fire;
+the tail whips up at its end. The belly plates run on from between the legs under the tail,
+which curls away along the ground, so the dark band down the middle reads as the body's underside
+and not as a third leg.
 All scattered detail (smoke, cracks, flames, embers) comes from one seeded generator, so every
 run paints the same picture.
 """
@@ -33,14 +35,14 @@ from drawing import smooth_path, stroke
 
 WIDTH, HEIGHT = 280, 320
 
-SKY_TOP = rgb("#24100c")
-SKY_MID = rgb("#6e3020")
-SKY_LOW = rgb("#4e2014")
-SKY_BOTTOM = rgb("#1c0a06")
-SMOKE_DARK = rgb("#2e1c18")
-SMOKE_WARM = rgb("#84462c")
-SUN = rgb("#ffd6a0")
-SUN_EDGE = rgb("#f09050")
+SKY_TOP = rgb("#4a3430")
+SKY_MID = rgb("#a07260")
+SKY_LOW = rgb("#8c5e4a")
+SKY_BOTTOM = rgb("#3a2620")
+SMOKE_DARK = rgb("#5a4440")
+SMOKE_WARM = rgb("#a87a62")
+SUN = rgb("#ffc47a")
+SUN_EDGE = rgb("#f08a3c")
 ROCK_DARK = rgb("#140a08")
 ROCK = rgb("#2a1712")
 ROCK_LIT = rgb("#5a3426")
@@ -63,11 +65,12 @@ FIRE_CORE = rgb("#fffbe6")
 FIRE_YELLOW = rgb("#ffd43c")
 FIRE_ORANGE = rgb("#ff7a16")
 FIRE_RED = rgb("#c42a06")
-FIRE_SMOKE = rgb("#5e4c44")
 EYE = rgb("#ffe45a")
 EYE_HOT = rgb("#ff9a1a")
 MOUTH = rgb("#2a0202")
 MOUTH_GLOW = rgb("#f06a22")
+GUM = rgb("#5a0c0c")
+GUM_LIT = rgb("#c8503a")
 RIM = rgb("#ff9a48")
 
 SEED = 3172
@@ -75,7 +78,7 @@ SEED = 3172
 
 def sky(ctx, rnd):
     fill_background(ctx, linear(0, 0, 0, HEIGHT, (0, SKY_TOP), (0.4, SKY_MID), (0.72, SKY_LOW), (1, SKY_BOTTOM)), WIDTH, HEIGHT)
-    glow(ctx, 150, 150, 150, rgb("#9a4a28"), 0.35)  # haze lit behind the rock
+    glow(ctx, 150, 150, 150, rgb("#b88a70"), 0.35)  # haze lit behind the rock
     # Smoke drifting across in banks: dark and heavy high up, warmer low where the fire lights it.
     for _ in range(90):
         x = rnd.uniform(-30, WIDTH + 30)
@@ -109,8 +112,8 @@ def clouds(ctx, rnd):
         span = rnd.uniform(60, 130) * (1.15 - k * 0.04)
         depth = k / 10
         heat = min(1.0, 0.25 + depth * 0.6 + max(0.0, cx - 140) / 300)
-        lit = tuple(a + (b - a) * heat for a, b in zip(rgb("#7a3a24"), rgb("#d27a40")))
-        dark = tuple(a + (b - a) * depth * 0.6 for a, b in zip(rgb("#1e0e0a"), SMOKE_WARM))
+        lit = tuple(a + (b - a) * heat for a, b in zip(rgb("#a07c68"), rgb("#dca078")))
+        dark = tuple(a + (b - a) * depth * 0.6 for a, b in zip(rgb("#5c4640"), SMOKE_WARM))
         billows = []
         for _ in range(rnd.randint(6, 10)):
             f = rnd.uniform(-1, 1)
@@ -119,19 +122,19 @@ def clouds(ctx, rnd):
         for x, y, r in billows:  # the lit undersides first, then the billows' shadowed bodies over them
             glow(ctx, x + r * 0.15, y + r * 0.5, r * 1.05, lit, 0.3 + 0.25 * heat)
         for x, y, r in billows:
-            glow(ctx, x - r * 0.1, y - r * 0.25, r * 1.05, dark, 0.7 - depth * 0.2)
+            glow(ctx, x - r * 0.1, y - r * 0.25, r * 1.05, dark, 0.5 - depth * 0.2)
         for x, y, r in billows[:3]:  # a few crowns of billows catch the sun
             glow(ctx, x + r * 0.3, y - r * 0.6, r * 0.5, rgb("#8a4a30"), 0.12 * (1 - depth))
 
 
 def sun(ctx):
     """A pale orange disc low in a glowing halo: the smoke dims it to something the eye can rest on."""
-    cx, cy, r = 250, 28, 15
-    glow(ctx, cx, cy, 110, SUN_EDGE, 0.35)
-    glow(ctx, cx, cy, 44, rgb("#ffb870"), 0.55)
-    glow(ctx, cx, cy, 26, SUN, 0.6)
+    cx, cy, r = 256, 24, 15
+    glow(ctx, cx, cy, 120, SUN_EDGE, 0.45)
+    glow(ctx, cx, cy, 50, rgb("#ff9a48"), 0.6)
+    glow(ctx, cx, cy, 28, SUN, 0.7)
     ctx.arc(cx, cy, r, 0, 2 * math.pi)
-    set_paint(ctx, radial(cx, cy, r, (0, rgb("#fff0d0")), (0.6, SUN), (0.92, rgb("#ffbe78")), (1, SUN_EDGE)))
+    set_paint(ctx, radial(cx, cy, r, (0, rgb("#ffe2ae")), (0.6, SUN), (0.9, rgb("#ffa860")), (1, SUN_EDGE)))
     ctx.fill()
 
 
@@ -215,12 +218,12 @@ def rock_slope(ctx, rnd):
     glow(ctx, 222, 110, 70, rgb("#ff9a58"), 0.12)  # the sun's glare along the right-hand ridge
     # Lower down the rock thins into the smoke, lit from below by the fire.
     polygon(ctx, [*ridge, (286, HEIGHT), (-6, HEIGHT)])
-    set_paint(ctx, linear(0, 120, 0, 300, (0, (*SMOKE_WARM, 0)), (0.7, (*SMOKE_WARM, 0.12)), (1, (*rgb("#a04a24"), 0.22))))
+    set_paint(ctx, linear(0, 95, 0, 300, (0, (*SMOKE_WARM, 0)), (0.45, (*rgb("#8e6a5a"), 0.5)), (1, (*rgb("#a87458"), 0.6))))
     ctx.fill()
     # Smoke drifts across the left flank and low over the ground there, paler than the dark red
     # in front of it, so the far wing and the tail stand out against it.
-    glow(ctx, 34, 150, 120, rgb("#a86a52"), 0.42)
-    glow(ctx, 40, 270, 80, rgb("#9a5a40"), 0.4)
+    glow(ctx, 34, 150, 120, rgb("#b08a78"), 0.42)
+    glow(ctx, 40, 270, 80, rgb("#a88068"), 0.4)
 
 
 def ridge_below(key, x, y, margin):
@@ -333,7 +336,7 @@ def form(ctx, points, dark=SCALE_DARK, mid=SCALE, light=SCALE_LIGHT, toward=KEY,
         rim(ctx, draw, rgb("#c4603a"), (-1.0, -0.3), 1.3, fire * 0.7)  # the glow of the hazy sky behind, on the shadow side
     if outline:
         draw(ctx)
-        stroke(ctx, SCALE_DARK, outline)
+        stroke(ctx, SCALE_DARK, outline * 1.2)
     ctx.restore()
     return draw
 
@@ -472,6 +475,9 @@ def wing(ctx, rnd, side):
                                                   set_paint(ctx, linear(*fa, *fb, (0, (*SCALE_SHINE, 0.3)), (0.25, (*SCALE_SHINE, 0.06)),
                                                                         (0.7, (0, 0, 0, 0.25)), (1, (0, 0, 0, 0.45)))),
                                                   ctx.fill()))
+        if side == 1:  # the sun behind shines through the thin hem of the far wing, so its edge reads against the sky
+            inside(ctx, panel, lambda a=a, b=b, cx=cx, cy=cy: (ctx.move_to(*a), ctx.curve_to(cx, cy, cx, cy, *b),
+                                                               stroke(ctx, (*rgb("#ffa060"), 0.55), 4.0)))
         ctx.move_to(*a)
         ctx.curve_to(cx, cy, cx, cy, *b)
         stroke(ctx, (*SCALE_DARK, 0.85), 1.6)  # the thicker hem of the trailing edge
@@ -483,9 +489,18 @@ def wing(ctx, rnd, side):
             stroke(ctx, (*MEMBRANE_DARK, 0.5), 0.7)
     for tip in tips[:-1]:
         bar(ctx, wrist, tip, 5.5, 1.8, (SCALE_DARK, SCALE, SCALE_MID))
+        if side == 1:  # the sun along the top of each finger
+            ux, uy = unit((tip[0] - wrist[0], tip[1] - wrist[1]))
+            nx, ny = (uy, -ux) if uy < ux else (-uy, ux)
+            ctx.move_to(wrist[0] + nx * 1.6, wrist[1] + ny * 1.6)
+            ctx.line_to(tip[0] + nx * 0.5 - ux * 2, tip[1] + ny * 0.5 - uy * 2)
+            stroke(ctx, (*rgb("#ffb478"), 0.75), 0.9)
     # The wing's arm grows out of the upper back in a thick root of muscle and thins to the wrist.
     limb(ctx, [w["shoulder"], w["elbow"], wrist], [(0, 13, 13), (0.2, 11, 12), (0.45, 6.5, 7), (0.55, 6, 6.5), (1, 3.5, 3.5)],
          masses=[(0.15, 0.3, 12, 0.6, 0.3), (0.5, 0.3, 8, 0.5, 0.2)], creases=[], texture=4, fire=0.3)
+    if side == 1:
+        smooth_path(ctx, [(w["elbow"][0] + 2, w["elbow"][1] - 6), (wrist[0] + 2.5, wrist[1] + 2)], closed=False)
+        stroke(ctx, (*rgb("#ffb478"), 0.7), 1.0)
     claw(ctx, wrist, math.atan2(-1, side * 0.4), 15, 4.5, -side * 4)
 
 
@@ -612,24 +627,65 @@ def vent(ctx):
     glow(ctx, VENT[0], VENT[1] + 2, 9, FIRE_CORE, 0.95)
 
 
+def plume_point(t):
+    """The middle of the smoke column at fraction t of its climb: straight up off the jet's tip,
+    then bending right with the wind, out past the top-right corner."""
+    p0, p1, p2, p3 = (243, 166), (244, 126), (266, 98), (312, 40)
+    s = 1 - t
+    return tuple(s ** 3 * a + 3 * s * s * t * b + 3 * s * t * t * c + t ** 3 * d for a, b, c, d in zip(p0, p1, p2, p3))
+
+
 def fire_smoke(ctx, rnd):
-    """Smoke rolling off the top of the jet: it climbs straight at first, then leans left and
-    spreads and thins into the sky. It passes in front of the wing, so it stays thin enough to
-    see the wing through, heavy and lit orange from beneath only near the flames."""
-    for k in range(70):
-        t = (k / 69) ** 1.2
-        x = JET_TOP[0] + 4 * math.sin(t * 7) - 40 * t - 60 * t ** 2 + rnd.uniform(-1, 1) * (5 + 16 * t)
-        y = JET_TOP[1] + 8 - t * 140 + rnd.uniform(-5, 5)
-        r = 6 + t * 18 + rnd.uniform(0, 5)
-        alpha = (0.45 * (1 - t) ** 1.2 + 0.06) * rnd.uniform(0.7, 1.0)
-        ctx.arc(x, y, r, 0, 2 * math.pi)
-        set_paint(ctx, radial(x - r * 0.3, y - r * 0.4, r * 1.1, (0, (*rgb("#b8a294"), alpha)), (0.45, (*FIRE_SMOKE, alpha * 0.8)),
-                              (1, (*FIRE_SMOKE, 0))))
+    """Smoke rising off the top of the jet: a narrow column right over the flames that widens
+    and billows as it climbs and drifts right, out of the frame, clear of the head. The billows
+    are painted opaque, the highest first so each lower one overlaps the one above with a firm
+    round edge, and the whole plume is laid over the scene at once, see-through enough for the
+    wing's edge and fingers to show."""
+    billows = []
+    for k in range(17):
+        t = (k / 16) ** 1.1
+        x, y = plume_point(t)
+        r = 3 + 27 * t
+        x += rnd.uniform(-0.35, 0.35) * r
+        # Each billow a cauliflower head: a main lobe and two smaller ones shouldering up beside it.
+        lobes = [(x, y, r)] + [(x + f * r * rnd.uniform(0.5, 0.7), y - r * rnd.uniform(0.1, 0.4), r * rnd.uniform(0.55, 0.7)) for f in (-1, 1)]
+        billows.append((t, y, lobes))
+    ctx.push_group()
+    # A stem under the billows, so they read as one column and not as a stack.
+    left, right = [], []
+    for k in range(13):
+        t = k / 12
+        x, y = plume_point(t)
+        w = 2.5 + 21 * t
+        left.append((x - w, y))
+        right.append((x + w, y))
+    smooth_path(ctx, left + right[::-1])
+    set_paint(ctx, linear(*plume_point(0), *plume_point(0.6), (0, rgb("#ffb050")), (0.3, rgb("#d27a40")), (0.7, rgb("#5e4a44")), (1, rgb("#5e4a44"))))
+    ctx.fill()
+    for t, y, lobes in sorted(billows, key=lambda b: b[1]):
+        heat = min(1.0, max(0.0, 1 - (t - 0.1) / 0.4)) ** 0.8
+        r = lobes[0][2]
+        # Low down the fire lights the billows from beneath, so their undersides burn brightest;
+        # up high a grey-brown body whose crown catches the sun and whose underside stays in shadow.
+        top = tuple(a + (b - a) * heat for a, b in zip(rgb("#9a8274"), rgb("#e88232")))
+        body = tuple(a + (b - a) * heat for a, b in zip(rgb("#65514a"), rgb("#f89640")))
+        under = tuple(a + (b - a) * heat for a, b in zip(rgb("#3e3032"), rgb("#ffd070")))
+        for lx, ly, lr in lobes:
+            ctx.new_sub_path()
+            ctx.arc(lx, ly, lr, 0, 2 * math.pi)
+        set_paint(ctx, linear(lobes[0][0] + r * 0.3, y - r * 1.1, lobes[0][0] - r * 0.2, y + r, (0, top), (0.45, body), (0.75, body), (1, under)))
         ctx.fill()
-        if t < 0.35:
-            glow(ctx, x, y + r * 0.5, r * 0.9, rgb("#e0782e"), 0.35 * (1 - t / 0.35))
-    for _ in range(5):  # high up the plume spreads out into the smoke of the sky
-        glow(ctx, rnd.uniform(150, 200), rnd.uniform(14, 50), rnd.uniform(22, 34), rgb("#6e5a52"), rnd.uniform(0.08, 0.14))
+    plume = ctx.pop_group()
+    # Thin where it leaves the flames, thickest low down, thinning again as it spreads up high.
+    x0, y0 = plume_point(0)
+    x1, y1 = plume_point(1)
+    ctx.set_source(plume)
+    ctx.mask(linear(x0, y0, x1, y1, (0, (0, 0, 0, 0.2)), (0.06, (0, 0, 0, 0.9)), (0.35, (0, 0, 0, 0.85)), (1, (0, 0, 0, 0.62))))
+    # The flames' light, added over the plume's lower part only, so its foot glows.
+    ctx.set_operator(cairo.OPERATOR_ADD)
+    set_paint(ctx, linear(x0, y0, *plume_point(0.45), (0, (*FIRE_ORANGE, 0.5)), (0.5, (*FIRE_ORANGE, 0.22)), (1, (*FIRE_ORANGE, 0))))
+    ctx.mask(plume)
+    ctx.set_operator(cairo.OPERATOR_OVER)
 
 
 def outline_along(spine):
@@ -725,9 +781,9 @@ def hand(ctx, wrist, angle, spread, side, size=1.0, knuckle=0.35):
     """A big clawed hand: a broad palm, four long jointed fingers fanning out from it, each with
     a long hooked talon, and a thumb set back on the inner side."""
     palm_end = (wrist[0] + math.cos(angle) * 11 * size, wrist[1] + math.sin(angle) * 11 * size)
-    thumb = angle - side * 1.0
+    thumb = angle - side * 0.65
     finger(ctx, (wrist[0] + math.cos(thumb) * 5 * size, wrist[1] + math.sin(thumb) * 5 * size), thumb - side * 0.2, 9 * size, 5.5 * size,
-           side, side, 10 * size, knuckle * 0.6 * side)
+           side, side, 7 * size, knuckle * 0.6 * side)
     for k, s in enumerate((1.5, 0.5, -0.5, -1.5) if side > 0 else (-1.5, -0.5, 0.5, 1.5)):
         a = angle + s * spread
         base = (palm_end[0] + math.cos(a + math.pi / 2) * s * 3.2 * size, palm_end[1] + math.sin(a + math.pi / 2) * s * 3.2 * size)
@@ -771,6 +827,17 @@ def along(points, profile, samples=28):
     return out
 
 
+def limb_point(spine, t, across):
+    """The point at fraction t along a limb's spine and `across` (in fractions of its reach, + to
+    the left of its way) from it, with the way's angle there and the limb's half width."""
+    n = len(spine) - 1
+    i = min(n - 1, int(t * n))
+    (ax, ay, wl, wr), (bx, by, *_) = spine[i], spine[i + 1]
+    ux, uy = unit((bx - ax, by - ay))
+    w = wl if across > 0 else wr
+    return ax + uy * across * w, ay - ux * across * w, math.atan2(uy, ux), (wl + wr) / 2
+
+
 def limb(ctx, points, profile, masses, creases, texture=5, fire=0.8, cast=0.0, merge=None):
     """A limb in one outline whose width swells and narrows with its muscles; inside it each
     mass (t, across, rx, ry, strength) takes its own light (or shadow, if negative), and a crease
@@ -782,15 +849,7 @@ def limb(ctx, points, profile, masses, creases, texture=5, fire=0.8, cast=0.0, m
     draw = form(ctx, outline, mid=SCALE_MID, fire=fire, cast=cast, merge=merge)
     x0, y0, x1, y1 = box(outline)
     inside(ctx, draw, lambda: scales(ctx, x0 - 4, y0 - 4, x1 - x0 + 8, y1 - y0 + 8, texture, 1))
-    n = len(spine) - 1
-
-    def at(t, across):
-        i = min(n - 1, int(t * n))
-        (ax, ay, wl, wr), (bx, by, *_) = spine[i], spine[i + 1]
-        ux, uy = unit((bx - ax, by - ay))
-        w = wl if across > 0 else wr
-        return ax + uy * across * w, ay - ux * across * w, math.atan2(uy, ux), (wl + wr) / 2
-
+    at = lambda t, across: limb_point(spine, t, across)  # noqa: E731
     for t, across, rx, ry, strength in masses:
         x, y, angle, half = at(t, across)
         colour = SCALE_SHINE if strength > 0 else SCALE_DARK
@@ -861,12 +920,12 @@ def tail(ctx):
 
 
 # The left hind leg in one outline, from the groin round the outside and back up the inside: a
-# lean thigh angled down under the hip, the knee a hard corner, the shin running straight down
-# past its tendon to the hock, and the foot splayed on the ground. (x, y, True) marks a corner.
+# lean thigh tapering from the hip to the knee, the knee an angular joint, the shin straight
+# down to the ankle, and the foot splayed on the ground. (x, y, True) marks a corner.
 # The right leg is its mirror image, set forward: lower and a little larger.
-LEG = [(138, 198), (120, 192), (104, 197), (95, 208), (91, 224), (92, 240), (97, 252, True), (95, 260), (99, 270), (103, 282),
-       (104, 290, True), (99, 297), (90, 304), (94, 311), (116, 312), (134, 310), (134, 301), (126, 294), (122, 284), (120, 272),
-       (118, 263, True), (123, 254), (129, 242), (135, 228), (140, 214)]
+LEG = [(138, 198), (122, 191), (105, 193, True), (97, 201), (93, 213, True), (96, 230), (100, 245, True), (103, 253, True), (102, 263),
+       (103, 275), (104, 284), (105, 290, True), (99, 297), (90, 304), (94, 311), (116, 312), (134, 310), (134, 301), (126, 294),
+       (119, 286, True), (117, 274), (117, 262), (120, 252, True), (124, 240), (130, 225), (135, 211)]
 HIP, ANKLE = (118, 204), (114, 298)
 
 
@@ -895,8 +954,8 @@ def foot_shadows(ctx):
 
 
 def hind_leg(ctx, side):
-    """A hind leg carrying the weight: thigh, shank and foot in one outline, with the muscles
-    drawn inside it, the toes spread on the ground."""
+    """A hind leg carrying the weight: thigh, shank and foot in one outline, its muscles cut in
+    flat planes like the chest's, the toes spread on the ground."""
     at = lambda p: leg_point(side, p)  # noqa: E731
     hip = at(HIP)
     lit = side > 0
@@ -904,37 +963,43 @@ def hind_leg(ctx, side):
     x0, y0, x1, y1 = box([at(p) for p in LEG])
     inside(ctx, draw, lambda: scales(ctx, x0 - 4, y0 - 4, x1 - x0 + 8, y1 - y0 + 8, 4, 1))
 
-    def plane(points, colour, alpha):
-        # Hard-edged across, but fading down its length, so it reads as a muscle and not a plate.
-        top, bottom = min(q[1] for q in points), max(q[1] for q in points)
+    def plane(points, colour, alpha, fade=1.0):
+        # A flat facet, fading a little toward its lower end as the surface turns from the light.
+        ys = [at(q)[1] for q in points]
         inside(ctx, draw, lambda: (polygon(ctx, [at(q) for q in points]),
-                                   set_paint(ctx, linear(0, top, 0, bottom, (0, (*colour, alpha * 0.6)), (0.35, (*colour, alpha)),
-                                                         (1, (*colour, alpha * 0.1)))),
+                                   set_paint(ctx, linear(0, min(ys), 0, max(ys), (0, (*colour, alpha)), (1, (*colour, alpha * fade)))),
                                    ctx.fill()))
 
-    # The thigh in hard-edged muscle groups: the broad front one and the outer one split by a
-    # groove, each flat face lit or shaded whole, as the light falls on that side of the leg.
-    front = [(110, 200), (130, 200), (138, 214), (130, 234), (118, 250), (110, 226)]
-    outer = [(100, 204), (107, 201), (108, 224), (108, 246), (97, 250), (92, 234), (92, 216)]
-    for face, toward in ((front, 1), (outer, -1)):
-        if toward * side < 0:
-            plane(face, SCALE_SHINE, 0.32 if lit else 0.22)
-        else:
-            plane(face, SCALE_DARK, 0.35)
-    inside(ctx, draw, lambda: crease(ctx, [at((108, 200)), at((108, 224)), at((113, 246))], 0.7, 1.2))
-    inside(ctx, draw, lambda: crease(ctx, [at((132, 214)), at((124, 232)), at((118, 248))], 0.5, 1.0))
-    swell(ctx, draw, hip[0] + side * 4, hip[1] - 8, 24, 9, 0, SCALE_DARK, 0.7)  # into the belly's shade
-    # The knee: an angular cap over the joint, its lit face and the shadow under its lower edge.
-    plane([(98, 250), (108, 245), (120, 252), (110, 262)], SCALE_SHINE, 0.6 if lit else 0.4)
-    inside(ctx, draw, lambda: crease(ctx, [at((97, 252)), at((110, 263)), at((120, 254))], 0.8, 1.2))
-    # The shin: the bone's sharp front edge catching the light, the tendon standing out behind.
-    inside(ctx, draw, lambda: (smooth_path(ctx, [at((107, 264)), at((109, 276)), at((111, 290))], closed=False),
-                               stroke(ctx, (*SCALE_SHINE, 0.55 if lit else 0.35), 1.6)))
-    plane([(100, 266), (106, 264), (110, 290), (104, 290)], SCALE_DARK, 0.3)
-    inside(ctx, draw, lambda: crease(ctx, [at((117, 266)), at((119, 278)), at((122, 290))], 0.6, 1.0))
-    inside(ctx, draw, lambda: crease(ctx, [at((100, 296)), at((112, 298)), at((128, 296))], 0.6, 1.1))
+    def line(points, colour, alpha, width):
+        inside(ctx, draw, lambda: crease(ctx, [at(q) for q in points], alpha, width, colour))
+
+    # The thigh in planes with hard edges between them, as a sculptor would block it: the front
+    # muscle's broad top plane catching the light from above and narrowing to the knee, the
+    # outer side turned down and away in shadow, and a narrow inner plane along the groin.
+    plane([(105, 193), (97, 201), (93, 213), (96, 230), (100, 245), (108, 245), (106, 228), (103, 212), (103, 200)], SCALE_DARK, 0.6, 0.8)
+    plane([(103, 200), (103, 212), (106, 228), (109, 240), (114, 246), (118, 237), (121, 222), (124, 206), (124, 195), (112, 192)],
+          SCALE_SHINE, 0.5 if lit else 0.36, 0.45)
+    plane([(124, 195), (124, 206), (121, 222), (118, 237), (114, 246), (120, 252), (124, 240), (130, 225), (135, 211), (138, 198)],
+          SCALE_DARK, 0.3)
+    plane([(118, 237), (122, 230), (125, 239), (120, 251), (115, 246)], SCALE_SHINE, 0.4 if lit else 0.28)  # the teardrop over the knee
+    line([(103, 199), (103, 212), (106, 228), (109, 240), (114, 246)], SCALE_DARK, 0.9, 1.2)
+    line([(104.6, 200), (104.6, 212), (107.6, 228), (110.4, 239)], SCALE_SHINE, 0.6 if lit else 0.45, 0.7)
+    line([(124, 197), (124, 206), (121, 222), (118, 237), (114, 246)], SCALE_DARK, 0.7, 0.9)
+    line([(118, 237), (122, 230)], SCALE_DARK, 0.5, 0.8)
+    swell(ctx, draw, hip[0] + side * 4, hip[1] - 8, 24, 9, 0, SCALE_DARK, 0.6)  # into the belly's shade
+    # The knee: an angular cap, its upper facet lit and its lower one turned into shadow.
+    plane([(104, 247), (110, 243), (119, 248), (111, 251)], SCALE_SHINE, 0.65 if lit else 0.5)
+    plane([(104, 247), (111, 251), (119, 248), (116, 255), (110, 258), (104, 255)], SCALE_DARK, 0.5)
+    line([(104, 247), (111, 251), (119, 248)], SCALE_DARK, 0.7, 0.8)
+    line([(102, 253), (110, 259), (118, 254)], SCALE_DARK, 0.8, 1.1)
+    # The shin: its outer face in shadow behind the bone's lit front edge, and the tendon
+    # running down the inside to the ankle.
+    plane([(102, 258), (107, 260), (108, 288), (104, 288), (103, 275)], SCALE_DARK, 0.5)
+    line([(107, 260), (107.5, 274), (108, 288)], SCALE_SHINE, 0.65 if lit else 0.45, 1.2)
+    line([(114, 261), (113.5, 275), (115, 288)], SCALE_DARK, 0.75, 0.9)
+    line([(115.5, 262), (115, 275), (116.5, 287)], SCALE_SHINE, 0.4 if lit else 0.3, 0.6)
+    line([(100, 296), (112, 298), (128, 296)], SCALE_DARK, 0.6, 1.1)
     bone_spur(ctx, at((103, 286)), at((92, 292)), 4.5)  # the hock, pointing back
-    bone_spur(ctx, at((97, 254)), at((86, 250)), 4)  # a spur off the knee
     # Toes spread forward off the foot toward the viewer, the outer one shorter, all clawed.
     for k, (x, a) in enumerate(((98, 2.4), (106, 2.0), (116, 1.6), (125, 1.2))):
         base = at((x, 299))
@@ -964,10 +1029,22 @@ def body(ctx):
                                set_paint(ctx, linear(85, 0, 197, 0, (0, (0, 0, 0, 0.45)), (0.3, (0, 0, 0, 0.1)), (0.62, (*SCALE_LIGHT, 0)),
                                                      (0.8, (*SCALE_LIGHT, 0.45)), (0.92, (*SCALE_LIGHT, 0.1)), (1, (0, 0, 0, 0.2)))),
                                ctx.fill()))
-    # The chest's flat muscles fan from the breastbone out to the armpits; their lower edges.
+    # The chest's flat muscles fan from the breastbone out to the armpits, each cut in two planes
+    # like the thighs: a top one facing up into the light, a front one turning down under a hard
+    # ridge, and a crisp lower edge throwing its shadow on the ribs.
     for side in (-1, 1):
-        crease(ctx, [(145, 182), (rib(side, 16), 176), (rib(side, 32), 166), (rib(side, 38), 158)], 0.55, 1.3)
-        swell(ctx, draw, rib(side, 20), 160, 20, 9, side * 0.25, SCALE_SHINE if side > 0 else SCALE_LIGHT, 0.45 if side > 0 else 0.2)
+        top = [(rib(side, 3), 140), (rib(side, 40), 139), (rib(side, 45), 149), (rib(side, 26), 156), (rib(side, 4), 160)]
+        front = [(rib(side, 4), 160), (rib(side, 26), 156), (rib(side, 45), 149), (rib(side, 40), 159), (rib(side, 30), 168),
+                 (rib(side, 16), 176), (rib(side, 3), 181)]
+        edge = [(rib(side, 3), 181), (rib(side, 16), 176), (rib(side, 30), 168), (rib(side, 40), 159)]
+        lit = side > 0
+        inside(ctx, draw, lambda top=top, front=front, edge=edge, lit=lit: (
+            polygon(ctx, top), set_paint(ctx, (*(SCALE_SHINE if lit else SCALE_LIGHT), 0.5 if lit else 0.35)), ctx.fill(),
+            polygon(ctx, front), set_paint(ctx, (*(SCALE_LIGHT if lit else SCALE_DARK), 0.2 if lit else 0.25)), ctx.fill(),
+            smooth_path(ctx, [(x, y + 2.2) for x, y in edge], closed=False), stroke(ctx, (*SCALE_DARK, 0.4), 3.0),
+            crease(ctx, [(rib(side, 4), 160.8), (rib(side, 26), 156.8), (rib(side, 44), 149.8)], 0.8, 1.1),
+            crease(ctx, [(rib(side, 4), 159.2), (rib(side, 26), 155.2), (rib(side, 42), 148.4)], 0.5 if lit else 0.3, 0.7, SCALE_SHINE),
+            crease(ctx, edge, 0.85, 1.3)))
     # Ribs slanting down toward the keel, and the hollow of the waist under them.
     for side in (-1, 1):
         for k in range(4):
@@ -1014,9 +1091,9 @@ def belly(ctx):
 # the left hand open, talons spread, the right one with its fingers curled, clear of the fire.
 ARMS = {
     -1: dict(points=[(102, 124), (72, 152), (78, 180)], hand=1.95, spread=0.34, size=1.3, knuckle=0.2,
-             profile=[(0, 12, 12), (0.12, 13, 13), (0.3, 11, 10), (0.47, 7, 7), (0.58, 10.5, 10), (0.84, 7, 6.5), (1, 6, 6)]),
+             profile=[(0, 13, 13), (0.14, 14, 13.5), (0.32, 11.5, 11), (0.46, 8.5, 8), (0.6, 12.5, 12), (0.82, 8.5, 8), (1, 6.5, 6.5)]),
     1: dict(points=[(182, 124), (210, 150), (206, 178)], hand=1.4, spread=0.3, size=1.3, knuckle=0.55,
-            profile=[(0, 12, 12), (0.12, 13, 13), (0.3, 11, 10), (0.47, 7, 7), (0.58, 10.5, 10), (0.84, 7, 6.5), (1, 6, 6)]),
+            profile=[(0, 13, 13), (0.14, 14, 13.5), (0.32, 11.5, 11), (0.46, 8.5, 8), (0.6, 12.5, 12), (0.82, 8.5, 8), (1, 6.5, 6.5)]),
 }
 
 
@@ -1027,14 +1104,26 @@ def foreleg(ctx, side):
     points = arm["points"]
     if side < 0:
         hand(ctx, points[-1], arm["hand"], arm["spread"], side, arm["size"], arm["knuckle"])
-    limb(ctx, points, arm["profile"],
-         masses=[(0.08, 0.2, 11, 0.7, 0.55), (0.28, 0.4 * -side, 10, 0.5, 0.45), (0.3, 0.7 * side, 11, 0.35, -0.5),
-                 (0.62, -0.3 * side, 8, 0.6, 0.45), (0.66, 0.7 * side, 8, 0.3, -0.4)],
-         creases=[(0.5, 0.9 * side, -0.5 * side, -0.03)], texture=3, cast=0.6, merge=(*points[0], 12))
+    draw, spine = limb(ctx, points, arm["profile"],
+                       masses=[(0.28, 0.4 * -side, 10, 0.5, 0.3), (0.3, 0.7 * side, 11, 0.35, -0.5),
+                               (0.6, -0.35 * side, 9, 0.55, 0.6), (0.66, 0.7 * side, 9, 0.35, -0.5), (0.9, 0, 5, 0.5, 0.3)],
+                       creases=[(0.5, 0.9 * side, -0.5 * side, -0.03), (0.72, -0.8 * side, 0.2 * side, 0.05)], texture=3, cast=0.6,
+                       merge=(*points[0], 12))
+    # The shoulder's cap in two flat planes like the thighs': the top one toward the sun, the
+    # one under it turned down into shadow, a hard edge between, and the cap's point driving
+    # down into the upper arm.
+    top = side  # across the arm, this sign is its upper side
+    facet = lambda pts: [limb_point(spine, t, a * top)[:2] for t, a in pts]  # noqa: E731
+    ridge = [(0.0, 0.25), (0.12, 0.2), (0.34, 0.4)]
+    upper = facet([(0.0, 1.0), (0.16, 1.05), *ridge[::-1]])
+    under = facet([*ridge, (0.24, -0.35), (0.05, -0.55)])
+    lit = 0.6 if side > 0 else 0.38
+    inside(ctx, draw, lambda: (polygon(ctx, upper), set_paint(ctx, (*SCALE_SHINE, lit)), ctx.fill(),
+                               polygon(ctx, under), set_paint(ctx, (*SCALE_DARK, 0.4)), ctx.fill(),
+                               crease(ctx, facet(ridge), 0.85, 1.1),
+                               crease(ctx, facet([(0.34, 0.4), (0.24, -0.35), (0.05, -0.55)]), 0.7, 1.0)))
     if side > 0:
         hand(ctx, points[-1], arm["hand"], arm["spread"], side, arm["size"], arm["knuckle"])
-    elbow = points[1]
-    bone_spur(ctx, (elbow[0] + side * 3, elbow[1] + 2), (elbow[0] + side * 13, elbow[1] + 2), 4)
 
 
 HEAD = (148, 68)  # the middle of the skull
@@ -1093,15 +1182,28 @@ def head(ctx):
     swell(ctx, draw_jaw, *h(6, 48), 10, 5, 1.0, SCALE_LIGHT, 0.5)
     mouth = [(*h(-17, 11), True), h(0, 18), h(20, 25), (*h(24, 28), True), h(18, 40), (*h(11, 51), True), h(0, 38), h(-10, 23)]
     outline_path(ctx, mouth)
-    set_paint(ctx, radial(*h(10, 30), 22, (0, rgb("#ffd070")), (0.35, MOUTH_GLOW), (1, MOUTH)))
+    set_paint(ctx, radial(*h(8, 31), 22, (0, rgb("#ffe08a")), (0.45, MOUTH_GLOW), (1, MOUTH)))
     ctx.fill()
     outline_path(ctx, [h(0, 32), h(12, 36), h(10, 46), h(2, 40)])
     set_paint(ctx, rgb("#8a1a14"))
     ctx.fill()
-    for x, y, length, lean in ((-10, 20, 5, 0.6), (-4, 29, 6, 0.5), (2, 38, 7, 0.4), (9, 48, 10, 0.3)):  # lower fangs, pointing up
+    # Gums along both jaws, so the fangs stand in flesh and not in the glow.
+    upper_gum = [h(-17, 11), h(0, 18), h(20, 25), h(25, 28)]
+    lower_gum = [h(12, 52), h(5, 44), h(0, 38), h(-10, 23), h(-17, 11)]
+    inside(ctx, lambda c: outline_path(c, mouth), lambda: (
+        smooth_path(ctx, lower_gum, closed=False), stroke(ctx, GUM, 5.0),
+        smooth_path(ctx, [(x + 1.6, y - 1.2) for x, y in lower_gum[:-1]], closed=False), stroke(ctx, (*GUM_LIT, 0.8), 1.0),
+        smooth_path(ctx, upper_gum, closed=False), stroke(ctx, GUM, 4.0)))
+    # Lower fangs rising from the gum toward the upper jaw, the front one longest.
+    for x, y, length in ((-12, 18, 5), (-6, 27, 6), (-1, 35, 7), (5, 43, 8), (9, 48, 10)):
         px, py = h(x, y)
-        polygon(ctx, [(px - 2, py + 1), (px + 2, py + 2), (px + lean * 4, py - length)])
-        fill_and_outline(ctx, linear(px - 2, 0, px + 2, 0, (0, BONE_SHADE), (1, BONE)), SCALE_DARK, 0.5)
+        root = 2.4
+        tip = (px + length * 0.42, py - length * 0.9)
+        ctx.move_to(px - root, py + 1.2)
+        ctx.curve_to(px - root * 0.4, py - length * 0.5, tip[0] - 0.6, tip[1] + 1, *tip)
+        ctx.curve_to(tip[0] + 0.4, tip[1] + length * 0.4, px + root, py - 0.6, px + root, py + 1.6)
+        ctx.close_path()
+        fill_and_outline(ctx, linear(px - root, 0, px + root, 0, (0, BONE_SHADE), (0.6, BONE), (1, BONE_SHADE)), SCALE_DARK, 0.5)
     skull = [(*h(-27, -4), True), h(-22, -16), h(-8, -23), h(6, -21), (*h(14, -15), True), h(20, -4), h(27, 7), h(31, 16),
              (*h(30, 24), True), h(22, 27), h(8, 21), h(-6, 15), (*h(-17, 11), True), h(-23, 9)]
     draw = form(ctx, skull, mid=SCALE_MID, fire=0.6, cast=0.5)
@@ -1111,11 +1213,21 @@ def head(ctx):
     # The ridge of the muzzle and the lip line.
     crease(ctx, [h(6, -12), h(14, 0), h(22, 12), h(26, 20)], 0.5, 1.0)
     crease(ctx, [h(-18, 6), h(-4, 12), h(10, 18), h(22, 24)], 0.5, 0.9)
-    # Upper fangs along the lip, the canine at the front longest.
+    # Upper fangs hanging from the gum under the lip, curving back toward the throat, the canine
+    # at the front longest.
     for x, y, length in ((-12, 12.5, 5), (-5, 15, 6), (2, 18, 6), (9, 21, 8), (16, 24.5, 12), (21, 26.5, 6)):
         px, py = h(x, y)
-        polygon(ctx, [(px - 2, py - 1), (px + 2, py - 0.5), (px + 1, py + length)])
-        fill_and_outline(ctx, linear(px - 2, 0, px + 2, 0, (0, BONE_SHADE), (0.6, BONE), (1, BONE_SHADE)), SCALE_DARK, 0.5)
+        root = 2.3
+        tip = (px - length * 0.22, py + length)
+        ctx.move_to(px - root, py - 1)
+        ctx.curve_to(px - root, py + length * 0.45, tip[0] + 0.3, tip[1] - 1, *tip)
+        ctx.curve_to(tip[0] + 1, tip[1] - length * 0.45, px + root, py + length * 0.3, px + root, py - 0.6)
+        ctx.close_path()
+        fill_and_outline(ctx, linear(px - root, 0, px + root, 0, (0, BONE_SHADE), (0.6, BONE), (1, BONE_SHADE)), SCALE_DARK, 0.5)
+    smooth_path(ctx, [h(-16, 11.4), h(0, 17.4), h(20, 24.4)], closed=False)  # the lip's edge over the fangs' roots
+    stroke(ctx, GUM, 1.6)
+    smooth_path(ctx, [h(-16, 10.4), h(0, 16.4), h(20, 23.4)], closed=False)
+    stroke(ctx, SCALE_DARK, 0.8)
     bone_spur(ctx, h(23, 6), h(31, -3), 4)  # a short horn on the muzzle
     px, py = h(26, 15)  # the nostril, on top of the muzzle's tip
     ctx.save()
@@ -1282,6 +1394,15 @@ def draw():
             ctx.restore()
     light_over_dragon(ctx)
     dragon = ctx.pop_group()
+    # One dark line of even weight round the whole silhouette: the shape in the darkest scale
+    # colour, set out a pixel every way, under the dragon itself.
+    for k in range(12):
+        a = 2 * math.pi * k / 12
+        ctx.save()
+        ctx.translate(math.cos(a) * 1.1, math.sin(a) * 1.1)
+        set_paint(ctx, SCALE_DARK)
+        ctx.mask(dragon)
+        ctx.restore()
     ctx.set_source(dragon)
     ctx.paint()
     sky_rim(ctx, dragon)
