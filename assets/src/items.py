@@ -145,12 +145,13 @@ BOW = [
 
 
 def bow():
-    """The bow that takes the sword's place, drawn at full pull: solid bone-white limbs arcing
-    down the left side with red caps on the tips, a red grip above the arrow and an amber stone
-    set in the bone below it, its light warming the limbs and the ground left of the centre;
-    the string a line of light straight from each tip to the nock, clear of the limbs; and the
-    nocked arrow: a steel head clear of the grip, and one fletching of two mirrored bone vanes,
-    red along the front and at the tips of their saw-toothed backs, filling the right half."""
+    """The bow that takes the sword's place, drawn at full pull: bone-white limbs arcing down
+    the left side, inlaid with red diamonds and capped with red at the tips, a red grip above the
+    arrow and a big amber stone set in the bone below it, its light warming the limbs and the
+    ground left of the centre; the string a line of light straight from each tip to the nock,
+    clear of the limbs; and the nocked arrow: a steel head clear of the grip, and one fletching
+    of two mirrored bone vanes, red along the front and at the tips of their saw-toothed backs,
+    seamed off the shaft so it reads through them, filling the right half."""
     base = radial_ground(ITEM, ITEM, hexrgb("#3c0a0d"), hexrgb("#160305"), centre=(0.4, 0.5), reach=0.8)
 
     stone = (14.5, 29.5)  # the centre of the stone, in pixels
