@@ -150,9 +150,9 @@ def bow():
     red caps on the curled tips, a red grip above the arrow and a big amber stone set in the bone
     below it, its light warming the limbs and the ground left of the centre; the string a line of
     light straight from each tip to the nock, clear of the limbs; and the nocked arrow: a steel
-    head clear of the grip, and one fletching of two mirrored bone vanes, the middle tooth of each red, their
-    saw-toothed backs rising toward the nock, the shaft running through them, filling the right
-    half."""
+    head clear of the grip, and one fletching of two mirrored bone vanes, the middle tooth of
+    each red, their saw-toothed backs rising toward the nock, the shaft running through them,
+    filling the right half."""
     base = radial_ground(ITEM, ITEM, hexrgb("#3c0a0d"), hexrgb("#160305"), centre=(0.4, 0.5), reach=0.8)
 
     stone = (14.5, 29.5)  # the centre of the stone, in pixels
