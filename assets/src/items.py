@@ -95,62 +95,63 @@ BONE_IN_GLOW = ramp("#824a2d", "#c38851", "#ebc884", "#fcf3d0")
 BOW = [
     "................................................",
     "................................................",
-    ".....................ddc........................",
-    ".......................dccba....................",
-    "......................443cba....................",
-    ".....................43321.n...............d....",
-    "...................44321...nn.............db....",
-    "..................44321.....nn............db....",
-    ".................443211......nn..........dcb....",
-    "................443211........nn.....d...dcb....",
-    "...............443211..........nn...db..dccb....",
-    "...............43221............nn..db..dccb....",
-    "..............433211.............n.dcb.43322....",
-    ".............433211............d...dcb.43322....",
-    ".............433211...........db..432o433322....",
-    "............433211............db..432o43c322....",
-    "............43321i...........dcb.432o43dcb22....",
-    "............lkkjji...........432.432o43cba22....",
-    "...........dddccba..........432o432o4333a222....",
-    "......ss...ddcccba..........432o432o43333222....",
-    ".....srr...dccbbba.........432o432o433333222....",
-    "....srrr...ccbbbaa.........432o432o433333222....",
-    "...Wrrrrs.oooooooo..............................",
+    ".......................ddcb.....................",
+    "...................4433odccb....................",
+    ".................443322occba....................",
+    "................44332211...n....................",
+    "...............44332b.......n...................",
+    "..............44332b.........n..................",
+    ".............44332b...........n.................",
+    ".............44332b............n................",
+    "............44332b..............n...............",
+    "............44332b...............n..............",
+    "............44332b................n.............",
+    "...........443322b.................n............",
+    "...........443322b..................n...........",
+    "...........443322b...............4...n..........",
+    "...........443322b...........d..42....n.........",
+    "............lkkjji..........dc.432.....n........",
+    "...........dddccba......4..dcc4332......n.......",
+    "......ss...ddcccba.....43.dccc3332.......n......",
+    ".....srr...dccbbba....433dcccc3332........n.....",
+    "....srrr...ccbbbaa...4222bbbbb2222.........n....",
+    "...Wrrrrs.oooooooo...ooooooooooooo..........n...",
     "..srrrrrrzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzdc..",
     "..pqqqqqqryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyba..",
-    "...pqqqqp.oooooooo..............................",
-    "....pqqq...lkkkjii.........432o432o433333222....",
-    ".....pqq...lkgggji.........432o432o433333222....",
-    "......pp...kghhgfi..........432o432o43333222....",
-    "...........kghWhfi..........432o432o4333c222....",
-    "...........kgghgei...........432.432o43ccb22....",
-    "...........kjffeii...........ccb.432o43cba22....",
-    "............kjjjji............cb..432o43a322....",
-    ".............kjjjji...........cb..432o433322....",
-    ".............kjjjji............c...ccb.43322....",
-    "..............kjjjii.............n.ccb.43322....",
-    "...............32221............nn..cb..cccb....",
-    "...............322221..........nn...cb..cccb....",
-    "................322221........nn.....c...ccb....",
-    ".................22221.......nn..........ccb....",
-    "..................12221.....nn............cb....",
-    "...................112232..nn.............cb....",
-    ".....................1123can...............c....",
-    "......................112cba....................",
-    ".......................cbbaa....................",
-    ".....................bba........................",
+    "...pqqqqp.oooooooo...ooooooooooooo..........n...",
+    "....pqqq...lkgggji...2333ccccc3333.........n....",
+    ".....pqq...kghhhgi....233bbbbc3331........n.....",
+    "......pp...ghWhhgf.....23.bbbc3331.......n......",
+    "...........ghhhhgf......2..bbc2331......n.......",
+    "...........fghhgfe..........bc.231.....n........",
+    "...........kfggfei...........b..21....n.........",
+    "............kfeeji...............2...n..........",
+    "...........llkkjjb..................n...........",
+    "...........llkkjjb.................n............",
+    "............llkkjb................n.............",
+    "............llkkjb...............n..............",
+    "............llkkjb..............n...............",
+    ".............44332b............n................",
+    ".............44332b...........n.................",
+    "..............44332b.........n..................",
+    "...............44332b.......n...................",
+    "................44332211...n....................",
+    ".................333322odccb....................",
+    "...................3333occcb....................",
+    ".......................cbba.....................",
     "................................................",
     "................................................",
 ]
 
 
 def bow():
-    """The bow that takes the sword's place, drawn at full pull: solid bone-white limbs arcing
-    down the left side with red tips curled forward, a red grip above the arrow and an amber
-    stone set in the bone below it, its light warming the limbs and the ground left of the
-    centre, the string a line of light from each tip that runs behind the fletching to the nock,
-    and the nocked arrow: a steel head clear of the grip, and two big vanes of three bone saw
-    teeth each, red-tipped and parted by dark seams, the tallest inlaid with a red diamond,
+    """The bow that takes the sword's place, drawn at full pull: bone-white limbs arcing down
+    the left side, lit along their outer curve, a thin red line inlaid along the inner edge and
+    red caps on the curled tips, a red grip above the arrow and a big amber stone set in the bone
+    below it, its light warming the limbs and the ground left of the centre; the string a line of
+    light straight from each tip to the nock, clear of the limbs; and the nocked arrow: a steel
+    head clear of the grip, and one fletching of two mirrored bone vanes, the middle tooth of
+    each red, their saw-toothed backs rising toward the nock, the shaft running through them,
     filling the right half."""
     base = radial_ground(ITEM, ITEM, hexrgb("#3c0a0d"), hexrgb("#160305"), centre=(0.4, 0.5), reach=0.8)
 
@@ -160,7 +161,7 @@ def bow():
         # The stone's light on the ground: a bright core in a wide, smooth falloff.
         d = math.hypot(x + 0.5 - stone[0], y + 0.5 - stone[1])
         c = base(x, y)
-        for colour, strength, radius in ((AMBER[0], 0.6, 20), (AMBER[1], 0.6, 11), (AMBER[2], 0.35, 6)):
+        for colour, strength, radius in ((AMBER[0], 0.7, 22), (AMBER[1], 0.75, 13), (AMBER[2], 0.5, 8)):
             c = mix(c, colour, strength * (1 - smoothstep(d / radius)))
         return c
 
