@@ -33,14 +33,14 @@ SWORD = [
     ".....................................h..........",
     "....................................hg..........",
     "...................................hgf..........",
-    "...................................gff..........",
+    "...................................hgf..........",
     "..................................hgf...........",
-    "..................................3ff...........",
-    ".................................432f........h..",
-    "................................4332.....hhee...",
-    "...............................43ooo..hhffee....",
-    "...............................43osro22feee.....",
-    "..............................433orqo211e.......",
+    "..................................hgf...........",
+    ".................................433f........h..",
+    "................................4332.....hhhh...",
+    "...............................43ooo..hhhggf....",
+    "...............................43osro4gggff.....",
+    "..............................433orqo3fee.......",
     ".................4...........4333oooo21.........",
     ".................4..........4333422221..........",
     ".................42........4333422211...........",
@@ -79,11 +79,11 @@ SWORD = [
 
 
 def sword():
-    """The weapon being enchanted: a long, slim pale sword lying from the bottom-left corner to
-    the top-right one, a bright edge over a lit bevel and a darker one; its point split into
-    two even tines, straight at first, then flaring apart to sharp points over a long narrow V,
-    the lower tine mirroring the upper; a crescent guard curving across it, horns toward the
-    point; a leather-wrapped grip and a round steel pommel kept in the middle tones."""
+    """The weapon being enchanted, corner to corner: a broad pale blade, a lit bevel and a
+    darker one parted by a bright ridge, that widens into a swallow-tail head, a red stone set
+    where it splits and two mirrored tines curving apart to sharp points around a wide V; a
+    crescent guard crossing it at the middle, horns toward the point; a wrapped grip, a steel
+    collar and a round pommel kept in the middle tones."""
     # Dark maroon rather than black, so the outline still parts the sword from the ground.
     ground = radial_ground(ITEM, ITEM, hexrgb("#702014"), hexrgb("#360b0e"), centre=(1.0, 0.0), reach=1.2)
     return drawn(SWORD, {**shades("1234", STEEL), **shades("efgh", STEEL_IN_GLOW), **shades("abcd", GRIP), **shades("pqrs", RED)}, ground)
