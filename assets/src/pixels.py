@@ -14,7 +14,8 @@ The set's rules; every item follows them, and a new one must too:
   highlight, the shadows cooler and the lights warmer. Two colours are shared by the whole
   set: OUTLINE and GLINT, the near-white of the few specular pixels on polished metal.
 - Outline: one pixel of OUTLINE runs round every object against its ground, on the
-  four-neighbour ring (drawn adds it), so a diagonal edge is a clean staircase; the same
+  eight-neighbour ring (drawn adds it), so a diagonal edge is as heavy as a straight one and
+  the outline holds on the darkest grounds; the same
   colour parts a piece from the one it lies in front of where their shades alone would not.
   It is left out only round a hairline (the bowstring), which is a line of light.
 - Shadow: every object casts one soft shadow, two pixels down and to the right of it, that
@@ -70,14 +71,14 @@ def radial_ground(width, height, near, far, centre, reach):
 def drawn(rows, legend, ground, hairline="", edges=""):
     """A sprite drawn by hand, one character a pixel: "." is ground, every other character a
     colour of `legend`. The outline is not drawn but laid round the object on the
-    four-neighbour ring, except round the `hairline` characters; `edges` names the sides of the
+    eight-neighbour ring, except round the `hairline` characters; `edges` names the sides of the
     frame ("b" for the bottom) that the object may run off, which every other side keeps a
     pixel of ground away from its outline."""
     size = len(rows)
     assert all(len(r) == size for r in rows), "a sprite is square"
     cells = {(x, y) for y, r in enumerate(rows) for x, c in enumerate(r) if c != "."}
     solid = {(x, y) for x, y in cells if rows[y][x] not in hairline}
-    ring = {q for x, y in solid for q in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1))} - cells
+    ring = {(x + i, y + j) for x, y in solid for i in (-1, 0, 1) for j in (-1, 0, 1)} - cells
     for x, y in ring | cells:
         off = {"l": x < 1, "r": x > size - 2, "t": y < 1, "b": y > size - 2}
         assert not any(v and side not in edges for side, v in off.items()), f"no room round ({x}, {y})"
