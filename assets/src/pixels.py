@@ -15,8 +15,8 @@ The set's rules; every item follows them, and a new one must too:
   set: OUTLINE and GLINT, the near-white of the few specular pixels on polished metal.
 - Outline: one pixel of OUTLINE runs round every object against its ground, on the
   eight-neighbour ring (drawn adds it), so a diagonal edge is as heavy as a straight one and
-  the outline holds on the darkest grounds; the same
-  colour parts a piece from the one it lies in front of where their shades alone would not.
+  the outline holds on the darkest grounds; the same colour parts a piece from the one it
+  lies in front of where their shades alone would not.
   It is left out only round a hairline (the bowstring), which is a line of light.
 - Shadow: every object casts one soft shadow, two pixels down and to the right of it, that
   darkens its ground by the same share in every picture, so each object lies in front of its
