@@ -284,10 +284,9 @@ def armour():
     above, its far inner wall dark grey and its near rim bright; on each shoulder one curved
     plate sloping from the collar down and out, a highlight running along its curve, over three
     lames that follow it and grow smaller, a red enamel band along its lower rim, the right side a
-    shade darker;
-    a breastplate of two domed halves, each with a curved highlight at its upper left, a core
-    shadow and reflected light at its rim, parted by a lit ridge, over a waist plate; a belt
-    with a bronze buckle; a skirt of lames sagging in the middle as bands round the body
+    shade darker; a breastplate of two domed halves, each with a highlight and a glint at its
+    upper left, a shadow toward its lower right and reflected light at its lower rim, parted by a
+    lit ridge, over a waist plate; a belt with a bronze buckle; a skirt of lames sagging in the middle as bands round the body
     do seen from above, each lit along its upper edge, flaring and reaching the bottom edge; and
     a red cloth knotted at the belt's right end, hanging in folds over the lames."""
     ground = radial_ground(96, 96, hexrgb("#3e7e4a"), hexrgb("#0a2216"), centre=(1.0, 0.0), reach=1.25)
