@@ -309,42 +309,42 @@ HELMET = [
     "................................................",
     "................................................",
     "................................................",
+    "................................................",
     "...................ddddcccccbb..................",
-    "................cdddddddcccccbbbb...............",
-    "..............cddddWWdddcccccbbbbbb.............",
-    ".............cdddWWddddccccccbbbbbba............",
-    "............cddddddddcccccccbbbbbbba............",
-    "...........ccdddddddccccccccbbbbbbbaa...........",
-    "..........cccddddddccccccccbbbbbbbbaaa..........",
-    "..........ccccdddcccccccccbbbbbbbbbaaa..........",
-    ".........cccccccccccccccbbbbbbbbbbbaaaa.........",
-    ".........ccccccccccccccbbbbbbbbbbbbaaaa.........",
-    ".........bcccccccccccbbbbbbbbbbbbbbaaaaa........",
-    "........bbccccccccbbbbbbbbbbbbbbbbbaaaaa........",
-    "........abbbbbbbbbbbbbbbbbbbbbbbbbbaaaaaa.......",
-    ".......ddddddddddddddddddddddddddddddcccc.......",
-    "......dccccaccccaccccaccccaccccaccccabbbb.......",
-    ".......bbbbbbbbbbbbbbbbbbbbbbbbbbbbbaaaaa.......",
-    ".......ddddddddddddddddddddddccccooooooood......",
-    ".......dcoooooooooooooooooooobbbbobbbbbbbdc.....",
-    "......dccooooooooooooooooooooobbboddddddccb.....",
-    ".....dddWddddddddddddddddddddccccocccacccba.....",
-    "....dccccccccccccccccccccccooccbbobbbbbbbba.....",
-    "...dccccccccccccccccccccccodcobbbobbbbbbbba.....",
-    "..dcccccccccccccccccccccccocaobbboooooobbbad....",
-    "..cbbbbbbbbbbbbbbbbbbbbbbbboobbbbobbbbboooodc...",
-    "...abbbbbbbbbbbbbbbbbbbbbbbbbbbbbodddddddcccb...",
-    ".....abbobbobbobbobbobbobbbbbbbbbocccccacccba...",
-    ".......aobbobbobbobbobbobbbbbbbbbobbbbbbbbbba...",
-    "..........aabbbbbbbbbbbbbbbbbbbboobbbbbbbbbba...",
-    ".............aaabbbbbbbbbbbbbbojjoooooobbbbbad..",
-    ".................aaaabbbbbbbojjjjobbbbbooooood..",
-    ".....................aaaaojjjjjjjoddddddddcccb..",
-    "..........................jjjjjjjoccccccacccba..",
-    "............................jjjjjobbbbbbbbbbba..",
-    "...............................kkobbbbbbbbbbaa..",
-    "................................koaaaaabbbbbba..",
-    ".......................................aaaaaa...",
+    "................cdddddddccccbbbb................",
+    "..............cdddWWdddccccbbbbbba..............",
+    ".............cddWWddddccccbbbbbbbaa.............",
+    "............ccddddddcccccbbbbbbbbaaa............",
+    "...........cccdddddccccccbbbbbbbbbaaa...........",
+    "..........ccccdddcccccccbbbbbbbbbbaaaa..........",
+    "..........cccccccccccccbbbbbbbbbbbaaaa..........",
+    ".........bcccccccccccbbbbbbbbbbbbbbaaaa.........",
+    ".........bbcccccccbbbbbbbbbbbbbbbbbaaaa.........",
+    ".........abbbbbbbbbbbbbbbbbbbbbbbbaaaaa.........",
+    "........ddddddddddddddddddddddddddddcccc........",
+    ".......dcccaccccaccccaccccaccccaccccabbb........",
+    "........bbbbbbbbbbbbbbbbbbbbbbbbbbbaaaaa........",
+    "........ddddddddddddddddddddccboddddddddd.......",
+    ".......dcoooooooooooooooooobbbbocccacccccb......",
+    "......dccoooooooooooooooooobbbbocccccccccb......",
+    ".......dWddddddddddddddddddddccoccccccccbb......",
+    "......dccccccccccccccccccccoobbobbbbbbbbba......",
+    ".....dccccccccccccccccccccodcobobbbbbbbbaa......",
+    "....dcccccccccccccccccccccocaobobbbbbbbaaa......",
+    ".....abbbbbbbbbbbbbbbbbbbbboobboaaaaaaaaa.......",
+    "......abbbbbbbbbbbbbbbbbbbbbbbboooooooooodd.....",
+    ".......abbbobbobbobbobbbbbbbbbbodddddddddddc....",
+    ".........aaobbobbobbobbbbbbbbbbocccacccccccb....",
+    "............aaabbbbbbbbbbbbbjjjoccccccccccbb....",
+    "................aaaabbbbbjjjjjjobbbbbbbbbbba....",
+    ".....................aaaajjjjjjobbbbbbbbbbba....",
+    ".........................jjjjjjobbbbbbbbbbaa....",
+    "...........................jjjjobbbbbbbbbaaa....",
+    ".............................kkoabbbbbbbaaaa....",
+    ".................................aaabbbbaaa.....",
+    "....................................aaaaaa......",
+    "................................................",
+    "................................................",
     "................................................",
     "................................................",
     "................................................",
@@ -356,13 +356,12 @@ HELMET = [
 
 def helmet():
     """A bronze helmet in side view, facing left: a round dome lit from the top left over a
-    riveted brow band whose rolled lower lip catches the light over the dark eye slit; under
-    the slit a broad visor plate, hinged on a ringed pivot at the side, reaches out to a point,
-    lit along its top and pierced by a row of breathing slots; behind it the neck guard hangs
-    from under the band in three riveted lames, each lapping over the one below along a seam
-    that dips toward the back and stepping a little further out, so every lame shows a lit
-    upper rim beyond the one above and a band of shade just under it; between visor and guard
-    the dark inside of the shell shows."""
+    riveted brow band whose lower lip catches the light over the dark eye slit; under the slit
+    one visor plate, hinged on a ringed pivot at the side, reaches out to a point, lit along its
+    top, in shade below the point and pierced by one row of breathing slots; behind it the neck
+    guard hangs from under the band in two riveted lames, the upper lapping over the lower,
+    which steps out past it, each lit along its upper rim and darkening toward its rounded lower
+    edge; between visor and guard the dark inside of the shell shows."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#3a8272"), hexrgb("#0a2422"), centre=(0.42, 0.38), reach=0.85)
     # the inside takes its lighter three steps: the darkest would merge with the outline
     legend = {**shades("abcd", HELMET_BRONZE), **dict(zip("ijk", HELMET_INSIDE[1:]))}
