@@ -366,7 +366,8 @@ def helmet():
 
 
 # Pale steel with room below its highlight, so the plates keep their mid-tones; the heat only
-# on the fingers' last plates, so the hand stays one metal and the glow reads as hot tips.
+# on the fingers' last plates, so the hand stays one metal and the glow reads as hot tips kept
+# apart by the outline.
 GAUNTLET_STEEL = ramp("#3c4552", "#7d8897", "#b4bdc8", "#e6e9ea")
 HEAT = ramp("#a2220e", "#e8561a", "#ffa13a", "#fff0b2")
 
@@ -375,29 +376,29 @@ GAUNTLET = [
     "................................................",
     "................................................",
     ".......................hh.......................",
-    ".......................hhg......................",
-    ".......................hgf......hh..............",
-    ".......................gff.....hhg..............",
-    ".......................fee.....hgf..............",
-    ".......................ooo....gff...............",
+    ".......................hgf......................",
+    ".......................gff......hh..............",
+    ".......................ffe.....hgf..............",
+    ".......................fee.....gff..............",
+    ".......................ooo....ffe...............",
     "......................432.....fee...............",
     "......................432....ooo................",
     "......................432....432.....hh.........",
-    "......................432...432.....hghh........",
+    "......................432...432.....gghg........",
     "......................ooo...432....ffgg.........",
-    "......................432..432....4oef..........",
-    ".............44.......432..ooo...433o...........",
-    "............3443......432.432...4332............",
-    ".............2343....4432.432..o332......hh.....",
-    "..............23oo..4o44.432..43o2.....fggg.....",
-    "...............oo43.44o44432.4332....4oeff......",
-    "................234.443o43..4332...443oee.......",
-    ".................2o34433o334332..4o332o.........",
-    "..................3343333o33...443o22...........",
-    ".................224333332o32.4332o.............",
-    ".................4443333222o22322...............",
-    ".................o4333322222o22.................",
-    "...............o44o4332222211o2.................",
+    "............44........432..432....4oef..........",
+    "...........3443.......432..ooo...433o...........",
+    "............3433......432.432...4332............",
+    "............2343o....4332.432..o332......gh.....",
+    ".............23o33..4o43.432..43o2.....ffgh.....",
+    "..............o3433.44o43432.4332....4oeff......",
+    "...............2343.4W3o43..4332...443oee.......",
+    "................23o34433o424332..4o332o.........",
+    ".................23343333o42...443o22...........",
+    "..................24333332o32.4332o.............",
+    ".................4443333222o32322...............",
+    ".................o4333322222o32.................",
+    "...............o44o4332222211o3.................",
     "..............44o43o4222211111..................",
     ".............4443o43o3221111....................",
     "............4o4333o32o2111......................",
@@ -406,7 +407,7 @@ GAUNTLET = [
     ".........44o4333o3221o..........................",
     "........4443o4322o211...........................",
     "......44o4333o3222o1............................",
-    "....4o443o4332o2211.............................",
+    "....4oW43o4332o2211.............................",
     "...444o433o4222o11..............................",
     "....443o433o3221o...............................",
     ".....333o422o211................................",
@@ -423,11 +424,12 @@ GAUNTLET = [
 
 
 def gauntlet():
-    """A slender plated gauntlet lying from the lower left to the upper right: a flared cuff
-    whose rolled rim shows the dark inside, curved lames down the forearm, a plate over the back
-    of the hand and a knuckle plate, a thumb plate raised from the hand's side, and four fingers
-    fanned a little, each of three plates with dark seams, the last plates hot from red to a
-    white-hot tip; the heat lights the ground round them."""
+    """A slender plated gauntlet lying from the lower left to the upper right: a cuff flared a
+    little at its rolled rim, three lames down the forearm, a narrow wrist, a broad plate over
+    the back of the hand ending in a knuckle ridge, a thumb of two plates raised off to the
+    upper left, and four long fingers spread like a fan, each of three plates with dark seams,
+    the last plates hot from red at the joint to a white-hot tip; the heat lights the ground
+    round them."""
     base = radial_ground(ITEM, ITEM, hexrgb("#3f8a7c"), hexrgb("#0c2a26"), centre=(0.85, 0.15), reach=1.0)
 
     hot = [(x + 0.5, y + 0.5) for y, r in enumerate(GAUNTLET) for x, c in enumerate(r) if c in "efgh"]
@@ -435,10 +437,10 @@ def gauntlet():
     def ground(x, y):
         # The heat lights the ground round the hot plates themselves, so the aura follows the
         # fingertips instead of sitting as a blob beside them; a faint wide warmth joins them.
-        d = math.hypot(x + 0.5 - 38, y + 0.5 - 9)
-        warm = mix(base(x, y), hexrgb("#a8381c"), 0.55 * (1 - smoothstep(d / 17)))
-        near = sum(math.exp(-((x + 0.5 - u) ** 2 + (y + 0.5 - v) ** 2) / 10) for u, v in hot)
-        return mix(warm, hexrgb("#f0742a"), 0.8 * smoothstep(near / 5))
+        d = math.hypot(x + 0.5 - 34, y + 0.5 - 11)
+        warm = mix(base(x, y), hexrgb("#a8381c"), 0.5 * (1 - smoothstep(d / 16)))
+        near = sum(math.exp(-((x + 0.5 - u) ** 2 + (y + 0.5 - v) ** 2) / 9) for u, v in hot)
+        return mix(warm, hexrgb("#f0742a"), 0.85 * smoothstep(near / 3.5))
 
     legend = {**shades("1234", GAUNTLET_STEEL), **shades("efgh", HEAT), **dict(zip("jk", INSIDE[2:]))}
     return drawn(GAUNTLET, legend, ground)
