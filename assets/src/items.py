@@ -439,8 +439,8 @@ def gauntlet():
         # fingertips instead of sitting as a blob beside them; a faint wide warmth joins them.
         d = math.hypot(x + 0.5 - 34, y + 0.5 - 11)
         warm = mix(base(x, y), hexrgb("#a8381c"), 0.5 * (1 - smoothstep(d / 16)))
-        near = sum(math.exp(-((x + 0.5 - u) ** 2 + (y + 0.5 - v) ** 2) / 9) for u, v in hot)
-        return mix(warm, hexrgb("#f0742a"), 0.85 * smoothstep(near / 3.5))
+        near = sum(math.exp(-((x + 0.5 - u) ** 2 + (y + 0.5 - v) ** 2) / 12) for u, v in hot)
+        return mix(warm, hexrgb("#f0742a"), 0.8 * smoothstep(near / 4))
 
     legend = {**shades("1234", GAUNTLET_STEEL), **shades("efgh", HEAT), **dict(zip("jk", INSIDE[2:]))}
     return drawn(GAUNTLET, legend, ground)
