@@ -110,20 +110,20 @@ BOW = [
     "...........443221....................nn.........",
     "...........443221.....................nn........",
     "...........lkkjji......................nn.......",
-    "...........dddccba.................dd...n.......",
-    "...........dccbbba..............d.4cc...nn......",
-    ".......ss..dccbbba..........d.4dc43cc....nn.....",
-    "......srr..ccbbbaa........4dc43cc33cc.....nn....",
-    ".....srrr..cbbbaaa.......42bb22bb22bb......nn...",
+    "...........dddccba..............4..44...n.......",
+    "...........dccbbba..........4..42.432...nn......",
+    ".......ss..dccbbba.........42.4324332....nn.....",
+    "......srr..ccbbbaa........dccdccccccc.....nn....",
+    ".....srrr..cbbbaaa.......dbbbbbbbbbbb......nn...",
     "....Wrrrrs.ooooooo.......oooooooooooo.......n...",
     "...srrrrrrzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzdc...",
     "...pqqqqqqryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyba...",
     "....pqqqqp.ooooooo.......oooooooooooo.......n...",
-    ".....pqqq..lkgggji.......13cc33cc33cc......nn...",
-    "......pqq..kghhhgi........1ab12bb22bb.....nn....",
-    ".......pp..ghWhhgf..........a.1ab12bb....nn.....",
-    "...........ghhhhgf..............a.1bb...nn......",
-    "...........fghhgfe.................aa...n.......",
+    ".....pqqq..lkgggji.......cccccccccccc......nn...",
+    "......pqq..kghhhgi........abbabbbbbbb.....nn....",
+    ".......pp..ghWhhgf.........21.2312331....nn.....",
+    "...........ghhhhgf..........2..21.231...nn......",
+    "...........fghhgfe..............2..22...n.......",
     "...........kfggfei.....................nn.......",
     "...........lkfeeji....................nn........",
     "...........lkkjji....................nn.........",
@@ -151,8 +151,8 @@ def bow():
     points right; a red grip above the arrow and a big amber stone set in the bone below it,
     its light warming the limbs and the ground left of the centre; the string a line of light
     from each tip to the nock, clear of the limbs; and the nocked arrow: a steel head clear of
-    the grip, and at its back two mirrored saw-toothed vanes, bone-white with red tips, tallest
-    just in front of the nock."""
+    the grip, and at its back two mirrored vanes, a red band along the shaft under saw-toothed
+    bone-white barbs, tallest just in front of the nock."""
     base = radial_ground(ITEM, ITEM, hexrgb("#3c0a0d"), hexrgb("#160305"), centre=(0.4, 0.5), reach=0.8)
 
     stone = (14.5, 29.5)  # the centre of the stone, in pixels
