@@ -95,50 +95,50 @@ BONE_IN_GLOW = ramp("#824a2d", "#c38851", "#ebc884", "#fcf3d0")
 BOW = [
     "................................................",
     "................................................",
-    ".......................ddcb.....................",
-    "...................4433odccb....................",
-    ".................443322occba....................",
-    "................44332211...n....................",
-    "...............44332b.......n...................",
-    "..............44332b.........n..................",
-    ".............44332b...........n.................",
-    ".............44332b............n................",
-    "............44332b..............n...............",
-    "............44332b...............n..............",
-    "............44332b................n.............",
-    "...........443322b.................n............",
-    "...........443322b..................n...........",
-    "...........443322b...............4...n..........",
-    "...........443322b...........d..42....n.........",
-    "............lkkjji..........dc.432.....n........",
-    "...........dddccba......4..dcc4332......n.......",
-    "......ss...ddcccba.....43.dccc3332.......n......",
-    ".....srr...dccbbba....433dcccc3332........n.....",
-    "....srrr...ccbbbaa...4222bbbbb2222.........n....",
-    "...Wrrrrs.oooooooo...ooooooooooooo..........n...",
-    "..srrrrrrzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzdc..",
-    "..pqqqqqqryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyba..",
-    "...pqqqqp.oooooooo...ooooooooooooo..........n...",
-    "....pqqq...lkgggji...2333ccccc3333.........n....",
-    ".....pqq...kghhhgi....233bbbbc3331........n.....",
-    "......pp...ghWhhgf.....23.bbbc3331.......n......",
-    "...........ghhhhgf......2..bbc2331......n.......",
-    "...........fghhgfe..........bc.231.....n........",
-    "...........kfggfei...........b..21....n.........",
-    "............kfeeji...............2...n..........",
-    "...........llkkjjb..................n...........",
-    "...........llkkjjb.................n............",
-    "............llkkjb................n.............",
-    "............llkkjb...............n..............",
-    "............llkkjb..............n...............",
-    ".............44332b............n................",
-    ".............44332b...........n.................",
-    "..............44332b.........n..................",
-    "...............44332b.......n...................",
-    "................44332211...n....................",
-    ".................333322odccb....................",
-    "...................3333occcb....................",
-    ".......................cbba.....................",
+    "................................................",
+    ".........................dc444332...............",
+    ".......................43cbcb.cb................",
+    ".....................4421..nn...................",
+    "................4444421.....nn..................",
+    "...............433221........nn.................",
+    "..............443221..........nn................",
+    ".............443221............nn...............",
+    ".............44321..............nn..............",
+    "............443221...............nn.............",
+    "............44321.................nn............",
+    "...........443221..................nn...........",
+    "...........443221...................nn..........",
+    "...........443221....................nn.........",
+    "...........lkkjji.....................nn........",
+    "...........dddccba..............4..44..nn.......",
+    "...........dccbbba..........4..42.432...nn......",
+    ".......ss..dccbbba.........42.4324332....nn.....",
+    "......srr..ccbbbaa........dccdccccccc.....nn....",
+    ".....srrr..cbbbaaa.......dbbbbbbbbbbb......nn...",
+    "....Wrrrrs.ooooooo.......oooooooooooo.......n...",
+    "...srrrrrrzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzdc...",
+    "...pqqqqqqryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyba...",
+    "....pqqqqp.ooooooo.......oooooooooooo.......n...",
+    ".....pqqq..lkgggji.......cccccccccccc......nn...",
+    "......pqq..kghhhgi........abbabbbbbbb.....nn....",
+    ".......pp..ghWhhgf.........23.2332333....nn.....",
+    "...........ghhhhgf..........2..23.233...nn......",
+    "...........fghhgfe..............2..22..nn.......",
+    "...........kfggfei....................nn........",
+    "...........lkfeeji...................nn.........",
+    "...........lkkjji...................nn..........",
+    "...........443221..................nn...........",
+    "............44321.................nn............",
+    "............443221...............nn.............",
+    ".............44321..............nn..............",
+    ".............443221............nn...............",
+    "..............443221..........nn................",
+    "...............432221........nn.................",
+    "................4333321.....nn..................",
+    ".....................3321..nn...................",
+    ".......................33cbcb.ba................",
+    ".........................ba333221...............",
+    "................................................",
     "................................................",
     "................................................",
 ]
@@ -146,13 +146,13 @@ BOW = [
 
 def bow():
     """The bow that takes the sword's place, drawn at full pull: bone-white limbs arcing down
-    the left side, lit along their outer curve, a thin red line inlaid along the inner edge and
-    red caps on the curled tips, a red grip above the arrow and a big amber stone set in the bone
-    below it, its light warming the limbs and the ground left of the centre; the string a line of
-    light straight from each tip to the nock, clear of the limbs; and the nocked arrow: a steel
-    head clear of the grip, and one fletching of two mirrored bone vanes, the middle tooth of
-    each red, their saw-toothed backs rising toward the nock, the shaft running through them,
-    filling the right half."""
+    the left side, thick at the grip and tapering to slim tips that flick back outward, lit
+    along their outer curve; red caps at the tips, each carrying a small barbed bone blade that
+    points right; a red grip above the arrow and a big amber stone set in the bone below it,
+    its light warming the limbs and the ground left of the centre; the string a line of light
+    from each tip to the nock, clear of the limbs; and the nocked arrow: a steel head clear of
+    the grip, and at its back two mirrored vanes, a red band along the shaft under saw-toothed
+    bone-white barbs, tallest just in front of the nock."""
     base = radial_ground(ITEM, ITEM, hexrgb("#3c0a0d"), hexrgb("#160305"), centre=(0.4, 0.5), reach=0.8)
 
     stone = (14.5, 29.5)  # the centre of the stone, in pixels
@@ -166,7 +166,7 @@ def bow():
         return c
 
     legend = {**shades("1234", BONE), **shades("ijkl", BONE_IN_GLOW), **shades("abcd", RED), **shades("efgh", AMBER),
-              **shades("pqrs", STEEL), **shades("wxyz", GRIP), "n": hexrgb("#f6e6c4")}
+              **shades("pqrs", STEEL), **shades("wxyz", GRIP), "n": hexrgb("#fff4dc")}
     return drawn(BOW, legend, ground, hairline="n")
 
 
