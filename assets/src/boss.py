@@ -430,8 +430,8 @@ def bar(ctx, p0, p1, w0, w1, colours=(SCALE_DARK, SCALE, SCALE_LIGHT), outline=0
 # membrane meets the flank. The left one is raised high, the right one spread lower and out past the frame.
 WINGS = {
     -1: dict(shoulder=(114, 128), elbow=(80, 98), wrist=(56, 32), tips=[(2, 12), (-6, 68), (-2, 118), (22, 152)], root=(100, 170)),
-    1: dict(shoulder=(170, 128), elbow=(206, 96), wrist=(222, 50), tips=[(282, 42), (292, 94), (284, 140), (240, 168)],
-            root=(184, 172)),
+    1: dict(shoulder=(170, 128), elbow=(204, 100), wrist=(228, 52), tips=[(270, 20), (284, 68), (282, 116), (256, 150)],
+            root=(186, 166)),
 }
 
 
@@ -630,7 +630,7 @@ def vent(ctx):
 def plume_point(t):
     """The middle of the smoke column at fraction t of its climb: straight up off the jet's tip,
     then bending right with the wind, out past the top-right corner."""
-    p0, p1, p2, p3 = (243, 166), (244, 126), (266, 98), (312, 40)
+    p0, p1, p2, p3 = (258, 286), (272, 240), (276, 190), (290, 110)
     s = 1 - t
     return tuple(s ** 3 * a + 3 * s * s * t * b + 3 * s * t * t * c + t ** 3 * d for a, b, c, d in zip(p0, p1, p2, p3))
 
@@ -645,7 +645,7 @@ def fire_smoke(ctx, rnd):
     for k in range(17):
         t = (k / 16) ** 1.1
         x, y = plume_point(t)
-        r = 3 + 27 * t
+        r = 3 + 19 * t
         x += rnd.uniform(-0.35, 0.35) * r
         # Each billow a cauliflower head: a main lobe and two smaller ones shouldering up beside it.
         lobes = [(x, y, r)] + [(x + f * r * rnd.uniform(0.5, 0.7), y - r * rnd.uniform(0.1, 0.4), r * rnd.uniform(0.55, 0.7)) for f in (-1, 1)]
@@ -656,7 +656,7 @@ def fire_smoke(ctx, rnd):
     for k in range(13):
         t = k / 12
         x, y = plume_point(t)
-        w = 2.5 + 21 * t
+        w = 2.5 + 15 * t
         left.append((x - w, y))
         right.append((x + w, y))
     smooth_path(ctx, left + right[::-1])
@@ -1364,6 +1364,7 @@ def draw():
     fire(ctx, rnd)
     vent(ctx)
     foot_shadows(ctx)
+    fire_smoke(ctx, rnd)
     # The dragon is painted as one group, so the light of the scene can fall over it whole.
     ctx.push_group()
     with leaning(ctx, WAIST, LEAN):
@@ -1407,7 +1408,6 @@ def draw():
     ctx.paint()
     sky_rim(ctx, dragon)
     fire_rim(ctx, dragon)
-    fire_smoke(ctx, rnd)
     atmosphere(ctx)
     fire_light(ctx)
     # A little crisping after the reduction, so the edges hold at the picture's own size.
