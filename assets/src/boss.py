@@ -139,11 +139,14 @@ def sun(ctx):
 
 
 def rock_slope(ctx, rnd):
-    """The crag rising behind the dragon's head: buttresses of rock split by gullies, each with
-    a face turned to the sun at the top right and one turned away, cracks across them, the
-    ridges edged with sunlight, the foot of the slope lost in the smoky haze."""
-    key = [(-6, 250), (18, 214), (34, 196), (52, 160), (66, 146), (84, 112), (98, 100), (112, 62), (124, 48), (136, 18),
-           (146, 6), (154, 14), (162, 30), (176, 42), (188, 70), (204, 86), (216, 116), (232, 130), (248, 168), (266, 186), (286, 226)]
+    """The crag rising behind the dragon's head: buttresses of dark rock split by gullies, each
+    with a face turned to the sun at the top right and one turned away, cracks across them, the
+    ridges edged with sunlight. It is much darker than the sky, so the head and the pale horns
+    stand out against it; lower down, behind the body, it is lost in the smoky haze, paler than
+    the dragon's dark red."""
+    key = [(-6, 262), (20, 236), (40, 214), (56, 180), (70, 162), (80, 130), (92, 114), (100, 86), (112, 72), (120, 46), (130, 32),
+           (136, 10), (143, -4), (150, -2), (157, 12), (166, 18), (174, 36), (186, 42), (194, 60), (204, 72), (212, 98), (222, 110),
+           (232, 140), (246, 152), (258, 186), (272, 200), (286, 232)]
     ridge = []
     for a, b in zip(key, key[1:]):
         ridge.append(a)
@@ -151,24 +154,25 @@ def rock_slope(ctx, rnd):
         ridge.append(m)
     ridge.append(key[-1])
     polygon(ctx, [*ridge, (286, HEIGHT), (-6, HEIGHT)])
-    set_paint(ctx, linear(0, 6, 0, HEIGHT, (0, ROCK), (0.6, ROCK_DARK), (1, rgb("#0c0504"))))
+    set_paint(ctx, linear(0, 0, 0, HEIGHT, (0, rgb("#201210")), (0.5, ROCK_DARK), (1, rgb("#0c0504"))))
     ctx.fill()
-    peak = key.index((146, 6))
+    peak = min(range(len(key)), key=lambda i: key[i][1])
+    top_x = key[peak][0]
     # Buttresses: from points along the ridge a spur runs down and out, kinked where it breaks;
     # between two spurs the face is folded down its middle, one half turned to the sun at the top
     # right and lit, the other in shade.
     spurs = []
-    for i in (0, 2, 5, 7, 9, 10, 12, 14, 16, 18, 20):
+    for i in (0, 3, 5, 7, 9, 11, 12, 14, 16, 18, 20, 22, 24, 26):
         x, y = key[i]
         side = (i > peak) - (i < peak)
         drop = HEIGHT - y
-        lean = side * rnd.uniform(0.35, 0.55) if side else -0.08
+        lean = side * rnd.uniform(0.3, 0.5) if side else -0.08
         pts = [(x, y)]
         for s in (0.22, 0.5, 1.0):
             pts.append((x + lean * drop * s + rnd.uniform(-6, 6), y + drop * s))
         spurs.append(pts)
     for a, b in zip(spurs, spurs[1:]):
-        right_face = a[0][0] >= 146
+        right_face = a[0][0] >= top_x
         mid = [((p[0] * 0.45 + q[0] * 0.55) + rnd.uniform(-4, 4), (p[1] + q[1]) / 2 + 6) for p, q in zip(a, b)]
         mid[0] = (mid[0][0], mid[0][1] + 4)
         for sunward, (l, r) in ((False, (a, mid)), (True, (mid, b))):
@@ -177,16 +181,16 @@ def rock_slope(ctx, rnd):
             polygon(ctx, [*l, *r[::-1]])
             top = min(l[0][1], r[0][1])
             if sunward:
-                colour, strength = (rgb("#8e5034"), 0.9) if right_face else (rgb("#4a281c"), 0.7)
+                colour, strength = (rgb("#6a3624"), 0.7) if right_face else (rgb("#3a2018"), 0.6)
             else:
-                colour, strength = (rgb("#080302"), 0.6)
+                colour, strength = (rgb("#050201"), 0.6)
             strength *= rnd.uniform(0.8, 1.0)
-            set_paint(ctx, linear(0, top, 0, top + 170, (0, (*colour, strength)), (0.5, (*colour, strength * 0.5)), (1, (*colour, 0.1))))
+            set_paint(ctx, linear(0, top, 0, top + 150, (0, (*colour, strength)), (0.5, (*colour, strength * 0.5)), (1, (*colour, 0.1))))
             ctx.fill()
         ctx.move_to(*mid[0])
         for p in mid[1:]:
             ctx.line_to(*p)
-        stroke(ctx, (*rgb("#c07048"), 0.5) if right_face else (*ROCK_LIT, 0.3), 0.8)  # the fold's edge catches the light
+        stroke(ctx, (*rgb("#a05a3a"), 0.4) if right_face else (*ROCK_LIT, 0.25), 0.8)  # the fold's edge catches the light
     # The cracks between the faces, each a dark line with light catching its upper lip.
     for pts in spurs:
         ctx.move_to(*pts[0])
@@ -194,7 +198,7 @@ def rock_slope(ctx, rnd):
             ctx.line_to(*p)
         stroke(ctx, (*ROCK_DARK, 0.9), 1.3)
     for _ in range(70):  # ledges and fractures across the faces
-        x, y = rnd.uniform(20, 262), rnd.uniform(20, 250)
+        x, y = rnd.uniform(20, 262), rnd.uniform(10, 250)
         if not ridge_below(key, x, y, 6):
             continue
         pts = [(x, y)]
@@ -208,21 +212,21 @@ def rock_slope(ctx, rnd):
         ctx.move_to(pts[0][0], pts[0][1] - 0.9)
         for p in pts[1:]:
             ctx.line_to(p[0], p[1] - 0.9)
-        stroke(ctx, (*ROCK_LIT, 0.4 if x > 146 else 0.2), 0.5)
+        stroke(ctx, (*ROCK_LIT, 0.3 if x > top_x else 0.15), 0.5)
     # The ridge: a hard sunlit edge down the right, a faint one on the left.
-    for part, colour, width in ((ridge[: 2 * peak + 1], (*rgb("#a0583a"), 0.55), 1.0), (ridge[2 * peak:], (*rgb("#ffa060"), 0.85), 1.4)):
+    for part, colour, width in ((ridge[: 2 * peak + 1], (*rgb("#a0583a"), 0.5), 1.0), (ridge[2 * peak:], (*rgb("#ffa060"), 0.8), 1.3)):
         ctx.move_to(*part[0])
         for p in part[1:]:
             ctx.line_to(*p)
         stroke(ctx, colour, width)
-    glow(ctx, 222, 110, 70, rgb("#ff9a58"), 0.12)  # the sun's glare along the right-hand ridge
+    glow(ctx, 222, 110, 60, rgb("#ff9a58"), 0.08)  # the sun's glare along the right-hand ridge
     # Lower down the rock thins into the smoke, lit from below by the fire.
     polygon(ctx, [*ridge, (286, HEIGHT), (-6, HEIGHT)])
-    set_paint(ctx, linear(0, 95, 0, 300, (0, (*SMOKE_WARM, 0)), (0.45, (*rgb("#8e6a5a"), 0.5)), (1, (*rgb("#a87458"), 0.6))))
+    set_paint(ctx, linear(0, 120, 0, 300, (0, (*SMOKE_WARM, 0)), (0.4, (*rgb("#947466"), 0.55)), (1, (*rgb("#ae8068"), 0.72))))
     ctx.fill()
     # Smoke drifts across the left flank and low over the ground there, paler than the dark red
     # in front of it, so the far wing and the tail stand out against it.
-    glow(ctx, 34, 150, 120, rgb("#b08a78"), 0.42)
+    glow(ctx, 30, 170, 110, rgb("#b08a78"), 0.4)
     glow(ctx, 40, 270, 80, rgb("#a88068"), 0.4)
 
 
@@ -919,14 +923,15 @@ def tail(ctx):
     return draw
 
 
-# The left hind leg in one outline, from the groin round the outside and back up the inside: a
-# lean thigh tapering from the hip to the knee, the knee an angular joint, the shin straight
-# down to the ankle, and the foot splayed on the ground. (x, y, True) marks a corner.
+# The left hind leg in overlapping masses, back to front: the shank from the knee down to the
+# ankle, the foot, and over them the thigh, swelling out from the hip and tapering to the knee.
 # The right leg is its mirror image, set forward: lower and a little larger.
-LEG = [(138, 198), (122, 191), (105, 193, True), (97, 201), (93, 213, True), (96, 230), (100, 245, True), (103, 253, True), (102, 263),
-       (103, 275), (104, 284), (105, 290, True), (99, 297), (90, 304), (94, 311), (116, 312), (134, 310), (134, 301), (126, 294),
-       (119, 286, True), (117, 274), (117, 262), (120, 252, True), (124, 240), (130, 225), (135, 211)]
-HIP, ANKLE = (118, 204), (114, 298)
+SHANK = [(99, 248), (95, 257), (94, 267), (96, 277), (99, 286), (101, 292), (108, 293), (111, 286), (112, 277), (114, 266), (115, 256),
+         (113, 247)]
+FOOT = [(100, 286), (97, 294), (92, 300), (97, 305), (118, 305), (124, 300), (116, 294), (111, 286)]
+THIGH = [(138, 200), (126, 189), (112, 189), (101, 195), (94, 205), (91, 218), (92, 231), (96, 242), (99, 251), (105, 257), (111, 256),
+         (115, 249), (118, 240), (121, 229), (126, 218), (132, 208)]
+HIP, ANKLE = (118, 204), (108, 298)
 
 
 def leg_point(side, p):
@@ -945,68 +950,63 @@ def foot_shadows(ctx):
     for side in (-1, 1):
         ankle = leg_point(side, ANKLE)
         ctx.save()
-        ctx.translate(ankle[0], ankle[1] + 12)
+        ctx.translate(ankle[0], ankle[1] + 10)
         ctx.scale(1, 0.22)
-        ctx.arc(0, 0, 32, 0, 2 * math.pi)
+        ctx.arc(0, 0, 30, 0, 2 * math.pi)
         ctx.restore()
-        set_paint(ctx, (0, 0, 0, 0.45))
+        set_paint(ctx, (0, 0, 0, 0.55))
         ctx.fill()
 
 
 def hind_leg(ctx, side):
-    """A hind leg carrying the weight: thigh, shank and foot in one outline, its muscles cut in
-    flat planes like the chest's, the toes spread on the ground."""
+    """A hind leg carrying the weight: a long thigh, a shank and a splayed foot, the muscles
+    rounded and running into one another in S-curves, the toes spread on the ground."""
     at = lambda p: leg_point(side, p)  # noqa: E731
-    hip = at(HIP)
-    lit = side > 0
-    draw = form(ctx, [at(p) for p in LEG], mid=SCALE_MID, cast=0.6, merge=(*at((126, 198)), 14))
-    x0, y0, x1, y1 = box([at(p) for p in LEG])
-    inside(ctx, draw, lambda: scales(ctx, x0 - 4, y0 - 4, x1 - x0 + 8, y1 - y0 + 8, 4, 1))
 
-    def plane(points, colour, alpha, fade=1.0):
-        # A flat facet, fading a little toward its lower end as the surface turns from the light.
-        ys = [at(q)[1] for q in points]
-        inside(ctx, draw, lambda: (polygon(ctx, [at(q) for q in points]),
-                                   set_paint(ctx, linear(0, min(ys), 0, max(ys), (0, (*colour, alpha)), (1, (*colour, alpha * fade)))),
-                                   ctx.fill()))
+    def part(points, merge=None):
+        pts = [at(p) for p in points]
+        draw = form(ctx, pts, mid=SCALE_MID, cast=0.5, merge=merge)
+        x0, y0, x1, y1 = box(pts)
+        inside(ctx, draw, lambda: scales(ctx, x0 - 4, y0 - 4, x1 - x0 + 8, y1 - y0 + 8, 4, 1))
+        return draw
 
-    def line(points, colour, alpha, width):
+    def line(draw, points, colour, alpha, width):
         inside(ctx, draw, lambda: crease(ctx, [at(q) for q in points], alpha, width, colour))
 
-    # The thigh in planes with hard edges between them, as a sculptor would block it: the front
-    # muscle's broad top plane catching the light from above and narrowing to the knee, the
-    # outer side turned down and away in shadow, and a narrow inner plane along the groin.
-    plane([(105, 193), (97, 201), (93, 213), (96, 230), (100, 245), (108, 245), (106, 228), (103, 212), (103, 200)], SCALE_DARK, 0.6, 0.8)
-    plane([(103, 200), (103, 212), (106, 228), (109, 240), (114, 246), (118, 237), (121, 222), (124, 206), (124, 195), (112, 192)],
-          SCALE_SHINE, 0.5 if lit else 0.36, 0.45)
-    plane([(124, 195), (124, 206), (121, 222), (118, 237), (114, 246), (120, 252), (124, 240), (130, 225), (135, 211), (138, 198)],
-          SCALE_DARK, 0.3)
-    plane([(118, 237), (122, 230), (125, 239), (120, 251), (115, 246)], SCALE_SHINE, 0.4 if lit else 0.28)  # the teardrop over the knee
-    line([(103, 199), (103, 212), (106, 228), (109, 240), (114, 246)], SCALE_DARK, 0.9, 1.2)
-    line([(104.6, 200), (104.6, 212), (107.6, 228), (110.4, 239)], SCALE_SHINE, 0.6 if lit else 0.45, 0.7)
-    line([(124, 197), (124, 206), (121, 222), (118, 237), (114, 246)], SCALE_DARK, 0.7, 0.9)
-    line([(118, 237), (122, 230)], SCALE_DARK, 0.5, 0.8)
-    swell(ctx, draw, hip[0] + side * 4, hip[1] - 8, 24, 9, 0, SCALE_DARK, 0.6)  # into the belly's shade
-    # The knee: an angular cap, its upper facet lit and its lower one turned into shadow.
-    plane([(104, 247), (110, 243), (119, 248), (111, 251)], SCALE_SHINE, 0.65 if lit else 0.5)
-    plane([(104, 247), (111, 251), (119, 248), (116, 255), (110, 258), (104, 255)], SCALE_DARK, 0.5)
-    line([(104, 247), (111, 251), (119, 248)], SCALE_DARK, 0.7, 0.8)
-    line([(102, 253), (110, 259), (118, 254)], SCALE_DARK, 0.8, 1.1)
-    # The shin: its outer face in shadow behind the bone's lit front edge, and the tendon
-    # running down the inside to the ankle.
-    plane([(102, 258), (107, 260), (108, 288), (104, 288), (103, 275)], SCALE_DARK, 0.5)
-    line([(107, 260), (107.5, 274), (108, 288)], SCALE_SHINE, 0.65 if lit else 0.45, 1.2)
-    line([(114, 261), (113.5, 275), (115, 288)], SCALE_DARK, 0.75, 0.9)
-    line([(115.5, 262), (115, 275), (116.5, 287)], SCALE_SHINE, 0.4 if lit else 0.3, 0.6)
-    line([(100, 296), (112, 298), (128, 296)], SCALE_DARK, 0.6, 1.1)
-    bone_spur(ctx, at((103, 286)), at((92, 292)), 4.5)  # the hock, pointing back
+    def mass(draw, centre, rx, ry, angle, strength=0.5):
+        # A rounded muscle: its light toward the key light, its core shadow on the far side.
+        x, y = at(centre)
+        a = -angle if side > 0 else angle
+        kx, ky = unit(KEY)
+        swell(ctx, draw, x + kx * ry * 0.45, y + ky * ry * 0.45, rx, ry * 0.75, a, SCALE_SHINE, strength)
+        swell(ctx, draw, x - kx * ry * 0.95, y - ky * ry * 0.95, rx, ry * 0.5, a, SCALE_DARK, 0.45)
+
+    bone_spur(ctx, at((101, 282)), at((89, 289)), 4.5)  # the hock, pointing back
+    shank = part(SHANK)
+    mass(shank, (104, 264), 14, 8, 1.62, 0.45)
+    line(shank, [(110, 258), (108.5, 270), (109, 280), (107, 290)], SCALE_DARK, 0.6, 0.9)  # the tendon down to the heel
+    line(shank, [(111.5, 259), (110.3, 270), (110.8, 280)], SCALE_SHINE, 0.35, 0.6)
+    foot = part(FOOT)
+    line(foot, [(98, 295), (107, 297.5), (118, 295)], SCALE_DARK, 0.6, 1.0)
     # Toes spread forward off the foot toward the viewer, the outer one shorter, all clawed.
-    for k, (x, a) in enumerate(((98, 2.4), (106, 2.0), (116, 1.6), (125, 1.2))):
-        base = at((x, 299))
+    for k, (x, a) in enumerate(((97, 2.4), (104, 2.0), (113, 1.6), (121, 1.2))):
+        base = at((x, 300))
         if side > 0:
             a = math.pi - a
-        finger(ctx, base, a, (10 if k == 0 else 12) * (1.07 if lit else 1.0), 8, -side * 0.5, 1 if math.cos(a) > 0 else -1, 11)
-    return draw
+        finger(ctx, base, a, (9 if k == 0 else 11) * (1.07 if side > 0 else 1.0), 7.5, -side * 0.5, 1 if math.cos(a) > 0 else -1, 11)
+    thigh = part(THIGH, merge=(*at((128, 198)), 13))
+    # The front of the thigh swells out from the hip in one long curve and tucks in above the
+    # knee; the inner muscle runs down the other way beside it.
+    mass(thigh, (105, 217), 22, 11, 1.85, 0.55)
+    mass(thigh, (121, 216), 15, 6, 2.15, 0.35)
+    line(thigh, [(117, 192), (108, 204), (105, 220), (108, 236), (104, 250)], SCALE_DARK, 0.75, 1.1)
+    line(thigh, [(118.5, 193), (109.8, 205), (106.8, 220), (109.6, 236)], SCALE_SHINE, 0.35, 0.6)
+    line(thigh, [(130, 203), (123, 218), (117, 236), (114, 247)], SCALE_DARK, 0.5, 0.9)
+    swell(ctx, thigh, *at((128, 196)), 22, 8, 0, SCALE_DARK, 0.55)  # into the belly's shade
+    # The knee: a rounded cap where the thigh tucks in, a fold of skin under it.
+    swell(ctx, thigh, *at((107, 248)), 6, 5, 0, SCALE_SHINE, 0.5)
+    line(thigh, [(100, 252), (106, 256), (113, 252)], SCALE_DARK, 0.6, 0.9)
+    return thigh
 
 
 TORSO = [(118, 132), (98, 135), (85, 146, True), (87, 164), (96, 180), (110, 194), (116, 206), (114, 218), (124, 228), (141, 232),
