@@ -785,6 +785,7 @@ def hand(ctx, wrist, angle, spread, side, size=1.0, knuckle=0.35):
     """A big clawed hand: a broad palm, four long jointed fingers fanning out from it, each with
     a long hooked talon, and a thumb set back on the inner side."""
     palm_end = (wrist[0] + math.cos(angle) * 11 * size, wrist[1] + math.sin(angle) * 11 * size)
+    muscle(ctx, wrist, palm_end, 0, [(0, 4.5 * size, 4.5 * size), (0.45, 6.5 * size, 6.5 * size), (1, 7 * size, 7 * size)], shine=0.5, fire=0.6)
     thumb = angle - side * 0.65
     finger(ctx, (wrist[0] + math.cos(thumb) * 5 * size, wrist[1] + math.sin(thumb) * 5 * size), thumb - side * 0.2, 9 * size, 5.5 * size,
            side, side, 7 * size, knuckle * 0.6 * side)
@@ -792,7 +793,6 @@ def hand(ctx, wrist, angle, spread, side, size=1.0, knuckle=0.35):
         a = angle + s * spread
         base = (palm_end[0] + math.cos(a + math.pi / 2) * s * 3.2 * size, palm_end[1] + math.sin(a + math.pi / 2) * s * 3.2 * size)
         finger(ctx, base, a, (17 - abs(s) * 2) * size, 6.4 * size, side * 1.2, side, (13 - abs(s)) * size, knuckle * side)
-    muscle(ctx, wrist, palm_end, 0, [(0, 4.5 * size, 4.5 * size), (0.45, 7 * size, 7 * size), (1, 7.5 * size, 7.5 * size)], shine=0.5, fire=0.6)
 
 
 def along(points, profile, samples=28):
@@ -886,9 +886,13 @@ def plated_band(ctx, points, profile, plates, chevron=0.0, fire=0.5):
         pts = [across(1, 0), across(0.45, side_bow), across(0, mid_bow), across(-0.45, side_bow), across(-1, 0)]
         lit = 0.15 + 0.35 * k / plates
         inside(ctx, draw, lambda pts=pts, ux=ux, uy=uy, lit=lit: (
+            smooth_path(ctx, [(p[0] + ux * 1.6, p[1] + uy * 1.6) for p in pts], closed=False),
+            stroke(ctx, (*BELLY_DARK, 0.35), 2.4),  # each plate laps over the next and shades it
             crease(ctx, pts, 0.6, 1.0, BELLY_DARK),
             smooth_path(ctx, [(p[0] - ux * 1.3, p[1] - uy * 1.3) for p in pts[1:]], closed=False),
             stroke(ctx, (*RIM, lit), 0.8)))
+    # The band is round: it turns away into shade along both its edges.
+    inside(ctx, draw, lambda: (outline_path(ctx, outline), stroke(ctx, (*BELLY_DARK, 0.35), 5.0)))
     if chevron:
         # The keel: a ridge of light down the middle of the plates.
         inside(ctx, draw, lambda: (smooth_path(ctx, [(x + 1.5, y) for x, y, *_ in spine], closed=False),
@@ -1029,22 +1033,23 @@ def body(ctx):
                                set_paint(ctx, linear(85, 0, 197, 0, (0, (0, 0, 0, 0.45)), (0.3, (0, 0, 0, 0.1)), (0.62, (*SCALE_LIGHT, 0)),
                                                      (0.8, (*SCALE_LIGHT, 0.45)), (0.92, (*SCALE_LIGHT, 0.1)), (1, (0, 0, 0, 0.2)))),
                                ctx.fill()))
-    # The chest's flat muscles fan from the breastbone out to the armpits, each cut in two planes
-    # like the thighs: a top one facing up into the light, a front one turning down under a hard
-    # ridge, and a crisp lower edge throwing its shadow on the ribs.
+    # The chest's muscles fan from the breastbone out to the armpits, rounded: lit along the top
+    # where they face the sun, turning down into shadow toward a lower edge that sweeps in an
+    # S-curve from the armpit to the breastbone and throws its shadow on the ribs.
     for side in (-1, 1):
-        top = [(rib(side, 3), 140), (rib(side, 40), 139), (rib(side, 45), 149), (rib(side, 26), 156), (rib(side, 4), 160)]
-        front = [(rib(side, 4), 160), (rib(side, 26), 156), (rib(side, 45), 149), (rib(side, 40), 159), (rib(side, 30), 168),
-                 (rib(side, 16), 176), (rib(side, 3), 181)]
-        edge = [(rib(side, 3), 181), (rib(side, 16), 176), (rib(side, 30), 168), (rib(side, 40), 159)]
+        pec = [(rib(side, 3), 141), (rib(side, 22), 137), (rib(side, 40), 139), (rib(side, 50), 147), (rib(side, 47), 157),
+               (rib(side, 36), 168), (rib(side, 22), 175), (rib(side, 8), 178), (rib(side, 2), 168)]
+        edge = [(rib(side, 50), 149), (rib(side, 46), 158), (rib(side, 36), 168.5), (rib(side, 22), 175.5), (rib(side, 8), 178.5),
+                (rib(side, 2), 176)]
         lit = side > 0
-        inside(ctx, draw, lambda top=top, front=front, edge=edge, lit=lit: (
-            polygon(ctx, top), set_paint(ctx, (*(SCALE_SHINE if lit else SCALE_LIGHT), 0.5 if lit else 0.35)), ctx.fill(),
-            polygon(ctx, front), set_paint(ctx, (*(SCALE_LIGHT if lit else SCALE_DARK), 0.2 if lit else 0.25)), ctx.fill(),
-            smooth_path(ctx, [(x, y + 2.2) for x, y in edge], closed=False), stroke(ctx, (*SCALE_DARK, 0.4), 3.0),
-            crease(ctx, [(rib(side, 4), 160.8), (rib(side, 26), 156.8), (rib(side, 44), 149.8)], 0.8, 1.1),
-            crease(ctx, [(rib(side, 4), 159.2), (rib(side, 26), 155.2), (rib(side, 42), 148.4)], 0.5 if lit else 0.3, 0.7, SCALE_SHINE),
-            crease(ctx, edge, 0.85, 1.3)))
+        inside(ctx, draw, lambda pec=pec, edge=edge, lit=lit, side=side: (
+            smooth_path(ctx, [(x, y + 2.4) for x, y in edge], closed=False), stroke(ctx, (*SCALE_DARK, 0.45), 3.4),
+            smooth_path(ctx, pec), set_paint(ctx, linear(0, 137, 0, 178, (0, (*SCALE_SHINE, 0.5 if lit else 0.3)),
+                                                         (0.45, (*SCALE_LIGHT, 0.3 if lit else 0.12)), (1, (*SCALE_DARK, 0.3)))),
+            ctx.fill(),
+            glow(ctx, rib(side, 30), 150, 16, SCALE_SHINE, 0.45 if lit else 0.2),
+            crease(ctx, edge, 0.85, 1.3),
+            crease(ctx, [(rib(side, 47), 147), (rib(side, 34), 150), (rib(side, 20), 149)], 0.3, 0.9)))
     # Ribs slanting down toward the keel, and the hollow of the waist under them.
     for side in (-1, 1):
         for k in range(4):
@@ -1083,47 +1088,42 @@ def belly(ctx):
     """The band of plates down the front, from the throat over the keel of the chest to between
     the legs, where it goes on under the tail."""
     points = [(150, 104), (148, 128), (146, 150), (145, 172), (143, 196), (141, 220), (140, 244)]
-    profile = [(0, 5, 5), (0.25, 8, 8), (0.45, 14.5, 14.5), (0.6, 13, 13), (0.76, 8.5, 8.5), (1, 8, 8)]
-    plated_band(ctx, points, profile, 13, chevron=0.6)
+    profile = [(0, 5, 5), (0.2, 8, 8), (0.42, 12, 12), (0.62, 17, 17), (0.78, 15, 15), (0.9, 10, 10), (1, 8, 8)]
+    plated_band(ctx, points, profile, 12)
 
 
 # The forelimbs, shoulder, elbow and wrist, hanging at the sides to mid-height, the elbows out:
 # the left hand open, talons spread, the right one with its fingers curled, clear of the fire.
 ARMS = {
-    -1: dict(points=[(102, 124), (72, 152), (78, 180)], hand=1.95, spread=0.34, size=1.3, knuckle=0.2,
-             profile=[(0, 13, 13), (0.14, 14, 13.5), (0.32, 11.5, 11), (0.46, 8.5, 8), (0.6, 12.5, 12), (0.82, 8.5, 8), (1, 6.5, 6.5)]),
-    1: dict(points=[(182, 124), (210, 150), (206, 178)], hand=1.4, spread=0.3, size=1.3, knuckle=0.55,
-            profile=[(0, 13, 13), (0.14, 14, 13.5), (0.32, 11.5, 11), (0.46, 8.5, 8), (0.6, 12.5, 12), (0.82, 8.5, 8), (1, 6.5, 6.5)]),
+    -1: dict(shoulder=(104, 126), elbow=(66, 144), wrist=(71, 186), hand=1.95, spread=0.34, size=1.25, knuckle=0.2),
+    1: dict(shoulder=(180, 126), elbow=(214, 146), wrist=(207, 186), hand=1.4, spread=0.3, size=1.25, knuckle=0.55),
 }
 
 
 def foreleg(ctx, side):
-    """A long arm in one outline: the shoulder's cap, the upper arm's muscle, a forearm thick
-    under the elbow and tapering to the wrist, and a clawed hand."""
+    """A long lean arm in one outline: the upper arm swelling with its muscles down to a narrow
+    elbow, the forearm thick under the elbow and tapering to the wrist; the rounded cap of the
+    shoulder over the top, a spur at the elbow, and a clawed hand."""
     arm = ARMS[side]
-    points = arm["points"]
-    if side < 0:
-        hand(ctx, points[-1], arm["hand"], arm["spread"], side, arm["size"], arm["knuckle"])
-    draw, spine = limb(ctx, points, arm["profile"],
-                       masses=[(0.28, 0.4 * -side, 10, 0.5, 0.3), (0.3, 0.7 * side, 11, 0.35, -0.5),
-                               (0.6, -0.35 * side, 9, 0.55, 0.6), (0.66, 0.7 * side, 9, 0.35, -0.5), (0.9, 0, 5, 0.5, 0.3)],
-                       creases=[(0.5, 0.9 * side, -0.5 * side, -0.03), (0.72, -0.8 * side, 0.2 * side, 0.05)], texture=3, cast=0.6,
-                       merge=(*points[0], 12))
-    # The shoulder's cap in two flat planes like the thighs': the top one toward the sun, the
-    # one under it turned down into shadow, a hard edge between, and the cap's point driving
-    # down into the upper arm.
-    top = side  # across the arm, this sign is its upper side
-    facet = lambda pts: [limb_point(spine, t, a * top)[:2] for t, a in pts]  # noqa: E731
-    ridge = [(0.0, 0.25), (0.12, 0.2), (0.34, 0.4)]
-    upper = facet([(0.0, 1.0), (0.16, 1.05), *ridge[::-1]])
-    under = facet([*ridge, (0.24, -0.35), (0.05, -0.55)])
-    lit = 0.6 if side > 0 else 0.38
-    inside(ctx, draw, lambda: (polygon(ctx, upper), set_paint(ctx, (*SCALE_SHINE, lit)), ctx.fill(),
-                               polygon(ctx, under), set_paint(ctx, (*SCALE_DARK, 0.4)), ctx.fill(),
-                               crease(ctx, facet(ridge), 0.85, 1.1),
-                               crease(ctx, facet([(0.34, 0.4), (0.24, -0.35), (0.05, -0.55)]), 0.7, 1.0)))
-    if side > 0:
-        hand(ctx, points[-1], arm["hand"], arm["spread"], side, arm["size"], arm["knuckle"])
+    shoulder, elbow, wrist = arm["shoulder"], arm["elbow"], arm["wrist"]
+
+    def reach(t, outer, inner):  # the width to each side of the way, the outer side first
+        return (t, inner, outer) if side < 0 else (t, outer, inner)
+
+    hand(ctx, wrist, arm["hand"], arm["spread"], side, arm["size"], arm["knuckle"])
+    bone_spur(ctx, (elbow[0] - side * 3, elbow[1] - 3), (elbow[0] + side * 16, elbow[1] + 7), 5)
+    out = -side  # across the arm, this sign is its outer side
+    limb(ctx, [shoulder, elbow, wrist], [reach(0, 14, 14), reach(0.16, 13, 11.5), reach(0.32, 10.5, 11), reach(0.46, 7.5, 7.5),
+                                         reach(0.57, 10.5, 8), reach(0.78, 7, 6.5), reach(1, 5, 5)],
+         masses=[(0.25, 0.2 * out, 12, 0.5, 0.4), (0.6, 0.35 * out, 10, 0.5, 0.45), (0.62, -0.6 * out, 10, 0.35, -0.4)],
+         creases=[(0.44, 0.9 * out, -0.7 * out, 0.03), (0.3, -0.9 * out, -0.1 * out, 0.06)], texture=3, cast=0.6,
+         merge=(*shoulder, 10))
+    # The shoulder's cap, a rounded muscle over the top of the arm, running into the chest.
+    mid = (shoulder[0] + (elbow[0] - shoulder[0]) * 0.42, shoulder[1] + (elbow[1] - shoulder[1]) * 0.42)
+    cap = muscle(ctx, (shoulder[0] + side * 6, shoulder[1] - 6), mid, side * 1.5,
+                 [reach(0, 2, 2), reach(0.25, 9, 7), reach(0.55, 10.5, 8), reach(0.85, 6, 5), reach(1, 1.5, 1.5)], shine=0.6, cast=0.5,
+                 merge=(shoulder[0] + side * 8, shoulder[1] - 2, 8))
+    inside(ctx, cap, lambda: scales(ctx, min(shoulder[0], mid[0]) - 14, shoulder[1] - 20, abs(mid[0] - shoulder[0]) + 28, 40, 3, 1))
 
 
 HEAD = (148, 68)  # the middle of the skull
