@@ -48,9 +48,9 @@ ROCK = rgb("#2a1712")
 ROCK_LIT = rgb("#5a3426")
 
 SCALE_DARK = rgb("#140302")
-SCALE = rgb("#3a0608")
-SCALE_MID = rgb("#5a0c0e")
-SCALE_LIGHT = rgb("#8a1a18")
+SCALE = rgb("#460a0a")
+SCALE_MID = rgb("#6c1412")
+SCALE_LIGHT = rgb("#a0261c")
 SCALE_SHINE = rgb("#c8503a")
 BELLY_DARK = rgb("#100302")
 BELLY = rgb("#2a0b06")
@@ -391,8 +391,9 @@ def crease(ctx, points, alpha=0.7, width=1.2, colour=SCALE_DARK):
     stroke(ctx, (*colour, alpha), width)
 
 
-def claw(ctx, base, direction, length, width, curl):
-    """A pale hooked claw from base, pointing along direction (radians), curling by curl."""
+def claw(ctx, base, direction, length, width, curl, gleam=0.0):
+    """A pale hooked claw from base, pointing along direction (radians), curling by curl; with
+    `gleam` set, a glint of the fire along its back."""
     dx, dy = math.cos(direction), math.sin(direction)
     nx, ny = -dy, dx
     tip = (base[0] + dx * length + nx * curl, base[1] + dy * length + ny * curl)
@@ -403,6 +404,11 @@ def claw(ctx, base, direction, length, width, curl):
     ctx.close_path()
     fill_and_outline(ctx, linear(base[0] - nx * width, base[1] - ny * width, base[0] + nx * width, base[1] + ny * width,
                                  (0, BONE_DARK), (0.5, BONE_SHADE), (1, BONE)), SCALE_DARK, 0.7)
+    if gleam:
+        ctx.move_to(base[0] + nx * width * 0.2 + dx, base[1] + ny * width * 0.2 + dy)
+        ctx.curve_to(base[0] + dx * length * 0.55 + nx * width * 0.3, base[1] + dy * length * 0.55 + ny * width * 0.3,
+                     tip[0] - dx * 2.5, tip[1] - dy * 2.5, tip[0] - dx * 1.5, tip[1] - dy * 1.5)
+        stroke(ctx, (*rgb("#fff6e0"), gleam), 0.9)
 
 
 def bone_spur(ctx, base, tip, width):
@@ -760,7 +766,7 @@ def muscle(ctx, a, b, bend, widths, shine=0.5, fire=0.8, cast=0.0, merge=None):
     return draw
 
 
-def finger(ctx, base, angle, length, width, bend, side, claw_length, knuckle=0.0):
+def finger(ctx, base, angle, length, width, bend, side, claw_length, knuckle=0.0, gleam=0.0):
     """A finger or toe in two tapering pads and a hooked claw at its end; with `knuckle` set it
     bends by that much at its middle joint, so the hand can grip or spread."""
     pads = [(0, width * 0.45, width * 0.45), (0.3, width * 0.55, width * 0.5), (0.62, width * 0.38, width * 0.36),
@@ -768,7 +774,7 @@ def finger(ctx, base, angle, length, width, bend, side, claw_length, knuckle=0.0
     if not knuckle:
         tip = (base[0] + math.cos(angle) * length, base[1] + math.sin(angle) * length)
         muscle(ctx, base, tip, bend, pads, shine=0.35, fire=0.5)
-        claw(ctx, tip, angle + 0.35 * side, claw_length, width * 0.62, -side * claw_length * 0.3)
+        claw(ctx, tip, angle + 0.35 * side, claw_length, width * 0.62, -side * claw_length * 0.3, gleam)
         return
     joint = (base[0] + math.cos(angle) * length * 0.55, base[1] + math.sin(angle) * length * 0.55)
     turn = angle + knuckle
@@ -932,7 +938,7 @@ def tail(ctx):
 # The right leg is its mirror image, set forward: lower and a little larger.
 SHANK = [(99, 248), (95, 257), (94, 267), (96, 277), (99, 286), (101, 292), (108, 293), (111, 286), (112, 277), (114, 266), (115, 256),
          (113, 247)]
-FOOT = [(100, 286), (97, 294), (92, 300), (97, 305), (118, 305), (124, 300), (116, 294), (111, 286)]
+FOOT = [(99, 284), (95, 292), (88, 299), (91, 306), (122, 306), (128, 300), (118, 292), (112, 284)]
 THIGH = [(138, 200), (126, 189), (112, 189), (101, 195), (94, 205), (91, 218), (92, 231), (96, 242), (99, 251), (105, 257), (111, 256),
          (115, 249), (118, 240), (121, 229), (126, 218), (132, 208)]
 HIP, ANKLE = (118, 204), (108, 298)
@@ -993,11 +999,12 @@ def hind_leg(ctx, side):
     foot = part(FOOT)
     line(foot, [(98, 295), (107, 297.5), (118, 295)], SCALE_DARK, 0.6, 1.0)
     # Toes spread forward off the foot toward the viewer, the outer one shorter, all clawed.
-    for k, (x, a) in enumerate(((97, 2.4), (104, 2.0), (113, 1.6), (121, 1.2))):
+    for k, (x, a) in enumerate(((92, 2.5), (101, 2.05), (112, 1.6), (122, 1.15))):
         base = at((x, 300))
         if side > 0:
             a = math.pi - a
-        finger(ctx, base, a, (9 if k == 0 else 11) * (1.07 if side > 0 else 1.0), 7.5, -side * 0.5, 1 if math.cos(a) > 0 else -1, 11)
+        finger(ctx, base, a, (10 if k == 0 else 12) * (1.07 if side > 0 else 1.0), 9, -side * 0.5, 1 if math.cos(a) > 0 else -1, 12,
+               gleam=0.8)
     thigh = part(THIGH, merge=(*at((128, 198)), 13))
     # The front of the thigh swells out from the hip in one long curve and tucks in above the
     # knee; the inner muscle runs down the other way beside it.
@@ -1265,7 +1272,7 @@ def light_over_dragon(ctx):
     set_paint(ctx, linear(20, 0, 170, 0, (0, (0, 0, 0, 0.26)), (1, (0, 0, 0, 0))))
     ctx.paint()
     # Darker downward, so that the eye goes to the head.
-    set_paint(ctx, linear(0, 130, 0, 320, (0, (0, 0, 0, 0)), (0.6, (0, 0, 0, 0.18)), (1, (0, 0, 0, 0.25))))
+    set_paint(ctx, linear(0, 130, 0, 320, (0, (0, 0, 0, 0)), (0.6, (0, 0, 0, 0.1)), (1, (0, 0, 0, 0.16))))
     ctx.paint()
     set_paint(ctx, radial(*FIRE_AT, 150, (0, (*FIRE_ORANGE, 0.38)), (0.5, (*FIRE_ORANGE, 0.12)), (1, (*FIRE_ORANGE, 0))))
     ctx.paint()
@@ -1282,6 +1289,23 @@ def sky_rim(ctx, dragon):
         ctx.set_operator(cairo.OPERATOR_DEST_OUT)
         ctx.save()
         ctx.translate(width * 0.85, width * 0.5)
+        ctx.set_source(dragon)
+        ctx.paint()
+        ctx.restore()
+        ctx.pop_group_to_source()
+        ctx.paint()
+
+
+def sun_rim(ctx, dragon):
+    """The sun's light along the dragon's upper edges, all round: brightest on those nearest it,
+    at the top right, and fainter down its left and lower edges."""
+    for width, alpha in ((2.4, 0.35), (1.1, 0.7)):
+        ctx.push_group()
+        set_paint(ctx, radial(256, 24, 330, (0, (*rgb("#ffc080"), alpha)), (0.5, (*rgb("#f09050"), alpha * 0.7)), (1, (*rgb("#d87040"), alpha * 0.4))))
+        ctx.mask(dragon)
+        ctx.set_operator(cairo.OPERATOR_DEST_OUT)
+        ctx.save()
+        ctx.translate(-width * 0.55, width * 0.85)
         ctx.set_source(dragon)
         ctx.paint()
         ctx.restore()
@@ -1407,6 +1431,7 @@ def draw():
     ctx.set_source(dragon)
     ctx.paint()
     sky_rim(ctx, dragon)
+    sun_rim(ctx, dragon)
     fire_rim(ctx, dragon)
     atmosphere(ctx)
     fire_light(ctx)
