@@ -936,8 +936,8 @@ def tail(ctx):
 # The left hind leg in overlapping masses, back to front: the shank from the knee down to the
 # ankle, the foot, and over them the thigh, swelling out from the hip and tapering to the knee.
 # The right leg is its mirror image, set forward: lower and a little larger.
-SHANK = [(99, 248), (95, 257), (94, 267), (96, 277), (99, 286), (101, 292), (108, 293), (111, 286), (112, 277), (114, 266), (115, 256),
-         (113, 247)]
+SHANK = [(98, 248), (93, 256), (92, 265), (95, 275), (98, 282), (97, 288), (100, 293), (109, 293), (112, 288), (112, 280), (114, 270),
+         (116, 259), (114, 248)]
 FOOT = [(99, 284), (95, 292), (88, 299), (91, 306), (122, 306), (128, 300), (118, 292), (112, 284)]
 THIGH = [(138, 200), (126, 189), (112, 189), (101, 195), (94, 205), (91, 218), (92, 231), (96, 242), (99, 251), (105, 257), (111, 256),
          (115, 249), (118, 240), (121, 229), (126, 218), (132, 208)]
@@ -1102,8 +1102,8 @@ def belly(ctx):
 # The forelimbs, shoulder, elbow and wrist, hanging at the sides to mid-height, the elbows out:
 # the left hand open, talons spread, the right one with its fingers curled, clear of the fire.
 ARMS = {
-    -1: dict(shoulder=(104, 126), elbow=(66, 144), wrist=(71, 186), hand=1.95, spread=0.34, size=1.25, knuckle=0.2),
-    1: dict(shoulder=(180, 126), elbow=(214, 146), wrist=(207, 186), hand=1.4, spread=0.3, size=1.25, knuckle=0.55),
+    -1: dict(shoulder=(104, 126), elbow=(70, 154), wrist=(70, 192), hand=1.95, spread=0.34, size=1.25, knuckle=0.2),
+    1: dict(shoulder=(180, 126), elbow=(212, 154), wrist=(205, 190), hand=1.4, spread=0.3, size=1.25, knuckle=0.55),
 }
 
 
@@ -1120,16 +1120,16 @@ def foreleg(ctx, side):
     hand(ctx, wrist, arm["hand"], arm["spread"], side, arm["size"], arm["knuckle"])
     bone_spur(ctx, (elbow[0] - side * 3, elbow[1] - 3), (elbow[0] + side * 16, elbow[1] + 7), 5)
     out = -side  # across the arm, this sign is its outer side
-    limb(ctx, [shoulder, elbow, wrist], [reach(0, 14, 14), reach(0.16, 13, 11.5), reach(0.32, 10.5, 11), reach(0.46, 7.5, 7.5),
-                                         reach(0.57, 10.5, 8), reach(0.78, 7, 6.5), reach(1, 5, 5)],
+    limb(ctx, [shoulder, elbow, wrist], [reach(0, 14, 14), reach(0.16, 14.5, 12.5), reach(0.32, 12, 12), reach(0.46, 8, 8),
+                                         reach(0.57, 11, 8.5), reach(0.78, 7.5, 6.5), reach(1, 5.5, 5.5)],
          masses=[(0.25, 0.2 * out, 12, 0.5, 0.4), (0.6, 0.35 * out, 10, 0.5, 0.45), (0.62, -0.6 * out, 10, 0.35, -0.4)],
          creases=[(0.44, 0.9 * out, -0.7 * out, 0.03), (0.3, -0.9 * out, -0.1 * out, 0.06)], texture=3, cast=0.6,
          merge=(*shoulder, 10))
     # The shoulder's cap, a rounded muscle over the top of the arm, running into the chest.
-    mid = (shoulder[0] + (elbow[0] - shoulder[0]) * 0.42, shoulder[1] + (elbow[1] - shoulder[1]) * 0.42)
-    cap = muscle(ctx, (shoulder[0] + side * 6, shoulder[1] - 6), mid, side * 1.5,
-                 [reach(0, 2, 2), reach(0.25, 9, 7), reach(0.55, 10.5, 8), reach(0.85, 6, 5), reach(1, 1.5, 1.5)], shine=0.6, cast=0.5,
-                 merge=(shoulder[0] + side * 8, shoulder[1] - 2, 8))
+    mid = (shoulder[0] + (elbow[0] - shoulder[0]) * 0.55, shoulder[1] + (elbow[1] - shoulder[1]) * 0.55)
+    cap = muscle(ctx, (shoulder[0] + side * 9, shoulder[1] - 1), mid, side * 1.5,
+                 [reach(0, 2, 2), reach(0.25, 11, 8), reach(0.55, 12.5, 9), reach(0.85, 7, 5.5), reach(1, 1.5, 1.5)], shine=0.6, cast=0.5,
+                 merge=(shoulder[0] + side * 10, shoulder[1], 9))
     inside(ctx, cap, lambda: scales(ctx, min(shoulder[0], mid[0]) - 14, shoulder[1] - 20, abs(mid[0] - shoulder[0]) + 28, 40, 3, 1))
 
 
