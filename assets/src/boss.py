@@ -1,24 +1,24 @@
 """The boss picture: a huge dark-red dragon rearing upright toward the viewer, 280 x 320.
 
-Painted back to front: a hazy, smoky sky with billowing clouds, the sun, far peaks and the rock slope,
-the ground with its fissure, the jet of fire, the lips of rock round its vent and the shadows
-of the feet; then the dragon as one group (wings, tail, neck, body, the band of belly plates,
-hind legs, arms, crown and head) and the scene's light over it, a dark line round its whole
-silhouette, the smoke off the jet, the haze, and last the fire's own light. The sky is kept paler
-and greyer than the dragon, so its dark red reads as one dark shape against it.
+Painted back to front: a hazy, smoky sky with billowing clouds, the sun, far peaks and the dark
+crag, the ground with its fissure, the jet of fire, the lips of rock round its vent, the shadows
+of the feet and the smoke climbing beside the jet; then the dragon as one group (wings, tail,
+neck, body, the band of belly plates, hind legs, arms, crown and head) and the scene's light over
+it, a dark line round its whole silhouette and a warm rim of light inside that, the haze, and last
+the fire's own light. The crag behind the head is darker than the dragon and the haze below it
+paler, so the head stands lit against the rock and the body dark against the smoke.
 Light comes from the sun at the top right, behind the dragon, and from the fire at the bottom right,
 so every form is dark on its left and lit on its right, with a hot rim where it faces the fire; the
-paler smoke of the sky rims its left edges, and drifts pale behind the far wing and the tail so they
-stand clear of the dark rock. The pose is not a mirror image: the upper body twists on the hips so
-the raised wing's shoulder rides high and the other wing is spread lower and out past the frame, the
-chest turns toward the fire, the long arms hang at its sides to mid-height, the left hand open, the
-right one with its fingers curled, clear of the fire, and the big head, on a short thick neck, is
-turned and cocked toward the fire as it roars. It rears tall on hind legs, hips high, the
-thighs lean and tapering to angular knees, cut in flat planes like the chest and shoulders, the
-shins straight to the hocks, the feet planted apart, the right one stepped out toward the fire;
-the tail whips up at its end. The belly plates run on from between the legs under the tail,
-which curls away along the ground, so the dark band down the middle reads as the body's underside
-and not as a third leg.
+paler smoke of the sky rims its left edges. The pose is not a mirror image: the upper body twists
+on the hips, the near wing raised high and the far one spread lower and out past the frame, the
+arm of each rising from the shoulder to a high wrist; the chest turns toward the fire, the long arms hang
+at its sides to mid-height, the left hand open, the right one with its fingers curled, clear of
+the fire, and the big head, on a short thick neck, is turned and cocked toward the fire as it
+roars. It rears tall on long hind legs, the thighs swelling from the hips and tapering to the
+knees, the feet planted apart, the right one stepped out toward the fire; the muscles are rounded
+and run into each other in S-curves, and the belly plates curve round the body. They run on from
+between the legs under the tail, which curls away along the ground and whips up at its end, so
+the dark band down the middle reads as the body's underside and not as a third leg.
 All scattered detail (smoke, cracks, flames, embers) comes from one seeded generator, so every
 run paints the same picture.
 """
@@ -437,7 +437,8 @@ def bar(ctx, p0, p1, w0, w1, colours=(SCALE_DARK, SCALE, SCALE_LIGHT), outline=0
 
 
 # The wings: shoulder, elbow, wrist, the finger tips along the trailing edge, and where the
-# membrane meets the flank. The left one is raised high, the right one spread lower and out past the frame.
+# membrane meets the flank. The left one is raised high, the right one spread lower and out past
+# the frame, its first finger passing under the sun.
 WINGS = {
     -1: dict(shoulder=(114, 128), elbow=(80, 98), wrist=(56, 32), tips=[(2, 12), (-6, 68), (-2, 118), (22, 152)], root=(100, 170)),
     1: dict(shoulder=(170, 128), elbow=(204, 100), wrist=(228, 52), tips=[(270, 20), (284, 68), (282, 116), (256, 150)],
@@ -638,19 +639,18 @@ def vent(ctx):
 
 
 def plume_point(t):
-    """The middle of the smoke column at fraction t of its climb: straight up off the jet's tip,
-    then bending right with the wind, out past the top-right corner."""
+    """The middle of the smoke column at fraction t of its climb: up from beside the vent along
+    the right edge, leaning out of the frame, behind the far wing."""
     p0, p1, p2, p3 = (258, 286), (272, 240), (276, 190), (290, 110)
     s = 1 - t
     return tuple(s ** 3 * a + 3 * s * s * t * b + 3 * s * t * t * c + t ** 3 * d for a, b, c, d in zip(p0, p1, p2, p3))
 
 
 def fire_smoke(ctx, rnd):
-    """Smoke rising off the top of the jet: a narrow column right over the flames that widens
-    and billows as it climbs and drifts right, out of the frame, clear of the head. The billows
-    are painted opaque, the highest first so each lower one overlaps the one above with a firm
-    round edge, and the whole plume is laid over the scene at once, see-through enough for the
-    wing's edge and fingers to show."""
+    """Smoke rising beside the jet: a narrow column at the vent that widens and billows as it
+    climbs the right edge and passes behind the far wing, so the wing's lower edge stands out
+    pale against it. The billows are painted opaque, the highest first so each lower one overlaps
+    the one above with a firm round edge, and the whole plume is laid over the scene at once."""
     billows = []
     for k in range(17):
         t = (k / 16) ** 1.1
