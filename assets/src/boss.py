@@ -870,9 +870,9 @@ def limb(ctx, points, profile, masses, creases, texture=5, fire=0.8, cast=0.0, m
     return draw, spine
 
 
-def plated_band(ctx, points, profile, plates, chevron=0.0, fire=0.5):
+def plated_band(ctx, points, profile, plates, fire=0.5):
     """A band of belly plates along a curve: each plate a dark lower edge bowed along the band
-    (pointed in the middle where `chevron` is set, over a keel), its rim lit from below."""
+    as it wraps round the body, its rim lit from below."""
     spine = along(points, profile, samples=plates * 3)
     outline = outline_along(spine)
     draw = form(ctx, outline, dark=BELLY_DARK, mid=BELLY, light=BELLY_LIGHT, fire=fire, outline=0.9)
@@ -883,7 +883,7 @@ def plated_band(ctx, points, profile, plates, chevron=0.0, fire=0.5):
         ux, uy = unit((spine[min(n, i + 1)][0] - spine[i - 1][0], spine[min(n, i + 1)][1] - spine[i - 1][1]))
         nx, ny = uy, -ux
         bow = (wl + wr) * 0.22
-        side_bow, mid_bow = bow * (0.7 + chevron * 0.1), bow * (1 + chevron)
+        side_bow, mid_bow = bow * 0.7, bow
 
         def across(f, ahead):
             reach = wl if f > 0 else wr
@@ -899,10 +899,6 @@ def plated_band(ctx, points, profile, plates, chevron=0.0, fire=0.5):
             stroke(ctx, (*RIM, lit), 0.8)))
     # The band is round: it turns away into shade along both its edges.
     inside(ctx, draw, lambda: (outline_path(ctx, outline), stroke(ctx, (*BELLY_DARK, 0.35), 5.0)))
-    if chevron:
-        # The keel: a ridge of light down the middle of the plates.
-        inside(ctx, draw, lambda: (smooth_path(ctx, [(x + 1.5, y) for x, y, *_ in spine], closed=False),
-                                   stroke(ctx, (*BELLY_LIGHT, 0.5), 1.6)))
     return draw, spine
 
 
@@ -941,7 +937,7 @@ SHANK = [(98, 248), (93, 256), (92, 265), (95, 275), (98, 282), (97, 288), (100,
 FOOT = [(99, 284), (95, 292), (88, 299), (91, 306), (122, 306), (128, 300), (118, 292), (112, 284)]
 THIGH = [(138, 200), (126, 189), (112, 189), (101, 195), (94, 205), (91, 218), (92, 231), (96, 242), (99, 251), (105, 257), (111, 256),
          (115, 249), (118, 240), (121, 229), (126, 218), (132, 208)]
-HIP, ANKLE = (118, 204), (108, 298)
+ANKLE = (108, 298)
 
 
 def leg_point(side, p):
