@@ -1098,8 +1098,8 @@ def belly(ctx):
 # The forelimbs, shoulder, elbow and wrist, hanging at the sides to mid-height, the elbows out:
 # the left hand open, talons spread, the right one with its fingers curled, clear of the fire.
 ARMS = {
-    -1: dict(shoulder=(104, 126), elbow=(70, 154), wrist=(70, 192), hand=1.95, spread=0.34, size=1.25, knuckle=0.2),
-    1: dict(shoulder=(180, 126), elbow=(212, 154), wrist=(205, 190), hand=1.4, spread=0.3, size=1.25, knuckle=0.55),
+    -1: dict(shoulder=(104, 126), elbow=(69, 150), wrist=(71, 187), hand=1.95, spread=0.34, size=1.25, knuckle=0.2),
+    1: dict(shoulder=(180, 126), elbow=(213, 150), wrist=(205, 185), hand=1.4, spread=0.3, size=1.25, knuckle=0.55),
 }
 
 
