@@ -1,24 +1,24 @@
 """The boss picture: a huge dark-red dragon rearing upright toward the viewer, 280 x 320.
 
-Painted back to front: a hazy, smoky sky with billowing clouds, the sun, far peaks and the rock slope,
-the ground with its fissure, the jet of fire, the lips of rock round its vent and the shadows
-of the feet; then the dragon as one group (wings, tail, neck, body, the band of belly plates,
-hind legs, arms, crown and head) and the scene's light over it, a dark line round its whole
-silhouette, the smoke off the jet, the haze, and last the fire's own light. The sky is kept paler
-and greyer than the dragon, so its dark red reads as one dark shape against it.
+Painted back to front: a hazy, smoky sky with billowing clouds, the sun, far peaks and the dark
+crag, the ground with its fissure, the jet of fire, the lips of rock round its vent, the shadows
+of the feet and the smoke climbing beside the jet; then the dragon as one group (wings, tail,
+neck, body, the band of belly plates, hind legs, arms, crown and head) and the scene's light over
+it, a dark line round its whole silhouette and a warm rim of light inside that, the haze, and last
+the fire's own light. The crag behind the head is darker than the dragon and the haze below it
+paler, so the head stands lit against the rock and the body dark against the smoke.
 Light comes from the sun at the top right, behind the dragon, and from the fire at the bottom right,
 so every form is dark on its left and lit on its right, with a hot rim where it faces the fire; the
-paler smoke of the sky rims its left edges, and drifts pale behind the far wing and the tail so they
-stand clear of the dark rock. The pose is not a mirror image: the upper body twists on the hips so
-the raised wing's shoulder rides high and the other wing is spread lower and out past the frame, the
-chest turns toward the fire, the long arms hang at its sides to mid-height, the left hand open, the
-right one with its fingers curled, clear of the fire, and the big head, on a short thick neck, is
-turned and cocked toward the fire as it roars. It rears tall on hind legs, hips high, the
-thighs lean and tapering to angular knees, cut in flat planes like the chest and shoulders, the
-shins straight to the hocks, the feet planted apart, the right one stepped out toward the fire;
-the tail whips up at its end. The belly plates run on from between the legs under the tail,
-which curls away along the ground, so the dark band down the middle reads as the body's underside
-and not as a third leg.
+paler smoke of the sky rims its left edges. The pose is not a mirror image: the upper body twists
+on the hips, the near wing raised high and the far one spread lower and out past the frame, the
+arm of each rising from the shoulder to a high wrist; the chest turns toward the fire, the long arms hang
+at its sides to mid-height, the left hand open, the right one with its fingers curled, clear of
+the fire, and the big head, on a short thick neck, is turned and cocked toward the fire as it
+roars. It rears tall on long hind legs, the thighs swelling from the hips and tapering to the
+knees, the feet planted apart, the right one stepped out toward the fire; the muscles are rounded
+and run into each other in S-curves, and the belly plates curve round the body. They run on from
+between the legs under the tail, which curls away along the ground and whips up at its end, so
+the dark band down the middle reads as the body's underside and not as a third leg.
 All scattered detail (smoke, cracks, flames, embers) comes from one seeded generator, so every
 run paints the same picture.
 """
@@ -48,9 +48,9 @@ ROCK = rgb("#2a1712")
 ROCK_LIT = rgb("#5a3426")
 
 SCALE_DARK = rgb("#140302")
-SCALE = rgb("#3a0608")
-SCALE_MID = rgb("#5a0c0e")
-SCALE_LIGHT = rgb("#8a1a18")
+SCALE = rgb("#460a0a")
+SCALE_MID = rgb("#6c1412")
+SCALE_LIGHT = rgb("#a0261c")
 SCALE_SHINE = rgb("#c8503a")
 BELLY_DARK = rgb("#100302")
 BELLY = rgb("#2a0b06")
@@ -139,11 +139,14 @@ def sun(ctx):
 
 
 def rock_slope(ctx, rnd):
-    """The crag rising behind the dragon's head: buttresses of rock split by gullies, each with
-    a face turned to the sun at the top right and one turned away, cracks across them, the
-    ridges edged with sunlight, the foot of the slope lost in the smoky haze."""
-    key = [(-6, 250), (18, 214), (34, 196), (52, 160), (66, 146), (84, 112), (98, 100), (112, 62), (124, 48), (136, 18),
-           (146, 6), (154, 14), (162, 30), (176, 42), (188, 70), (204, 86), (216, 116), (232, 130), (248, 168), (266, 186), (286, 226)]
+    """The crag rising behind the dragon's head: buttresses of dark rock split by gullies, each
+    with a face turned to the sun at the top right and one turned away, cracks across them, the
+    ridges edged with sunlight. It is much darker than the sky, so the head and the pale horns
+    stand out against it; lower down, behind the body, it is lost in the smoky haze, paler than
+    the dragon's dark red."""
+    key = [(-6, 262), (20, 236), (40, 214), (54, 176), (66, 158), (74, 126), (86, 108), (92, 80), (104, 66), (110, 42), (124, 28),
+           (132, 8), (141, -6), (152, -4), (160, 10), (172, 16), (180, 34), (192, 40), (200, 58), (210, 70), (218, 96), (228, 108),
+           (236, 140), (248, 152), (258, 186), (272, 200), (286, 232)]
     ridge = []
     for a, b in zip(key, key[1:]):
         ridge.append(a)
@@ -151,24 +154,25 @@ def rock_slope(ctx, rnd):
         ridge.append(m)
     ridge.append(key[-1])
     polygon(ctx, [*ridge, (286, HEIGHT), (-6, HEIGHT)])
-    set_paint(ctx, linear(0, 6, 0, HEIGHT, (0, ROCK), (0.6, ROCK_DARK), (1, rgb("#0c0504"))))
+    set_paint(ctx, linear(0, 0, 0, HEIGHT, (0, rgb("#201210")), (0.5, ROCK_DARK), (1, rgb("#0c0504"))))
     ctx.fill()
-    peak = key.index((146, 6))
+    peak = min(range(len(key)), key=lambda i: key[i][1])
+    top_x = key[peak][0]
     # Buttresses: from points along the ridge a spur runs down and out, kinked where it breaks;
     # between two spurs the face is folded down its middle, one half turned to the sun at the top
     # right and lit, the other in shade.
     spurs = []
-    for i in (0, 2, 5, 7, 9, 10, 12, 14, 16, 18, 20):
+    for i in (0, 3, 5, 7, 9, 11, 12, 14, 16, 18, 20, 22, 24, 26):
         x, y = key[i]
         side = (i > peak) - (i < peak)
         drop = HEIGHT - y
-        lean = side * rnd.uniform(0.35, 0.55) if side else -0.08
+        lean = side * rnd.uniform(0.3, 0.5) if side else -0.08
         pts = [(x, y)]
         for s in (0.22, 0.5, 1.0):
             pts.append((x + lean * drop * s + rnd.uniform(-6, 6), y + drop * s))
         spurs.append(pts)
     for a, b in zip(spurs, spurs[1:]):
-        right_face = a[0][0] >= 146
+        right_face = a[0][0] >= top_x
         mid = [((p[0] * 0.45 + q[0] * 0.55) + rnd.uniform(-4, 4), (p[1] + q[1]) / 2 + 6) for p, q in zip(a, b)]
         mid[0] = (mid[0][0], mid[0][1] + 4)
         for sunward, (l, r) in ((False, (a, mid)), (True, (mid, b))):
@@ -177,16 +181,16 @@ def rock_slope(ctx, rnd):
             polygon(ctx, [*l, *r[::-1]])
             top = min(l[0][1], r[0][1])
             if sunward:
-                colour, strength = (rgb("#8e5034"), 0.9) if right_face else (rgb("#4a281c"), 0.7)
+                colour, strength = (rgb("#6a3624"), 0.7) if right_face else (rgb("#3a2018"), 0.6)
             else:
-                colour, strength = (rgb("#080302"), 0.6)
+                colour, strength = (rgb("#050201"), 0.6)
             strength *= rnd.uniform(0.8, 1.0)
-            set_paint(ctx, linear(0, top, 0, top + 170, (0, (*colour, strength)), (0.5, (*colour, strength * 0.5)), (1, (*colour, 0.1))))
+            set_paint(ctx, linear(0, top, 0, top + 150, (0, (*colour, strength)), (0.5, (*colour, strength * 0.5)), (1, (*colour, 0.1))))
             ctx.fill()
         ctx.move_to(*mid[0])
         for p in mid[1:]:
             ctx.line_to(*p)
-        stroke(ctx, (*rgb("#c07048"), 0.5) if right_face else (*ROCK_LIT, 0.3), 0.8)  # the fold's edge catches the light
+        stroke(ctx, (*rgb("#a05a3a"), 0.4) if right_face else (*ROCK_LIT, 0.25), 0.8)  # the fold's edge catches the light
     # The cracks between the faces, each a dark line with light catching its upper lip.
     for pts in spurs:
         ctx.move_to(*pts[0])
@@ -194,7 +198,7 @@ def rock_slope(ctx, rnd):
             ctx.line_to(*p)
         stroke(ctx, (*ROCK_DARK, 0.9), 1.3)
     for _ in range(70):  # ledges and fractures across the faces
-        x, y = rnd.uniform(20, 262), rnd.uniform(20, 250)
+        x, y = rnd.uniform(20, 262), rnd.uniform(10, 250)
         if not ridge_below(key, x, y, 6):
             continue
         pts = [(x, y)]
@@ -208,21 +212,21 @@ def rock_slope(ctx, rnd):
         ctx.move_to(pts[0][0], pts[0][1] - 0.9)
         for p in pts[1:]:
             ctx.line_to(p[0], p[1] - 0.9)
-        stroke(ctx, (*ROCK_LIT, 0.4 if x > 146 else 0.2), 0.5)
+        stroke(ctx, (*ROCK_LIT, 0.3 if x > top_x else 0.15), 0.5)
     # The ridge: a hard sunlit edge down the right, a faint one on the left.
-    for part, colour, width in ((ridge[: 2 * peak + 1], (*rgb("#a0583a"), 0.55), 1.0), (ridge[2 * peak:], (*rgb("#ffa060"), 0.85), 1.4)):
+    for part, colour, width in ((ridge[: 2 * peak + 1], (*rgb("#a0583a"), 0.5), 1.0), (ridge[2 * peak:], (*rgb("#ffa060"), 0.8), 1.3)):
         ctx.move_to(*part[0])
         for p in part[1:]:
             ctx.line_to(*p)
         stroke(ctx, colour, width)
-    glow(ctx, 222, 110, 70, rgb("#ff9a58"), 0.12)  # the sun's glare along the right-hand ridge
+    glow(ctx, 222, 110, 60, rgb("#ff9a58"), 0.08)  # the sun's glare along the right-hand ridge
     # Lower down the rock thins into the smoke, lit from below by the fire.
     polygon(ctx, [*ridge, (286, HEIGHT), (-6, HEIGHT)])
-    set_paint(ctx, linear(0, 95, 0, 300, (0, (*SMOKE_WARM, 0)), (0.45, (*rgb("#8e6a5a"), 0.5)), (1, (*rgb("#a87458"), 0.6))))
+    set_paint(ctx, linear(0, 120, 0, 300, (0, (*SMOKE_WARM, 0)), (0.4, (*rgb("#947466"), 0.55)), (1, (*rgb("#ae8068"), 0.72))))
     ctx.fill()
     # Smoke drifts across the left flank and low over the ground there, paler than the dark red
     # in front of it, so the far wing and the tail stand out against it.
-    glow(ctx, 34, 150, 120, rgb("#b08a78"), 0.42)
+    glow(ctx, 30, 170, 110, rgb("#b08a78"), 0.4)
     glow(ctx, 40, 270, 80, rgb("#a88068"), 0.4)
 
 
@@ -387,8 +391,9 @@ def crease(ctx, points, alpha=0.7, width=1.2, colour=SCALE_DARK):
     stroke(ctx, (*colour, alpha), width)
 
 
-def claw(ctx, base, direction, length, width, curl):
-    """A pale hooked claw from base, pointing along direction (radians), curling by curl."""
+def claw(ctx, base, direction, length, width, curl, gleam=0.0):
+    """A pale hooked claw from base, pointing along direction (radians), curling by curl; with
+    `gleam` set, a glint of the fire along its back."""
     dx, dy = math.cos(direction), math.sin(direction)
     nx, ny = -dy, dx
     tip = (base[0] + dx * length + nx * curl, base[1] + dy * length + ny * curl)
@@ -399,6 +404,11 @@ def claw(ctx, base, direction, length, width, curl):
     ctx.close_path()
     fill_and_outline(ctx, linear(base[0] - nx * width, base[1] - ny * width, base[0] + nx * width, base[1] + ny * width,
                                  (0, BONE_DARK), (0.5, BONE_SHADE), (1, BONE)), SCALE_DARK, 0.7)
+    if gleam:
+        ctx.move_to(base[0] + nx * width * 0.2 + dx, base[1] + ny * width * 0.2 + dy)
+        ctx.curve_to(base[0] + dx * length * 0.55 + nx * width * 0.3, base[1] + dy * length * 0.55 + ny * width * 0.3,
+                     tip[0] - dx * 2.5, tip[1] - dy * 2.5, tip[0] - dx * 1.5, tip[1] - dy * 1.5)
+        stroke(ctx, (*rgb("#fff6e0"), gleam), 0.9)
 
 
 def bone_spur(ctx, base, tip, width):
@@ -427,11 +437,12 @@ def bar(ctx, p0, p1, w0, w1, colours=(SCALE_DARK, SCALE, SCALE_LIGHT), outline=0
 
 
 # The wings: shoulder, elbow, wrist, the finger tips along the trailing edge, and where the
-# membrane meets the flank. The left one is raised high, the right one spread lower and out past the frame.
+# membrane meets the flank. The left one is raised high, the right one spread lower and out past
+# the frame, its first finger passing under the sun.
 WINGS = {
     -1: dict(shoulder=(114, 128), elbow=(80, 98), wrist=(56, 32), tips=[(2, 12), (-6, 68), (-2, 118), (22, 152)], root=(100, 170)),
-    1: dict(shoulder=(170, 128), elbow=(206, 96), wrist=(222, 50), tips=[(282, 42), (292, 94), (284, 140), (240, 168)],
-            root=(184, 172)),
+    1: dict(shoulder=(170, 128), elbow=(204, 100), wrist=(228, 52), tips=[(270, 20), (284, 68), (282, 116), (256, 150)],
+            root=(186, 166)),
 }
 
 
@@ -628,24 +639,23 @@ def vent(ctx):
 
 
 def plume_point(t):
-    """The middle of the smoke column at fraction t of its climb: straight up off the jet's tip,
-    then bending right with the wind, out past the top-right corner."""
-    p0, p1, p2, p3 = (243, 166), (244, 126), (266, 98), (312, 40)
+    """The middle of the smoke column at fraction t of its climb: up from beside the vent along
+    the right edge, leaning out of the frame, behind the far wing."""
+    p0, p1, p2, p3 = (258, 286), (272, 240), (276, 190), (290, 110)
     s = 1 - t
     return tuple(s ** 3 * a + 3 * s * s * t * b + 3 * s * t * t * c + t ** 3 * d for a, b, c, d in zip(p0, p1, p2, p3))
 
 
 def fire_smoke(ctx, rnd):
-    """Smoke rising off the top of the jet: a narrow column right over the flames that widens
-    and billows as it climbs and drifts right, out of the frame, clear of the head. The billows
-    are painted opaque, the highest first so each lower one overlaps the one above with a firm
-    round edge, and the whole plume is laid over the scene at once, see-through enough for the
-    wing's edge and fingers to show."""
+    """Smoke rising beside the jet: a narrow column at the vent that widens and billows as it
+    climbs the right edge and passes behind the far wing, so the wing's lower edge stands out
+    pale against it. The billows are painted opaque, the highest first so each lower one overlaps
+    the one above with a firm round edge, and the whole plume is laid over the scene at once."""
     billows = []
     for k in range(17):
         t = (k / 16) ** 1.1
         x, y = plume_point(t)
-        r = 3 + 27 * t
+        r = 3 + 19 * t
         x += rnd.uniform(-0.35, 0.35) * r
         # Each billow a cauliflower head: a main lobe and two smaller ones shouldering up beside it.
         lobes = [(x, y, r)] + [(x + f * r * rnd.uniform(0.5, 0.7), y - r * rnd.uniform(0.1, 0.4), r * rnd.uniform(0.55, 0.7)) for f in (-1, 1)]
@@ -656,7 +666,7 @@ def fire_smoke(ctx, rnd):
     for k in range(13):
         t = k / 12
         x, y = plume_point(t)
-        w = 2.5 + 21 * t
+        w = 2.5 + 15 * t
         left.append((x - w, y))
         right.append((x + w, y))
     smooth_path(ctx, left + right[::-1])
@@ -756,7 +766,7 @@ def muscle(ctx, a, b, bend, widths, shine=0.5, fire=0.8, cast=0.0, merge=None):
     return draw
 
 
-def finger(ctx, base, angle, length, width, bend, side, claw_length, knuckle=0.0):
+def finger(ctx, base, angle, length, width, bend, side, claw_length, knuckle=0.0, gleam=0.0):
     """A finger or toe in two tapering pads and a hooked claw at its end; with `knuckle` set it
     bends by that much at its middle joint, so the hand can grip or spread."""
     pads = [(0, width * 0.45, width * 0.45), (0.3, width * 0.55, width * 0.5), (0.62, width * 0.38, width * 0.36),
@@ -764,7 +774,7 @@ def finger(ctx, base, angle, length, width, bend, side, claw_length, knuckle=0.0
     if not knuckle:
         tip = (base[0] + math.cos(angle) * length, base[1] + math.sin(angle) * length)
         muscle(ctx, base, tip, bend, pads, shine=0.35, fire=0.5)
-        claw(ctx, tip, angle + 0.35 * side, claw_length, width * 0.62, -side * claw_length * 0.3)
+        claw(ctx, tip, angle + 0.35 * side, claw_length, width * 0.62, -side * claw_length * 0.3, gleam)
         return
     joint = (base[0] + math.cos(angle) * length * 0.55, base[1] + math.sin(angle) * length * 0.55)
     turn = angle + knuckle
@@ -781,6 +791,7 @@ def hand(ctx, wrist, angle, spread, side, size=1.0, knuckle=0.35):
     """A big clawed hand: a broad palm, four long jointed fingers fanning out from it, each with
     a long hooked talon, and a thumb set back on the inner side."""
     palm_end = (wrist[0] + math.cos(angle) * 11 * size, wrist[1] + math.sin(angle) * 11 * size)
+    muscle(ctx, wrist, palm_end, 0, [(0, 4.5 * size, 4.5 * size), (0.45, 6.5 * size, 6.5 * size), (1, 7 * size, 7 * size)], shine=0.5, fire=0.6)
     thumb = angle - side * 0.65
     finger(ctx, (wrist[0] + math.cos(thumb) * 5 * size, wrist[1] + math.sin(thumb) * 5 * size), thumb - side * 0.2, 9 * size, 5.5 * size,
            side, side, 7 * size, knuckle * 0.6 * side)
@@ -788,7 +799,6 @@ def hand(ctx, wrist, angle, spread, side, size=1.0, knuckle=0.35):
         a = angle + s * spread
         base = (palm_end[0] + math.cos(a + math.pi / 2) * s * 3.2 * size, palm_end[1] + math.sin(a + math.pi / 2) * s * 3.2 * size)
         finger(ctx, base, a, (17 - abs(s) * 2) * size, 6.4 * size, side * 1.2, side, (13 - abs(s)) * size, knuckle * side)
-    muscle(ctx, wrist, palm_end, 0, [(0, 4.5 * size, 4.5 * size), (0.45, 7 * size, 7 * size), (1, 7.5 * size, 7.5 * size)], shine=0.5, fire=0.6)
 
 
 def along(points, profile, samples=28):
@@ -860,9 +870,9 @@ def limb(ctx, points, profile, masses, creases, texture=5, fire=0.8, cast=0.0, m
     return draw, spine
 
 
-def plated_band(ctx, points, profile, plates, chevron=0.0, fire=0.5):
+def plated_band(ctx, points, profile, plates, fire=0.5):
     """A band of belly plates along a curve: each plate a dark lower edge bowed along the band
-    (pointed in the middle where `chevron` is set, over a keel), its rim lit from below."""
+    as it wraps round the body, its rim lit from below."""
     spine = along(points, profile, samples=plates * 3)
     outline = outline_along(spine)
     draw = form(ctx, outline, dark=BELLY_DARK, mid=BELLY, light=BELLY_LIGHT, fire=fire, outline=0.9)
@@ -873,7 +883,7 @@ def plated_band(ctx, points, profile, plates, chevron=0.0, fire=0.5):
         ux, uy = unit((spine[min(n, i + 1)][0] - spine[i - 1][0], spine[min(n, i + 1)][1] - spine[i - 1][1]))
         nx, ny = uy, -ux
         bow = (wl + wr) * 0.22
-        side_bow, mid_bow = bow * (0.7 + chevron * 0.1), bow * (1 + chevron)
+        side_bow, mid_bow = bow * 0.7, bow
 
         def across(f, ahead):
             reach = wl if f > 0 else wr
@@ -882,13 +892,13 @@ def plated_band(ctx, points, profile, plates, chevron=0.0, fire=0.5):
         pts = [across(1, 0), across(0.45, side_bow), across(0, mid_bow), across(-0.45, side_bow), across(-1, 0)]
         lit = 0.15 + 0.35 * k / plates
         inside(ctx, draw, lambda pts=pts, ux=ux, uy=uy, lit=lit: (
+            smooth_path(ctx, [(p[0] + ux * 1.6, p[1] + uy * 1.6) for p in pts], closed=False),
+            stroke(ctx, (*BELLY_DARK, 0.35), 2.4),  # each plate laps over the next and shades it
             crease(ctx, pts, 0.6, 1.0, BELLY_DARK),
             smooth_path(ctx, [(p[0] - ux * 1.3, p[1] - uy * 1.3) for p in pts[1:]], closed=False),
             stroke(ctx, (*RIM, lit), 0.8)))
-    if chevron:
-        # The keel: a ridge of light down the middle of the plates.
-        inside(ctx, draw, lambda: (smooth_path(ctx, [(x + 1.5, y) for x, y, *_ in spine], closed=False),
-                                   stroke(ctx, (*BELLY_LIGHT, 0.5), 1.6)))
+    # The band is round: it turns away into shade along both its edges.
+    inside(ctx, draw, lambda: (outline_path(ctx, outline), stroke(ctx, (*BELLY_DARK, 0.35), 5.0)))
     return draw, spine
 
 
@@ -919,14 +929,15 @@ def tail(ctx):
     return draw
 
 
-# The left hind leg in one outline, from the groin round the outside and back up the inside: a
-# lean thigh tapering from the hip to the knee, the knee an angular joint, the shin straight
-# down to the ankle, and the foot splayed on the ground. (x, y, True) marks a corner.
+# The left hind leg in overlapping masses, back to front: the shank from the knee down to the
+# ankle, the foot, and over them the thigh, swelling out from the hip and tapering to the knee.
 # The right leg is its mirror image, set forward: lower and a little larger.
-LEG = [(138, 198), (122, 191), (105, 193, True), (97, 201), (93, 213, True), (96, 230), (100, 245, True), (103, 253, True), (102, 263),
-       (103, 275), (104, 284), (105, 290, True), (99, 297), (90, 304), (94, 311), (116, 312), (134, 310), (134, 301), (126, 294),
-       (119, 286, True), (117, 274), (117, 262), (120, 252, True), (124, 240), (130, 225), (135, 211)]
-HIP, ANKLE = (118, 204), (114, 298)
+SHANK = [(98, 248), (93, 256), (92, 265), (95, 275), (98, 282), (97, 288), (100, 293), (109, 293), (112, 288), (112, 280), (114, 270),
+         (116, 259), (114, 248)]
+FOOT = [(99, 284), (95, 292), (88, 299), (91, 306), (122, 306), (128, 300), (118, 292), (112, 284)]
+THIGH = [(138, 200), (126, 189), (112, 189), (101, 195), (94, 205), (91, 218), (92, 231), (96, 242), (99, 251), (105, 257), (111, 256),
+         (115, 249), (118, 240), (121, 229), (126, 218), (132, 208)]
+ANKLE = (108, 298)
 
 
 def leg_point(side, p):
@@ -945,68 +956,64 @@ def foot_shadows(ctx):
     for side in (-1, 1):
         ankle = leg_point(side, ANKLE)
         ctx.save()
-        ctx.translate(ankle[0], ankle[1] + 12)
+        ctx.translate(ankle[0], ankle[1] + 10)
         ctx.scale(1, 0.22)
-        ctx.arc(0, 0, 32, 0, 2 * math.pi)
+        ctx.arc(0, 0, 30, 0, 2 * math.pi)
         ctx.restore()
-        set_paint(ctx, (0, 0, 0, 0.45))
+        set_paint(ctx, (0, 0, 0, 0.55))
         ctx.fill()
 
 
 def hind_leg(ctx, side):
-    """A hind leg carrying the weight: thigh, shank and foot in one outline, its muscles cut in
-    flat planes like the chest's, the toes spread on the ground."""
+    """A hind leg carrying the weight: a long thigh, a shank and a splayed foot, the muscles
+    rounded and running into one another in S-curves, the toes spread on the ground."""
     at = lambda p: leg_point(side, p)  # noqa: E731
-    hip = at(HIP)
-    lit = side > 0
-    draw = form(ctx, [at(p) for p in LEG], mid=SCALE_MID, cast=0.6, merge=(*at((126, 198)), 14))
-    x0, y0, x1, y1 = box([at(p) for p in LEG])
-    inside(ctx, draw, lambda: scales(ctx, x0 - 4, y0 - 4, x1 - x0 + 8, y1 - y0 + 8, 4, 1))
 
-    def plane(points, colour, alpha, fade=1.0):
-        # A flat facet, fading a little toward its lower end as the surface turns from the light.
-        ys = [at(q)[1] for q in points]
-        inside(ctx, draw, lambda: (polygon(ctx, [at(q) for q in points]),
-                                   set_paint(ctx, linear(0, min(ys), 0, max(ys), (0, (*colour, alpha)), (1, (*colour, alpha * fade)))),
-                                   ctx.fill()))
+    def part(points, merge=None):
+        pts = [at(p) for p in points]
+        draw = form(ctx, pts, mid=SCALE_MID, cast=0.5, merge=merge)
+        x0, y0, x1, y1 = box(pts)
+        inside(ctx, draw, lambda: scales(ctx, x0 - 4, y0 - 4, x1 - x0 + 8, y1 - y0 + 8, 4, 1))
+        return draw
 
-    def line(points, colour, alpha, width):
+    def line(draw, points, colour, alpha, width):
         inside(ctx, draw, lambda: crease(ctx, [at(q) for q in points], alpha, width, colour))
 
-    # The thigh in planes with hard edges between them, as a sculptor would block it: the front
-    # muscle's broad top plane catching the light from above and narrowing to the knee, the
-    # outer side turned down and away in shadow, and a narrow inner plane along the groin.
-    plane([(105, 193), (97, 201), (93, 213), (96, 230), (100, 245), (108, 245), (106, 228), (103, 212), (103, 200)], SCALE_DARK, 0.6, 0.8)
-    plane([(103, 200), (103, 212), (106, 228), (109, 240), (114, 246), (118, 237), (121, 222), (124, 206), (124, 195), (112, 192)],
-          SCALE_SHINE, 0.5 if lit else 0.36, 0.45)
-    plane([(124, 195), (124, 206), (121, 222), (118, 237), (114, 246), (120, 252), (124, 240), (130, 225), (135, 211), (138, 198)],
-          SCALE_DARK, 0.3)
-    plane([(118, 237), (122, 230), (125, 239), (120, 251), (115, 246)], SCALE_SHINE, 0.4 if lit else 0.28)  # the teardrop over the knee
-    line([(103, 199), (103, 212), (106, 228), (109, 240), (114, 246)], SCALE_DARK, 0.9, 1.2)
-    line([(104.6, 200), (104.6, 212), (107.6, 228), (110.4, 239)], SCALE_SHINE, 0.6 if lit else 0.45, 0.7)
-    line([(124, 197), (124, 206), (121, 222), (118, 237), (114, 246)], SCALE_DARK, 0.7, 0.9)
-    line([(118, 237), (122, 230)], SCALE_DARK, 0.5, 0.8)
-    swell(ctx, draw, hip[0] + side * 4, hip[1] - 8, 24, 9, 0, SCALE_DARK, 0.6)  # into the belly's shade
-    # The knee: an angular cap, its upper facet lit and its lower one turned into shadow.
-    plane([(104, 247), (110, 243), (119, 248), (111, 251)], SCALE_SHINE, 0.65 if lit else 0.5)
-    plane([(104, 247), (111, 251), (119, 248), (116, 255), (110, 258), (104, 255)], SCALE_DARK, 0.5)
-    line([(104, 247), (111, 251), (119, 248)], SCALE_DARK, 0.7, 0.8)
-    line([(102, 253), (110, 259), (118, 254)], SCALE_DARK, 0.8, 1.1)
-    # The shin: its outer face in shadow behind the bone's lit front edge, and the tendon
-    # running down the inside to the ankle.
-    plane([(102, 258), (107, 260), (108, 288), (104, 288), (103, 275)], SCALE_DARK, 0.5)
-    line([(107, 260), (107.5, 274), (108, 288)], SCALE_SHINE, 0.65 if lit else 0.45, 1.2)
-    line([(114, 261), (113.5, 275), (115, 288)], SCALE_DARK, 0.75, 0.9)
-    line([(115.5, 262), (115, 275), (116.5, 287)], SCALE_SHINE, 0.4 if lit else 0.3, 0.6)
-    line([(100, 296), (112, 298), (128, 296)], SCALE_DARK, 0.6, 1.1)
-    bone_spur(ctx, at((103, 286)), at((92, 292)), 4.5)  # the hock, pointing back
+    def mass(draw, centre, rx, ry, angle, strength=0.5):
+        # A rounded muscle: its light toward the key light, its core shadow on the far side.
+        x, y = at(centre)
+        a = -angle if side > 0 else angle
+        kx, ky = unit(KEY)
+        swell(ctx, draw, x + kx * ry * 0.45, y + ky * ry * 0.45, rx, ry * 0.75, a, SCALE_SHINE, strength)
+        swell(ctx, draw, x - kx * ry * 0.95, y - ky * ry * 0.95, rx, ry * 0.5, a, SCALE_DARK, 0.45)
+
+    bone_spur(ctx, at((101, 282)), at((89, 289)), 4.5)  # the hock, pointing back
+    shank = part(SHANK)
+    mass(shank, (104, 264), 14, 8, 1.62, 0.45)
+    line(shank, [(110, 258), (108.5, 270), (109, 280), (107, 290)], SCALE_DARK, 0.6, 0.9)  # the tendon down to the heel
+    line(shank, [(111.5, 259), (110.3, 270), (110.8, 280)], SCALE_SHINE, 0.35, 0.6)
+    foot = part(FOOT)
+    line(foot, [(98, 295), (107, 297.5), (118, 295)], SCALE_DARK, 0.6, 1.0)
     # Toes spread forward off the foot toward the viewer, the outer one shorter, all clawed.
-    for k, (x, a) in enumerate(((98, 2.4), (106, 2.0), (116, 1.6), (125, 1.2))):
-        base = at((x, 299))
+    for k, (x, a) in enumerate(((92, 2.5), (101, 2.05), (112, 1.6), (122, 1.15))):
+        base = at((x, 300))
         if side > 0:
             a = math.pi - a
-        finger(ctx, base, a, (10 if k == 0 else 12) * (1.07 if lit else 1.0), 8, -side * 0.5, 1 if math.cos(a) > 0 else -1, 11)
-    return draw
+        finger(ctx, base, a, (10 if k == 0 else 12) * (1.07 if side > 0 else 1.0), 9, -side * 0.5, 1 if math.cos(a) > 0 else -1, 12,
+               gleam=0.8)
+    thigh = part(THIGH, merge=(*at((128, 198)), 13))
+    # The front of the thigh swells out from the hip in one long curve and tucks in above the
+    # knee; the inner muscle runs down the other way beside it.
+    mass(thigh, (105, 217), 22, 11, 1.85, 0.55)
+    mass(thigh, (121, 216), 15, 6, 2.15, 0.35)
+    line(thigh, [(117, 192), (108, 204), (105, 220), (108, 236), (104, 250)], SCALE_DARK, 0.75, 1.1)
+    line(thigh, [(118.5, 193), (109.8, 205), (106.8, 220), (109.6, 236)], SCALE_SHINE, 0.35, 0.6)
+    line(thigh, [(130, 203), (123, 218), (117, 236), (114, 247)], SCALE_DARK, 0.5, 0.9)
+    swell(ctx, thigh, *at((128, 196)), 22, 8, 0, SCALE_DARK, 0.55)  # into the belly's shade
+    # The knee: a rounded cap where the thigh tucks in, a fold of skin under it.
+    swell(ctx, thigh, *at((107, 248)), 6, 5, 0, SCALE_SHINE, 0.5)
+    line(thigh, [(100, 252), (106, 256), (113, 252)], SCALE_DARK, 0.6, 0.9)
+    return thigh
 
 
 TORSO = [(118, 132), (98, 135), (85, 146, True), (87, 164), (96, 180), (110, 194), (116, 206), (114, 218), (124, 228), (141, 232),
@@ -1029,22 +1036,23 @@ def body(ctx):
                                set_paint(ctx, linear(85, 0, 197, 0, (0, (0, 0, 0, 0.45)), (0.3, (0, 0, 0, 0.1)), (0.62, (*SCALE_LIGHT, 0)),
                                                      (0.8, (*SCALE_LIGHT, 0.45)), (0.92, (*SCALE_LIGHT, 0.1)), (1, (0, 0, 0, 0.2)))),
                                ctx.fill()))
-    # The chest's flat muscles fan from the breastbone out to the armpits, each cut in two planes
-    # like the thighs: a top one facing up into the light, a front one turning down under a hard
-    # ridge, and a crisp lower edge throwing its shadow on the ribs.
+    # The chest's muscles fan from the breastbone out to the armpits, rounded: lit along the top
+    # where they face the sun, turning down into shadow toward a lower edge that sweeps in an
+    # S-curve from the armpit to the breastbone and throws its shadow on the ribs.
     for side in (-1, 1):
-        top = [(rib(side, 3), 140), (rib(side, 40), 139), (rib(side, 45), 149), (rib(side, 26), 156), (rib(side, 4), 160)]
-        front = [(rib(side, 4), 160), (rib(side, 26), 156), (rib(side, 45), 149), (rib(side, 40), 159), (rib(side, 30), 168),
-                 (rib(side, 16), 176), (rib(side, 3), 181)]
-        edge = [(rib(side, 3), 181), (rib(side, 16), 176), (rib(side, 30), 168), (rib(side, 40), 159)]
+        pec = [(rib(side, 3), 141), (rib(side, 22), 137), (rib(side, 40), 139), (rib(side, 50), 147), (rib(side, 47), 157),
+               (rib(side, 36), 168), (rib(side, 22), 175), (rib(side, 8), 178), (rib(side, 2), 168)]
+        edge = [(rib(side, 50), 149), (rib(side, 46), 158), (rib(side, 36), 168.5), (rib(side, 22), 175.5), (rib(side, 8), 178.5),
+                (rib(side, 2), 176)]
         lit = side > 0
-        inside(ctx, draw, lambda top=top, front=front, edge=edge, lit=lit: (
-            polygon(ctx, top), set_paint(ctx, (*(SCALE_SHINE if lit else SCALE_LIGHT), 0.5 if lit else 0.35)), ctx.fill(),
-            polygon(ctx, front), set_paint(ctx, (*(SCALE_LIGHT if lit else SCALE_DARK), 0.2 if lit else 0.25)), ctx.fill(),
-            smooth_path(ctx, [(x, y + 2.2) for x, y in edge], closed=False), stroke(ctx, (*SCALE_DARK, 0.4), 3.0),
-            crease(ctx, [(rib(side, 4), 160.8), (rib(side, 26), 156.8), (rib(side, 44), 149.8)], 0.8, 1.1),
-            crease(ctx, [(rib(side, 4), 159.2), (rib(side, 26), 155.2), (rib(side, 42), 148.4)], 0.5 if lit else 0.3, 0.7, SCALE_SHINE),
-            crease(ctx, edge, 0.85, 1.3)))
+        inside(ctx, draw, lambda pec=pec, edge=edge, lit=lit, side=side: (
+            smooth_path(ctx, [(x, y + 2.4) for x, y in edge], closed=False), stroke(ctx, (*SCALE_DARK, 0.45), 3.4),
+            smooth_path(ctx, pec), set_paint(ctx, linear(0, 137, 0, 178, (0, (*SCALE_SHINE, 0.5 if lit else 0.3)),
+                                                         (0.45, (*SCALE_LIGHT, 0.3 if lit else 0.12)), (1, (*SCALE_DARK, 0.3)))),
+            ctx.fill(),
+            glow(ctx, rib(side, 30), 150, 16, SCALE_SHINE, 0.45 if lit else 0.2),
+            crease(ctx, edge, 0.85, 1.3),
+            crease(ctx, [(rib(side, 47), 147), (rib(side, 34), 150), (rib(side, 20), 149)], 0.3, 0.9)))
     # Ribs slanting down toward the keel, and the hollow of the waist under them.
     for side in (-1, 1):
         for k in range(4):
@@ -1083,47 +1091,42 @@ def belly(ctx):
     """The band of plates down the front, from the throat over the keel of the chest to between
     the legs, where it goes on under the tail."""
     points = [(150, 104), (148, 128), (146, 150), (145, 172), (143, 196), (141, 220), (140, 244)]
-    profile = [(0, 5, 5), (0.25, 8, 8), (0.45, 14.5, 14.5), (0.6, 13, 13), (0.76, 8.5, 8.5), (1, 8, 8)]
-    plated_band(ctx, points, profile, 13, chevron=0.6)
+    profile = [(0, 5, 5), (0.2, 8, 8), (0.42, 12, 12), (0.62, 17, 17), (0.78, 15, 15), (0.9, 10, 10), (1, 8, 8)]
+    plated_band(ctx, points, profile, 12)
 
 
 # The forelimbs, shoulder, elbow and wrist, hanging at the sides to mid-height, the elbows out:
 # the left hand open, talons spread, the right one with its fingers curled, clear of the fire.
 ARMS = {
-    -1: dict(points=[(102, 124), (72, 152), (78, 180)], hand=1.95, spread=0.34, size=1.3, knuckle=0.2,
-             profile=[(0, 13, 13), (0.14, 14, 13.5), (0.32, 11.5, 11), (0.46, 8.5, 8), (0.6, 12.5, 12), (0.82, 8.5, 8), (1, 6.5, 6.5)]),
-    1: dict(points=[(182, 124), (210, 150), (206, 178)], hand=1.4, spread=0.3, size=1.3, knuckle=0.55,
-            profile=[(0, 13, 13), (0.14, 14, 13.5), (0.32, 11.5, 11), (0.46, 8.5, 8), (0.6, 12.5, 12), (0.82, 8.5, 8), (1, 6.5, 6.5)]),
+    -1: dict(shoulder=(104, 126), elbow=(69, 150), wrist=(71, 187), hand=1.95, spread=0.34, size=1.25, knuckle=0.2),
+    1: dict(shoulder=(180, 126), elbow=(213, 150), wrist=(205, 185), hand=1.4, spread=0.3, size=1.25, knuckle=0.55),
 }
 
 
 def foreleg(ctx, side):
-    """A long arm in one outline: the shoulder's cap, the upper arm's muscle, a forearm thick
-    under the elbow and tapering to the wrist, and a clawed hand."""
+    """A long lean arm in one outline: the upper arm swelling with its muscles down to a narrow
+    elbow, the forearm thick under the elbow and tapering to the wrist; the rounded cap of the
+    shoulder over the top, a spur at the elbow, and a clawed hand."""
     arm = ARMS[side]
-    points = arm["points"]
-    if side < 0:
-        hand(ctx, points[-1], arm["hand"], arm["spread"], side, arm["size"], arm["knuckle"])
-    draw, spine = limb(ctx, points, arm["profile"],
-                       masses=[(0.28, 0.4 * -side, 10, 0.5, 0.3), (0.3, 0.7 * side, 11, 0.35, -0.5),
-                               (0.6, -0.35 * side, 9, 0.55, 0.6), (0.66, 0.7 * side, 9, 0.35, -0.5), (0.9, 0, 5, 0.5, 0.3)],
-                       creases=[(0.5, 0.9 * side, -0.5 * side, -0.03), (0.72, -0.8 * side, 0.2 * side, 0.05)], texture=3, cast=0.6,
-                       merge=(*points[0], 12))
-    # The shoulder's cap in two flat planes like the thighs': the top one toward the sun, the
-    # one under it turned down into shadow, a hard edge between, and the cap's point driving
-    # down into the upper arm.
-    top = side  # across the arm, this sign is its upper side
-    facet = lambda pts: [limb_point(spine, t, a * top)[:2] for t, a in pts]  # noqa: E731
-    ridge = [(0.0, 0.25), (0.12, 0.2), (0.34, 0.4)]
-    upper = facet([(0.0, 1.0), (0.16, 1.05), *ridge[::-1]])
-    under = facet([*ridge, (0.24, -0.35), (0.05, -0.55)])
-    lit = 0.6 if side > 0 else 0.38
-    inside(ctx, draw, lambda: (polygon(ctx, upper), set_paint(ctx, (*SCALE_SHINE, lit)), ctx.fill(),
-                               polygon(ctx, under), set_paint(ctx, (*SCALE_DARK, 0.4)), ctx.fill(),
-                               crease(ctx, facet(ridge), 0.85, 1.1),
-                               crease(ctx, facet([(0.34, 0.4), (0.24, -0.35), (0.05, -0.55)]), 0.7, 1.0)))
-    if side > 0:
-        hand(ctx, points[-1], arm["hand"], arm["spread"], side, arm["size"], arm["knuckle"])
+    shoulder, elbow, wrist = arm["shoulder"], arm["elbow"], arm["wrist"]
+
+    def reach(t, outer, inner):  # the width to each side of the way, the outer side first
+        return (t, inner, outer) if side < 0 else (t, outer, inner)
+
+    hand(ctx, wrist, arm["hand"], arm["spread"], side, arm["size"], arm["knuckle"])
+    bone_spur(ctx, (elbow[0] - side * 3, elbow[1] - 3), (elbow[0] + side * 16, elbow[1] + 7), 5)
+    out = -side  # across the arm, this sign is its outer side
+    limb(ctx, [shoulder, elbow, wrist], [reach(0, 14, 14), reach(0.16, 14.5, 12.5), reach(0.32, 12, 12), reach(0.46, 8, 8),
+                                         reach(0.57, 11, 8.5), reach(0.78, 7.5, 6.5), reach(1, 5.5, 5.5)],
+         masses=[(0.25, 0.2 * out, 12, 0.5, 0.4), (0.6, 0.35 * out, 10, 0.5, 0.45), (0.62, -0.6 * out, 10, 0.35, -0.4)],
+         creases=[(0.44, 0.9 * out, -0.7 * out, 0.03), (0.3, -0.9 * out, -0.1 * out, 0.06)], texture=3, cast=0.6,
+         merge=(*shoulder, 10))
+    # The shoulder's cap, a rounded muscle over the top of the arm, running into the chest.
+    mid = (shoulder[0] + (elbow[0] - shoulder[0]) * 0.55, shoulder[1] + (elbow[1] - shoulder[1]) * 0.55)
+    cap = muscle(ctx, (shoulder[0] + side * 9, shoulder[1] - 1), mid, side * 1.5,
+                 [reach(0, 2, 2), reach(0.25, 11, 8), reach(0.55, 12.5, 9), reach(0.85, 7, 5.5), reach(1, 1.5, 1.5)], shine=0.6, cast=0.5,
+                 merge=(shoulder[0] + side * 10, shoulder[1], 9))
+    inside(ctx, cap, lambda: scales(ctx, min(shoulder[0], mid[0]) - 14, shoulder[1] - 20, abs(mid[0] - shoulder[0]) + 28, 40, 3, 1))
 
 
 HEAD = (148, 68)  # the middle of the skull
@@ -1265,7 +1268,7 @@ def light_over_dragon(ctx):
     set_paint(ctx, linear(20, 0, 170, 0, (0, (0, 0, 0, 0.26)), (1, (0, 0, 0, 0))))
     ctx.paint()
     # Darker downward, so that the eye goes to the head.
-    set_paint(ctx, linear(0, 130, 0, 320, (0, (0, 0, 0, 0)), (0.6, (0, 0, 0, 0.18)), (1, (0, 0, 0, 0.25))))
+    set_paint(ctx, linear(0, 130, 0, 320, (0, (0, 0, 0, 0)), (0.6, (0, 0, 0, 0.1)), (1, (0, 0, 0, 0.16))))
     ctx.paint()
     set_paint(ctx, radial(*FIRE_AT, 150, (0, (*FIRE_ORANGE, 0.38)), (0.5, (*FIRE_ORANGE, 0.12)), (1, (*FIRE_ORANGE, 0))))
     ctx.paint()
@@ -1282,6 +1285,23 @@ def sky_rim(ctx, dragon):
         ctx.set_operator(cairo.OPERATOR_DEST_OUT)
         ctx.save()
         ctx.translate(width * 0.85, width * 0.5)
+        ctx.set_source(dragon)
+        ctx.paint()
+        ctx.restore()
+        ctx.pop_group_to_source()
+        ctx.paint()
+
+
+def sun_rim(ctx, dragon):
+    """The sun's light along the dragon's upper edges, all round: brightest on those nearest it,
+    at the top right, and fainter down its left and lower edges."""
+    for width, alpha in ((2.4, 0.35), (1.1, 0.7)):
+        ctx.push_group()
+        set_paint(ctx, radial(256, 24, 330, (0, (*rgb("#ffc080"), alpha)), (0.5, (*rgb("#f09050"), alpha * 0.7)), (1, (*rgb("#d87040"), alpha * 0.4))))
+        ctx.mask(dragon)
+        ctx.set_operator(cairo.OPERATOR_DEST_OUT)
+        ctx.save()
+        ctx.translate(-width * 0.55, width * 0.85)
         ctx.set_source(dragon)
         ctx.paint()
         ctx.restore()
@@ -1364,6 +1384,7 @@ def draw():
     fire(ctx, rnd)
     vent(ctx)
     foot_shadows(ctx)
+    fire_smoke(ctx, rnd)
     # The dragon is painted as one group, so the light of the scene can fall over it whole.
     ctx.push_group()
     with leaning(ctx, WAIST, LEAN):
@@ -1406,8 +1427,8 @@ def draw():
     ctx.set_source(dragon)
     ctx.paint()
     sky_rim(ctx, dragon)
+    sun_rim(ctx, dragon)
     fire_rim(ctx, dragon)
-    fire_smoke(ctx, rnd)
     atmosphere(ctx)
     fire_light(ctx)
     # A little crisping after the reduction, so the edges hold at the picture's own size.
