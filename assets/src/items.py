@@ -460,8 +460,9 @@ FAR_RED = ramp("#3a080e", "#701418", "#a02a1a", "#d0603a")
 BOOT_RIM = ramp("#2e3a48", "#5a6c80", "#8ea4b8", "#c2d2e0")
 
 # Two boots in profile with ground between them, so neither hides the other's toe or heel; the
-# far one stands five rows higher, a little smaller and with a shorter toe, so it sits back.
-# The red bands start on even rows so the JPEG's 2 x 2 colour sampling keeps them red.
+# far one stands higher, a little smaller and with a shorter shaft, so it sits back.
+# The red bands are an even number of rows and start on even rows, so the JPEG's 2 x 2 colour
+# sampling keeps them red.
 BOOTS = [
     "................................................",
     "................................................",
@@ -516,11 +517,11 @@ BOOTS = [
 
 def boots():
     """A pair of tall slim boots standing side by side in profile, toes to the left, the far one
-    darker, smaller and set back: a flared leather cuff round the dark opening, its rim white
-    steel, a red band round it; a rounded knee plate over a riveted gunmetal shin plate, lit white
-    along the front, with the dark leather calf behind swelling and narrowing to a slim ankle
-    under a red strap; a creased leather instep sloping to a long pointed steel toe cap, a thick
-    red sole lit along its top, and a steel heel block apart from it under the arch."""
+    darker, smaller and set back, each caught along its front by a cool light from behind: a dark
+    opening in a white-lit steel rim over a broad red cuff band; a rounded knee plate over a
+    gunmetal shin plate with a light streak down it, the dark leather calf behind swelling and
+    narrowing to a slim ankle under a red strap; a leather foot sloping to a pointed steel toe
+    cap lit white along its top, a red sole and a steel heel block under the heel."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#5aa898"), hexrgb("#12403a"), centre=(0.5, 0.45), reach=0.9)
     legend = {**shades("1234", GREAVE), **shades("efgh", BOOT_LEATHER), **shades("abcd", RED)}
     legend["x"] = INSIDE[0]  # down into the open cuff
