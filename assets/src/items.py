@@ -454,7 +454,10 @@ GREAVE = ramp("#0c0e14", "#272d3a", "#5d6779", "#eef1f4")
 # depth rather than one sprite twice.
 FAR_GREAVE = ramp("#08090e", "#1c212b", "#464f5e", "#b4bcc8")
 FAR_LEATHER = ramp("#09070a", "#171215", "#332a2b", "#504238")
-FAR_RED = ramp("#3a080e", "#701418", "#a02a1a", "#d0603a")
+FAR_RED = ramp("#420c08", "#84200e", "#bc3a18", "#ea783c")
+# The boots' red, warmer than the set's: the cool steel round the thin bands pulls their colour
+# toward pink in the JPEG, and this pulls it back to red.
+BOOT_RED = ramp("#560e06", "#a8220c", "#e64a18", "#ff9a4c")
 # A cool light from behind catching the left and top edges, brightest on the far boot, so the
 # dark pair parts from the dark ground.
 BOOT_RIM = ramp("#2e3a48", "#5a6c80", "#8ea4b8", "#c2d2e0")
@@ -467,48 +470,48 @@ BOOTS = [
     "................................................",
     "................................................",
     "................................................",
-    ".................................7888877766.....",
-    "................................8xxxxxxxxxx6....",
-    "................................888888777766....",
-    "..........344444333322..........qqppppppppnn....",
-    ".........4xxxxxxxxxxxx2.........ppnnnnnnnnnm....",
-    ".........4xxxxxxxxxxxx2.........pnnnnnnnnnnn....",
-    ".........44444443333222.........nnnnnnnnnmmm....",
-    ".........dddcccccccccbb..........s67765okkkj....",
-    ".........cccccccccbbbbb.........s678876okkkj....",
-    ".........cbbbbbbbbbbbbb.........s678876ojkkji...",
-    ".........bbbbbbbbbbbaaa.........s677765ojjkji...",
-    "..........v2333221ogggf..........555555ojjjki...",
-    ".........v23443221ogggfe..........oooooojjjki...",
-    ".........v234W3211offggfe.........s6765ojjjki...",
-    ".........v23332211offfgfe.........s6765ojjjki...",
-    "..........v2222111offffgfe........s6765ojjki....",
-    "..........11111111offffgee........s6765ojjki....",
-    "...........ooooooooffffgee........s6765ojki.....",
-    "...........v233221offffgee.........s675ojki.....",
-    "...........v233221offffgee.........s675oji......",
-    "...........v233211offfgee..........s675oji......",
-    "...........v233211offfgee..........s675oji......",
-    "...........v233211offfgee..........s675oji......",
-    "...........v233211offgee...........s675oji......",
-    "...........v233211offeee...........s675oji......",
-    "...........v233211offee...........qpppppppn.....",
-    "............v23321ofee............pnnnnnnnm.....",
-    "............v23321ofee............skkjjjjji.....",
-    "............v23321ofe...........88oskjjjjii.....",
-    "............v23321ofe.........8W776okjjjjiii....",
-    "............v23321ofe.......8877665okkjjjiii....",
-    "...........dccccccccbb.....876665555ojkjjiii....",
-    "...........cbbbbbbbbba....7655555555oijjjiii....",
-    "...........vggfffffffe.....qppppppppppppnnnn....",
-    ".........44ovgffffffee......nnnnnnnmm..66555....",
-    ".......44W32ogffffffeee................65555....",
-    ".....4433221ofggfffffee.........................",
-    "....432222111offgffffee.........................",
-    "...3211111111oeffffffee.........................",
-    "....dcccccccccccccbbbbb.........................",
-    ".....bbbbbbbbaa..322111.........................",
-    ".................211111.........................",
+    ".................................s8888877766....",
+    "..........v344444332221.........sxxxxxxxxxxx6...",
+    ".........4xxxxxxxxxxxxx2.......s8887766655555...",
+    "........v4W44332222211111.......qpppppppppnnn...",
+    "........vggffffffeeeeeefg........pnnnnnnnnmm....",
+    ".........dcccccccccccbbb.........skjjjjjiiik....",
+    "..........cbbbbbbbbbbaa..........sjiiiiiiiii....",
+    "..........vgfffffeeeefg..........s7886ojjik.....",
+    "...........vfeeeeeeeee...........s6786ojjiik....",
+    "...........v44332ofeg............s6786ojjiik....",
+    "...........v23421offeg...........s6676ojjiik....",
+    "...........v23421offeg...........s6665ojjiiik...",
+    "...........v22321offeeg..........55555ojjiiik...",
+    "...........v22211offeeg..........s7886ojjiiik...",
+    "...........v11111offeeg..........s6786ojjiiik...",
+    "...........111111offeeg..........s6786ojjiik....",
+    "...........v44332offeeg..........s6676ojjiik....",
+    "...........v23421offeeg...........s686ojjiik....",
+    "...........v23421offeeg...........s676ojjik.....",
+    "............v3421offeg............s676ojjik.....",
+    "............v3321offeg............s666ojjik.....",
+    "............v2321offeg............s665ojik......",
+    "............v2321ofeg.............s665ojik......",
+    "............v2221ofeg.............s655ojik......",
+    ".............v321ofeg.............s555oik.......",
+    ".............v321oeg.............qppppppnn......",
+    ".............v221oeg.............pnnnnnnmm......",
+    ".............v221oeg..............skjjjik.......",
+    ".............v111oeg.............skiijjjik......",
+    "............dccccccbb..........skiijjjjjijk.....",
+    "............cbbbbbbaa........s8olkjjjjjjijk.....",
+    ".............vgfffeg........s8W6okjjjjjjijk.....",
+    "............vgeefffeg......s8W765ojjjjjiijk.....",
+    "..........vgggeffffefg....s7866555oqppppppn.....",
+    "........v4ohgffffffefg...765555555nnnnnnnmm.....",
+    "......v4W32ogffffffefg....qpppppppnn.776655.....",
+    ".....v4432211offfffeeg....nnnnnnnmm..555555.....",
+    "....v432211111odcccccb..........................",
+    "...2221111111111bbbbbaa.........................",
+    "....dccccccccbb.332211..........................",
+    "....bbbbbbbaaa..221111..........................",
+    "................................................",
     "................................................",
     "................................................",
     "................................................",
@@ -518,12 +521,12 @@ BOOTS = [
 def boots():
     """A pair of tall slim boots standing side by side in profile, toes to the left, the far one
     darker, smaller and set back, each caught along its front by a cool light from behind: a dark
-    opening in a white-lit steel rim over a broad red cuff band; a rounded knee plate over a
-    gunmetal shin plate with a light streak down it, the dark leather calf behind swelling and
-    narrowing to a slim ankle under a red strap; a leather foot sloping to a pointed steel toe
-    cap lit white along its top, a red sole and a steel heel block under the heel."""
+    opening in a white-lit steel rim over a red cuff band; a rounded knee plate over a gunmetal
+    shin plate with a white streak down it, the dark leather calf behind swelling and narrowing
+    to a slim ankle under a red strap; a leather foot sloping to a pointed steel toe cap lit
+    white along its top, a red sole and a steel heel block under the heel."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#5aa898"), hexrgb("#12403a"), centre=(0.5, 0.45), reach=0.9)
-    legend = {**shades("1234", GREAVE), **shades("efgh", BOOT_LEATHER), **shades("abcd", RED)}
+    legend = {**shades("1234", GREAVE), **shades("efgh", BOOT_LEATHER), **shades("abcd", BOOT_RED)}
     legend["x"] = INSIDE[0]  # down into the open cuff
     legend |= {**shades("5678", FAR_GREAVE), **shades("ijkl", FAR_LEATHER), **shades("mnpq", FAR_RED)}
     legend |= {"v": BOOT_RIM[2], "s": BOOT_RIM[3]}
