@@ -459,58 +459,65 @@ GREAVE = ramp("#0c0e14", "#272d3a", "#5d6779", "#eef1f4")
 # depth rather than one sprite twice.
 FAR_GREAVE = ramp("#08090e", "#1c212b", "#464f5e", "#b4bcc8")
 FAR_LEATHER = ramp("#09070a", "#171215", "#332a2b", "#504238")
-FAR_RED = ramp("#3a080e", "#701418", "#a02a1a", "#d0603a")
+FAR_RED = ramp("#420c08", "#84200e", "#bc3a18", "#ea783c")
+# The boots' red, warmer than the set's: the cool steel round the thin bands pulls their colour
+# toward pink in the JPEG, and this pulls it back to red.
+BOOT_RED = ramp("#560e06", "#a8220c", "#e64a18", "#ff9a4c")
+# A cool light from behind catching the left and top edges, brightest on the far boot, so the
+# dark pair parts from the dark ground.
+BOOT_RIM = ramp("#2e3a48", "#5a6c80", "#8ea4b8", "#c2d2e0")
 
 # Two boots in profile with ground between them, so neither hides the other's toe or heel; the
-# far one stands five rows higher, a little smaller and with a shorter toe, so it sits back.
-# The red bands start on even rows so the JPEG's 2 x 2 colour sampling keeps them red.
+# far one stands higher, a little smaller and with a shorter shaft, so it sits back.
+# The red bands are an even number of rows and start on even rows, so the JPEG's 2 x 2 colour
+# sampling keeps them red.
 BOOTS = [
     "................................................",
     "................................................",
-    ".................................678888777665...",
-    "................................8xxxxxxxxxxxx6..",
-    ".........2344444332221.........788877666555555..",
-    "........4xxxxxxxxxxxxx2........lkkjjjjjiiiiijk..",
-    ".......34W44332222211111........qpppppnnnnnmm...",
-    ".......hggffffffeeeeeefg.........pnnnnnnnmmm....",
-    "........dcccccbbbbbbbaa..........lkjjjjjiiik....",
-    ".........cbbbbbbbbaaaa...........jiiiiiiiiii....",
-    ".........hgfffffeeeefg...........77765ojjik.....",
-    "..........feeeeeeeeee............87656ojjiik....",
-    "..........333221offeg............86756ojjiik....",
-    "..........432212offeeg...........76556ojjiik....",
-    "..........432212offeeeg..........65555ojjiik....",
-    "..........422312offeeeg..........55555ojjiik....",
-    "..........322112offeeeg..........77765ojjiiik...",
-    "..........221111offeeeg..........87656ojjiiik...",
-    "..........111111offeeeg..........86756ojjiiik...",
-    "..........333221offeeeg..........87556ojjiik....",
-    "..........432212offeeeg...........8766ojjiik....",
-    "..........432212offeeg............8766ojjiik....",
-    "...........42312offeeg............7656ojiik.....",
-    "...........43112ofeeg.............7656ojiik.....",
-    "...........43212ofeeg.............7656ojik......",
-    "...........32212ofeeg.............7656ojik......",
-    "...........32212ofeg..............6656oik.......",
-    "............3212ofeg..............5555oik.......",
-    "............3212oeg..............qpppnnnnm......",
-    "............3212oeg..............pnnnnmmmm......",
-    "............2212oeg...............lkjjjik.......",
-    "............1111oeg..............lkiijjjik......",
-    "...........dcccbbbba............lkkjjjjjik......",
-    "...........cbbbbaaaa...........lkiijjjjjijk.....",
-    "............hgfffeg..........67olkjjjjjjijk.....",
-    "...........hgeefffeg........78W6okjjjjjjijk.....",
-    "..........hgggffffeg.......78WW65ojjjjjiijk.....",
-    ".........hgeeeffffefg.....78866555opppppnnm.....",
-    ".......23ohgffffffefg....765555555pnnnnnmmm.....",
-    "......34W2ogfffffeefg.....qpppppnnnm.776655.....",
-    ".....34WW21offffffefg.....nnnnnmmmm..555555.....",
-    "....34422111offfffeeg...........................",
-    "...3432211111occccbba...........................",
-    "..2221111111111cbbbbaaa.........................",
-    "...dccccccbbba.332211...........................",
-    "...bbbbbbaaaa..221111...........................",
+    "................................................",
+    ".................................s8888877766....",
+    "..........v344444332221.........sxxxxxxxxxxx6...",
+    ".........4xxxxxxxxxxxxx2.......s8887766655555...",
+    "........v4W44332222211111.......qpppppppppnnn...",
+    "........vggffffffeeeeeefg........pnnnnnnnnmm....",
+    ".........dcccccccccccbbb.........skjjjjjiiik....",
+    "..........cbbbbbbbbbbaa..........sjiiiiiiiii....",
+    "..........vgfffffeeeefg..........s7886ojjik.....",
+    "...........vfeeeeeeeee...........s6786ojjiik....",
+    "...........v44332ofeg............s6786ojjiik....",
+    "...........v23421offeg...........s6676ojjiik....",
+    "...........v23421offeg...........s6665ojjiiik...",
+    "...........v22321offeeg..........55555ojjiiik...",
+    "...........v22211offeeg..........s7886ojjiiik...",
+    "...........v11111offeeg..........s6786ojjiiik...",
+    "...........111111offeeg..........s6786ojjiik....",
+    "...........v44332offeeg..........s6676ojjiik....",
+    "...........v23421offeeg...........s686ojjiik....",
+    "...........v23421offeeg...........s676ojjik.....",
+    "............v3421offeg............s676ojjik.....",
+    "............v3321offeg............s666ojjik.....",
+    "............v2321offeg............s665ojik......",
+    "............v2321ofeg.............s665ojik......",
+    "............v2221ofeg.............s655ojik......",
+    ".............v321ofeg.............s555oik.......",
+    ".............v321oeg.............qppppppnn......",
+    ".............v221oeg.............pnnnnnnmm......",
+    ".............v221oeg..............skjjjik.......",
+    ".............v111oeg.............skiijjjik......",
+    "............dccccccbb..........skiijjjjjijk.....",
+    "............cbbbbbbaa........s8olkjjjjjjijk.....",
+    ".............vgfffeg........s8W6okjjjjjjijk.....",
+    "............vgeefffeg......s8W765ojjjjjiijk.....",
+    "..........vgggeffffefg....s7866555oqppppppn.....",
+    "........v4ohgffffffefg...765555555nnnnnnnmm.....",
+    "......v4W32ogffffffefg....qpppppppnn.776655.....",
+    ".....v4432211offfffeeg....nnnnnnnmm..555555.....",
+    "....v432211111odcccccb..........................",
+    "...2221111111111bbbbbaa.........................",
+    "....dccccccccbb.332211..........................",
+    "....bbbbbbbaaa..221111..........................",
+    "................................................",
+    "................................................",
     "................................................",
     "................................................",
 ]
@@ -518,13 +525,14 @@ BOOTS = [
 
 def boots():
     """A pair of tall slim boots standing side by side in profile, toes to the left, the far one
-    darker, smaller and set back: a flared leather cuff round the dark opening, its rim white
-    steel, a red band round it; a rounded knee plate over a riveted gunmetal shin plate, lit white
-    along the front, with the dark leather calf behind swelling and narrowing to a slim ankle
-    under a red strap; a creased leather instep sloping to a long pointed steel toe cap, a thick
-    red sole lit along its top, and a steel heel block apart from it under the arch."""
+    darker, smaller and set back, each caught along its front by a cool light from behind: a dark
+    opening in a white-lit steel rim over a red cuff band; a rounded knee plate over a gunmetal
+    shin plate with a white streak down it, the dark leather calf behind swelling and narrowing
+    to a slim ankle under a red strap; a leather foot sloping to a pointed steel toe cap lit
+    white along its top, a red sole and a steel heel block under the heel."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#5aa898"), hexrgb("#12403a"), centre=(0.5, 0.45), reach=0.9)
-    legend = {**shades("1234", GREAVE), **shades("efgh", BOOT_LEATHER), **shades("abcd", RED)}
+    legend = {**shades("1234", GREAVE), **shades("efgh", BOOT_LEATHER), **shades("abcd", BOOT_RED)}
     legend["x"] = INSIDE[0]  # down into the open cuff
     legend |= {**shades("5678", FAR_GREAVE), **shades("ijkl", FAR_LEATHER), **shades("mnpq", FAR_RED)}
+    legend |= {"v": BOOT_RIM[2], "s": BOOT_RIM[3]}
     return drawn(BOOTS, legend, ground)
