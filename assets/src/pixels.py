@@ -5,8 +5,9 @@ The set's rules; every item follows them, and a new one must too:
 - Grid: every item is drawn by hand as text, one character a pixel (drawn), 48 x 48 and the
   armour's 96 x 96 alike, so all six carry detail of the same fineness and an outline of the
   same weight when they are shown side by side.
-- Frame: at least one pixel of ground between the outline and the frame, unless the
-  description has the object reach an edge (the armour's plated skirt reaches the bottom).
+- Frame: every object sits inside its frame with two pixels of ground round its outline, so
+  the set is framed alike, unless the description has the object reach an edge (the armour's
+  plated skirt reaches the bottom).
 - Light: one light, from the top left: a surface lit along the edges that face up or left,
   in shadow along those that face down or right, rounded metal with its highlight toward the
   top left.
@@ -49,6 +50,7 @@ def mix(a, b, t):
 
 OUTLINE = hexrgb("#140a0c")
 SHADOW_OFFSET, SHADOW_BLUR, SHADOW_DEPTH = 2, 1.0, 0.45
+MARGIN = 2  # pixels of ground between an object's outline and its frame
 GLINT = hexrgb("#fffdf2")
 
 
@@ -72,15 +74,15 @@ def drawn(rows, legend, ground, hairline="", edges=""):
     """A sprite drawn by hand, one character a pixel: "." is ground, every other character a
     colour of `legend`. The outline is not drawn but laid round the object on the
     eight-neighbour ring, except round the `hairline` characters; `edges` names the sides of the
-    frame ("b" for the bottom) that the object may run off, which every other side keeps a
-    pixel of ground away from its outline."""
+    frame ("b" for the bottom) that the object may run off, which every other side keeps
+    MARGIN pixels of ground away from its outline."""
     size = len(rows)
     assert all(len(r) == size for r in rows), "a sprite is square"
     cells = {(x, y) for y, r in enumerate(rows) for x, c in enumerate(r) if c != "."}
     solid = {(x, y) for x, y in cells if rows[y][x] not in hairline}
     ring = {(x + i, y + j) for x, y in solid for i in (-1, 0, 1) for j in (-1, 0, 1)} - cells
     for x, y in ring | cells:
-        off = {"l": x < 1, "r": x > size - 2, "t": y < 1, "b": y > size - 2}
+        off = {"l": x < MARGIN, "r": x >= size - MARGIN, "t": y < MARGIN, "b": y >= size - MARGIN}
         assert not any(v and side not in edges for side, v in off.items()), f"no room round ({x}, {y})"
     image = Image.new("RGB", (size, size))
     px = image.load()
