@@ -153,6 +153,7 @@ def rock_slope(ctx, rnd):
         m = ((a[0] + b[0]) / 2 + rnd.uniform(-2, 2), (a[1] + b[1]) / 2 + rnd.uniform(-3, 2))
         ridge.append(m)
     ridge.append(key[-1])
+    ctx.push_group()
     polygon(ctx, [*ridge, (286, HEIGHT), (-6, HEIGHT)])
     set_paint(ctx, linear(0, 0, 0, HEIGHT, (0, rgb("#201210")), (0.5, ROCK_DARK), (1, rgb("#0c0504"))))
     ctx.fill()
@@ -220,10 +221,10 @@ def rock_slope(ctx, rnd):
             ctx.line_to(*p)
         stroke(ctx, colour, width)
     glow(ctx, 222, 110, 60, rgb("#ff9a58"), 0.08)  # the sun's glare along the right-hand ridge
-    # Lower down the rock thins into the smoke, lit from below by the fire.
-    polygon(ctx, [*ridge, (286, HEIGHT), (-6, HEIGHT)])
-    set_paint(ctx, linear(0, 120, 0, 300, (0, (*SMOKE_WARM, 0)), (0.4, (*rgb("#947466"), 0.55)), (1, (*rgb("#ae8068"), 0.72))))
-    ctx.fill()
+    # Lower down the rock is lost in the smoke: it fades out whole, flanks and all, so no edge of
+    # it runs on down behind the body.
+    ctx.pop_group_to_source()
+    ctx.mask(linear(0, 96, 0, 200, (0, (0, 0, 0, 1)), (0.55, (0, 0, 0, 0.35)), (1, (0, 0, 0, 0))))
     # Smoke drifts across the left flank and low over the ground there, paler than the dark red
     # in front of it, so the far wing and the tail stand out against it.
     glow(ctx, 30, 170, 110, rgb("#b08a78"), 0.4)
