@@ -927,93 +927,81 @@ def tail(ctx):
         shift = wl * 0.45 * min(1.0, 1.8 * k / (len(samples) - 1))
         pts.append((x + uy * shift, y - ux * shift))
     inside(ctx, draw, lambda: plated_band(ctx, pts, [(0, 13, 13), (0.3, 10, 10), (0.6, 6, 6), (1, 1.5, 1.5)], 14, fire=0.3))
+    # Where it leaves the body it is behind the hips and between the thighs, deep in their shade.
+    inside(ctx, draw, lambda: (ctx.rectangle(100, 220, 80, 90),
+                               set_paint(ctx, radial(141, 236, 62, (0, (0, 0, 0, 0.7)), (0.5, (0, 0, 0, 0.45)), (1, (0, 0, 0, 0)))),
+                               ctx.fill()))
     return draw
 
 
-# The left hind leg in overlapping masses, back to front: the shank from the knee down to the
-# ankle, the foot, and over them the thigh, swelling out from the hip and tapering to the knee.
-# The right leg is its mirror image, set forward: lower and a little larger.
-SHANK = [(98, 248), (93, 256), (92, 265), (95, 275), (98, 282), (97, 288), (100, 293), (109, 293), (112, 288), (112, 280), (114, 270),
-         (116, 259), (114, 248)]
-FOOT = [(99, 284), (95, 292), (88, 299), (91, 306), (122, 306), (128, 300), (118, 292), (112, 284)]
-THIGH = [(138, 200), (126, 189), (112, 189), (101, 195), (94, 205), (91, 218), (92, 231), (96, 242), (99, 251), (105, 257), (111, 256),
-         (115, 249), (118, 240), (121, 229), (126, 218), (132, 208)]
-ANKLE = (108, 298)
+# The hind legs, alike in size and set apart: each thigh springs from the hip and swells out to a
+# knee above the ankle, the shank runs down to a broad foot planted on the ground. The right one
+# is stepped a little further out, toward the fire.
+LEGS = {
+    -1: dict(thigh=[(125, 204), (109, 226), (100, 254)], shank=[(100, 251), (99, 268), (103, 283)], step=0),
+    1: dict(thigh=[(157, 204), (173, 226), (182, 254)], shank=[(182, 251), (183, 268), (179, 283)], step=4),
+}
+PELVIS = [(114, 204), (104, 218), (110, 234), (124, 244), (141, 250, True), (158, 244), (172, 234), (178, 218), (168, 204), (141, 198)]
 
 
-def leg_point(side, p):
-    # The legs straddle: each slants out from the hip to a foot planted wide, the right one
-    # further, stepped out toward the fire.
-    splay = max(0.0, p[1] - 200)
-    if side < 0:  # the weight leg, drawn in under the body
-        return (p[0] + 3 - splay * 0.08, p[1], *p[2:])
-    x, y = 282 - p[0], p[1]
-    return (141 + (x - 141) * 1.1 + 5 + splay * 0.14, 300 + (y - 300) * 1.1 + 4, *p[2:])
+def ankle(side):
+    leg = LEGS[side]
+    x, y = leg["shank"][-1]
+    return (x + side * leg["step"], y)
 
 
 def foot_shadows(ctx):
     """The shadows the feet throw on the ground, painted with the ground so the fire's rim light
     round the dragon does not outline them."""
     for side in (-1, 1):
-        ankle = leg_point(side, ANKLE)
+        x, y = ankle(side)
         ctx.save()
-        ctx.translate(ankle[0], ankle[1] + 10)
+        ctx.translate(x - 2, y + 24)
         ctx.scale(1, 0.22)
-        ctx.arc(0, 0, 30, 0, 2 * math.pi)
+        ctx.arc(0, 0, 28, 0, 2 * math.pi)
         ctx.restore()
         set_paint(ctx, (0, 0, 0, 0.55))
         ctx.fill()
 
 
+def pelvis(ctx):
+    """The hips: a broad girdle under the waist that the thighs spring from, rounding down to the
+    groin, where the tail runs on back beneath it."""
+    draw = form(ctx, PELVIS, mid=SCALE_MID, cast=0.7)
+    inside(ctx, draw, lambda: scales(ctx, 100, 196, 82, 64, 5, 1))
+    for side in (-1, 1):  # the crest of each hip bone under the skin
+        swell(ctx, draw, 141 + side * 26, 214, 9, 6, side * 0.5, SCALE_SHINE, 0.45 if side > 0 else 0.25)
+        inside(ctx, draw, lambda side=side: crease(ctx, [(141 + side * 34, 206), (141 + side * 28, 222), (141 + side * 15, 240)], 0.5, 1.0))
+    return draw
+
+
 def hind_leg(ctx, side):
-    """A hind leg carrying the weight: a long thigh, a shank and a splayed foot, the muscles
-    rounded and running into one another in S-curves, the toes spread on the ground."""
-    at = lambda p: leg_point(side, p)  # noqa: E731
+    """A hind leg carrying the weight: the thigh rounded with its muscles and running into the
+    hip, a knee, a lean shank and a broad foot with its toes spread on the ground."""
+    leg = LEGS[side]
+    shift = lambda pts, f=1.0: [(x + side * leg["step"] * f * max(0.0, (y - 212) / 70), y) for x, y in pts]  # noqa: E731
 
-    def part(points, merge=None):
-        pts = [at(p) for p in points]
-        draw = form(ctx, pts, mid=SCALE_MID, cast=0.5, merge=merge)
-        x0, y0, x1, y1 = box(pts)
-        inside(ctx, draw, lambda: scales(ctx, x0 - 4, y0 - 4, x1 - x0 + 8, y1 - y0 + 8, 4, 1))
-        return draw
+    def reach(t, outer, inner):
+        return (t, inner, outer) if side < 0 else (t, outer, inner)
 
-    def line(draw, points, colour, alpha, width):
-        inside(ctx, draw, lambda: crease(ctx, [at(q) for q in points], alpha, width, colour))
-
-    def mass(draw, centre, rx, ry, angle, strength=0.5):
-        # A rounded muscle: its light toward the key light, its core shadow on the far side.
-        x, y = at(centre)
-        a = -angle if side > 0 else angle
-        kx, ky = unit(KEY)
-        swell(ctx, draw, x + kx * ry * 0.45, y + ky * ry * 0.45, rx, ry * 0.75, a, SCALE_SHINE, strength)
-        swell(ctx, draw, x - kx * ry * 0.95, y - ky * ry * 0.95, rx, ry * 0.5, a, SCALE_DARK, 0.45)
-
-    bone_spur(ctx, at((101, 282)), at((89, 289)), 4.5)  # the hock, pointing back
-    shank = part(SHANK)
-    mass(shank, (104, 264), 14, 8, 1.62, 0.45)
-    line(shank, [(110, 258), (108.5, 270), (109, 280), (107, 290)], SCALE_DARK, 0.6, 0.9)  # the tendon down to the heel
-    line(shank, [(111.5, 259), (110.3, 270), (110.8, 280)], SCALE_SHINE, 0.35, 0.6)
-    foot = part(FOOT)
-    line(foot, [(98, 295), (107, 297.5), (118, 295)], SCALE_DARK, 0.6, 1.0)
-    # Toes spread forward off the foot toward the viewer, the outer one shorter, all clawed.
-    for k, (x, a) in enumerate(((92, 2.5), (101, 2.05), (112, 1.6), (122, 1.15))):
-        base = at((x, 300))
+    out = -side
+    x, y = ankle(side)
+    # The foot: a broad pad under the ankle, the toes fanning forward off it toward the viewer.
+    muscle(ctx, (x, y - 6), (x, y + 10), 0, [(0, 7, 7), (0.55, 10.5, 10.5), (1, 9.5, 9.5)], shine=0.4, cast=0.5)
+    bone_spur(ctx, (x - side * 6, y + 2), (x - side * 15, y + 6), 4.2)  # the dewclaw, turned back
+    for dx, a, length in ((-11, 2.35, 9), (-4, 1.9, 11), (4, 1.45, 11), (11, 1.0, 9)):
         if side > 0:
-            a = math.pi - a
-        finger(ctx, base, a, (10 if k == 0 else 12) * (1.07 if side > 0 else 1.0), 9, -side * 0.5, 1 if math.cos(a) > 0 else -1, 12,
-               gleam=0.8)
-    thigh = part(THIGH, merge=(*at((128, 198)), 13))
-    # The front of the thigh swells out from the hip in one long curve and tucks in above the
-    # knee; the inner muscle runs down the other way beside it.
-    mass(thigh, (105, 217), 22, 11, 1.85, 0.55)
-    mass(thigh, (121, 216), 15, 6, 2.15, 0.35)
-    line(thigh, [(117, 192), (108, 204), (105, 220), (108, 236), (104, 250)], SCALE_DARK, 0.75, 1.1)
-    line(thigh, [(118.5, 193), (109.8, 205), (106.8, 220), (109.6, 236)], SCALE_SHINE, 0.35, 0.6)
-    line(thigh, [(130, 203), (123, 218), (117, 236), (114, 247)], SCALE_DARK, 0.5, 0.9)
-    swell(ctx, thigh, *at((128, 196)), 22, 8, 0, SCALE_DARK, 0.55)  # into the belly's shade
-    # The knee: a rounded cap where the thigh tucks in, a fold of skin under it.
-    swell(ctx, thigh, *at((107, 248)), 6, 5, 0, SCALE_SHINE, 0.5)
-    line(thigh, [(100, 252), (106, 256), (113, 252)], SCALE_DARK, 0.6, 0.9)
+            dx, a = -dx, math.pi - a
+        finger(ctx, (x + dx, y + 8), a, length, 8, -side * 0.4, 1 if math.cos(a) > 0 else -1, 9, gleam=0.8)
+    shank, _ = limb(ctx, shift(leg["shank"]), [reach(0, 10, 10), reach(0.3, 12, 9.5), reach(0.7, 8.5, 8), reach(1, 8, 8)],
+                    masses=[(0.3, 0.4 * out, 10, 0.5, 0.45), (0.45, -0.5 * out, 9, 0.35, -0.35)],
+                    creases=[(0.55, 0.8 * out, -0.1 * out, 0.05)], texture=4, cast=0.5)
+    thigh, spine = limb(ctx, shift(leg["thigh"]), [reach(0, 16, 8), reach(0.3, 21, 12), reach(0.75, 14, 10.5), reach(1, 10.5, 10)],
+                        masses=[(0.35, 0.35 * out, 16, 0.55, 0.55), (0.55, -0.5 * out, 11, 0.35, 0.3), (0.6, -0.75 * out, 12, 0.3, -0.45)],
+                        creases=[(0.45, -0.95 * out, 0.1 * out, -0.12), (0.8, 0.9 * out, -0.6 * out, 0.04)], texture=4, cast=0.6,
+                        merge=(*leg["thigh"][0], 15))
+    knee = limb_point(spine, 0.92, 0)[:2]
+    swell(ctx, thigh, knee[0], knee[1] - 1, 6, 4.5, 0, SCALE_SHINE, 0.5)  # the cap of the knee
     return thigh
 
 
@@ -1091,8 +1079,8 @@ def neck(ctx):
 def belly(ctx):
     """The band of plates down the front, from the throat over the keel of the chest to between
     the legs, where it goes on under the tail."""
-    points = [(150, 104), (148, 128), (146, 150), (145, 172), (143, 196), (141, 220), (140, 244)]
-    profile = [(0, 5, 5), (0.2, 8, 8), (0.42, 12, 12), (0.62, 17, 17), (0.78, 15, 15), (0.9, 10, 10), (1, 8, 8)]
+    points = [(150, 104), (148, 128), (146, 150), (145, 172), (143, 196), (141, 220), (141, 246)]
+    profile = [(0, 5, 5), (0.2, 8, 8), (0.42, 12, 12), (0.62, 17, 17), (0.78, 14, 14), (0.9, 10, 10), (1, 5, 5)]
     plated_band(ctx, points, profile, 12)
 
 
@@ -1130,7 +1118,7 @@ def foreleg(ctx, side):
     inside(ctx, cap, lambda: scales(ctx, min(shoulder[0], mid[0]) - 14, shoulder[1] - 20, abs(mid[0] - shoulder[0]) + 28, 40, 3, 1))
 
 
-HEAD = (148, 68)  # the middle of the skull
+HEAD = (148, 76)  # the middle of the skull
 HEAD_SIZE = 1.34  # a heavy head for the body: big-jawed, powerful
 
 
@@ -1139,38 +1127,66 @@ def at_head(x, y):
 
 
 def crown(ctx):
-    """A fan of long thin spikes behind the head, webbed with dark skin, and two long pale horns
-    sweeping up and back; the head is turned toward the fire, so the fan leans away from it."""
+    """A fan of long thin spikes behind the head, webbed with dark skin; the head is turned
+    toward the fire, so the fan leans away from it. It is kept narrow, clear of the horns."""
     base = at_head(-6, -12)
     spikes = []
-    for k in range(-6, 7):
-        angle = math.radians(-96 + k * 13)
-        length = 39 - abs(k) * 1.6 - (3 if k > 0 else 0)
+    for k in range(-5, 6):
+        angle = math.radians(-97 + k * 9)
+        length = 35 - abs(k) * 1.6 - (2 if k > 0 else 0)
         spikes.append((base[0] + math.cos(angle) * length, base[1] + math.sin(angle) * length))
     web = [base]
     for a, b in zip(spikes, spikes[1:]):
         web += [a, ((a[0] + b[0]) / 2 * 0.7 + base[0] * 0.3, (a[1] + b[1]) / 2 * 0.7 + base[1] * 0.3)]
     web.append(spikes[-1])
     polygon(ctx, web)
-    set_paint(ctx, radial(*base, 40, (0, (*MEMBRANE, 0.95)), (0.7, (*MEMBRANE_DARK, 0.85)), (1, (*MEMBRANE_DARK, 0.6))))
+    set_paint(ctx, radial(*base, 36, (0, (*MEMBRANE, 0.95)), (0.7, (*MEMBRANE_DARK, 0.85)), (1, (*MEMBRANE_DARK, 0.6))))
     ctx.fill()
     for tip in spikes:
         bone_spur(ctx, base, tip, 4.2)
-    # The near horn full length, the far one shorter, foreshortened by the turn.
-    for side, root_in, root_out, c1, c2, tip in ((-1, at_head(-10, -20), at_head(-24, -8), at_head(-38, -24), at_head(-54, -30), at_head(-68, -40)),
-                                                   (1, at_head(6, -21), at_head(14, -12), at_head(28, -28), at_head(42, -35), at_head(54, -42))):
-        ctx.move_to(*root_in)
-        ctx.curve_to(*c1, *c2, *tip)
-        ctx.curve_to(c2[0] + side * 6, c2[1] + 9, c1[0] + side * 6, c1[1] + 13, *root_out)
-        ctx.close_path()
-        fill_and_outline(ctx, linear(root_out[0], root_out[1], *tip, (0, BONE_DARK), (0.3, BONE_SHADE), (0.7, BONE), (1, rgb("#fffaf0"))),
-                         SCALE_DARK, 0.9)
-        for t in (0.15, 0.3, 0.45):
-            x = root_in[0] + (tip[0] - root_in[0]) * t + side * 3
-            y = root_in[1] + (tip[1] - root_in[1]) * t + 4
-            ctx.move_to(x - 4, y + side * 2)
-            ctx.line_to(x + 4, y - side * 2 + 2)
-            stroke(ctx, (*BONE_DARK, 0.55), 0.8)
+
+
+# Each horn grows from one side of the skull, above and behind the eye, sweeps out and then up;
+# the far one is a little shorter, foreshortened by the turn of the head.
+HORNS = {
+    -1: [(-19, -14), (-33, -17), (-45, -23), (-53, -32), (-54, -44)],
+    1: [(7, -18), (18, -22), (28, -29), (33, -39), (32, -50)],
+}
+
+
+def horns(ctx):
+    """Two long pale horns, each its own piece: ringed near the root, shaded on the side away
+    from the sun and lit along the other, with a dark socket where it leaves the skull."""
+    for side, points in HORNS.items():
+        pts = [at_head(*p) for p in points]
+        spine = along(pts, [(0, 5.2, 5.2), (0.35, 4.2, 4.2), (0.75, 2.4, 2.4), (1, 0.4, 0.4)])
+        outline = outline_along(spine)
+
+        def draw(c, outline=outline):
+            outline_path(c, outline)
+
+        shadow(ctx, draw, 0.45, (-1.5, 2.5))
+        draw(ctx)
+        set_paint(ctx, linear(*pts[0], *pts[-1], (0, BONE_SHADE), (0.45, BONE), (1, rgb("#fffaf0"))))
+        ctx.fill()
+        rim(ctx, draw, BONE_DARK, (-0.8, 0.6), 2.6, 0.75)  # the underside, away from the sun
+        rim(ctx, draw, BONE_SHADE, (-0.8, 0.6), 4.2, 0.35)
+        rim(ctx, draw, rgb("#fffaf0"), (0.7, -0.7), 1.2, 0.9)  # the sun along the top
+        # Growth rings near the root, curving round the horn.
+        for t in (0.1, 0.2, 0.3, 0.4):
+            ring = [limb_point(spine, t + 0.03 * f * f, f)[:2] for f in (-1, -0.5, 0, 0.5, 1)]
+            inside(ctx, draw, lambda ring=ring: crease(ctx, ring, 0.55, 0.7, BONE_DARK))
+        draw(ctx)
+        stroke(ctx, SCALE_DARK, 0.9)
+        # The socket: the skin of the skull gathered round the horn's root.
+        x, y = pts[0]
+        ctx.save()
+        ctx.translate(x, y)
+        ctx.rotate(math.atan2(pts[1][1] - y, pts[1][0] - x))
+        ctx.scale(2.2, 5.6)
+        ctx.arc(0, 0, 1, 0, 2 * math.pi)
+        ctx.restore()
+        fill_and_outline(ctx, linear(x - 4, y, x + 4, y, (0, SCALE_DARK), (1, SCALE)), SCALE_DARK, 0.7)
 
 
 def head(ctx):
@@ -1258,7 +1274,6 @@ def head(ctx):
     form(ctx, brow, fire=0.0, outline=0.7)
     crease(ctx, [h(-25, -17), h(-12, -16), h(2, -9), h(12, -14), h(18, -15)], 0.7, 0.9, SCALE_SHINE)
     crease(ctx, [h(-24, -14), h(-12, -12), h(3, -5.5), h(12, -11), h(18, -13.5)], 0.6, 1.2)
-    bone_spur(ctx, h(-15, -12), h(-28, -16), 4.5)  # the brow's spike, swept back
 
 
 def light_over_dragon(ctx):
@@ -1358,7 +1373,7 @@ def atmosphere(ctx):
 # further toward the fire as it roars: the pose turns about the waist and the nape.
 WAIST, LEAN = (141, 212), 5.0
 TORSO_STRETCH = 1.12  # a tall column: the shoulders high over the hips
-NAPE, TILT = (150, 100), 7.0
+NAPE, TILT = (150, 100), 5.0
 
 
 @contextlib.contextmanager
@@ -1392,6 +1407,7 @@ def draw():
         for side in (-1, 1):
             wing(ctx, rnd, side)
     tail(ctx)
+    pelvis(ctx)
     with leaning(ctx, WAIST, LEAN):
         neck(ctx)
         ctx.save()
@@ -1413,6 +1429,7 @@ def draw():
             ctx.translate(-HEAD[0], -HEAD[1])
             crown(ctx)
             head(ctx)
+            horns(ctx)
             ctx.restore()
     light_over_dragon(ctx)
     dragon = ctx.pop_group()
