@@ -10,7 +10,7 @@ paler, so the head stands lit against the rock and the body dark against the smo
 Light comes from the sun at the top right, behind the dragon, and from the fire at the bottom right,
 so every form is dark on its left and lit on its right, with a hot rim where it faces the fire; the
 paler smoke of the sky rims its left edges. The pose is not a mirror image: the upper body twists
-on the hips, the near wing raised high and the far one spread lower and out past the frame, the
+on the hips, the near wing raised high and the far one spread lower under the sun, the
 arm of each rising from the shoulder to a high wrist; the chest turns toward the fire, the long arms hang
 at its sides to mid-height, the left hand open, the right one with its fingers curled, clear of
 the fire, and the big head, on a short thick neck, is turned and cocked toward the fire as it
@@ -438,12 +438,13 @@ def bar(ctx, p0, p1, w0, w1, colours=(SCALE_DARK, SCALE, SCALE_LIGHT), outline=0
 
 
 # The wings: shoulder, elbow, wrist, the finger tips along the trailing edge, and where the
-# membrane meets the flank. The left one is raised high, the right one spread lower and out past
-# the frame, its first finger passing under the sun.
+# membrane meets the flank. They grow from the upper back, behind the shoulders. The left one is
+# raised high, the right one spread lower, its first finger passing under the sun; both stay
+# inside the frame.
 WINGS = {
-    -1: dict(shoulder=(114, 128), elbow=(80, 98), wrist=(56, 32), tips=[(2, 12), (-6, 68), (-2, 118), (22, 152)], root=(100, 170)),
-    1: dict(shoulder=(170, 128), elbow=(204, 100), wrist=(228, 52), tips=[(270, 20), (284, 68), (282, 116), (256, 150)],
-            root=(186, 166)),
+    -1: dict(shoulder=(126, 116), elbow=(88, 92), wrist=(62, 30), tips=[(10, 10), (5, 62), (9, 112), (32, 150)], root=(104, 168)),
+    1: dict(shoulder=(158, 116), elbow=(196, 94), wrist=(222, 46), tips=[(271, 54), (275, 96), (267, 134), (244, 160)],
+            root=(184, 168)),
 }
 
 
@@ -1110,12 +1111,13 @@ def foreleg(ctx, side):
          masses=[(0.25, 0.2 * out, 12, 0.5, 0.4), (0.6, 0.35 * out, 10, 0.5, 0.45), (0.62, -0.6 * out, 10, 0.35, -0.4)],
          creases=[(0.44, 0.9 * out, -0.7 * out, 0.03), (0.3, -0.9 * out, -0.1 * out, 0.06)], texture=3, cast=0.6,
          merge=(*shoulder, 10))
-    # The shoulder's cap, a rounded muscle over the top of the arm, running into the chest.
-    mid = (shoulder[0] + (elbow[0] - shoulder[0]) * 0.55, shoulder[1] + (elbow[1] - shoulder[1]) * 0.55)
-    cap = muscle(ctx, (shoulder[0] + side * 9, shoulder[1] - 1), mid, side * 1.5,
-                 [reach(0, 2, 2), reach(0.25, 11, 8), reach(0.55, 12.5, 9), reach(0.85, 7, 5.5), reach(1, 1.5, 1.5)], shine=0.6, cast=0.5,
-                 merge=(shoulder[0] + side * 10, shoulder[1], 9))
-    inside(ctx, cap, lambda: scales(ctx, min(shoulder[0], mid[0]) - 14, shoulder[1] - 20, abs(mid[0] - shoulder[0]) + 28, 40, 3, 1))
+    # The shoulder: one muscle sloping from the side of the neck over the top of the arm and down
+    # into it, so neck, shoulder and arm run into each other in a single curve.
+    mid = (shoulder[0] + (elbow[0] - shoulder[0]) * 0.5, shoulder[1] + (elbow[1] - shoulder[1]) * 0.5)
+    top = (shoulder[0] - side * 15, shoulder[1] - 17)
+    cap = muscle(ctx, top, mid, side * 4, [reach(0, 4, 4), reach(0.3, 9, 6), reach(0.62, 11, 7), reach(0.88, 7, 5), reach(1, 2, 2)],
+                 shine=0.55, cast=0.4, merge=[(*top, 9), (*mid, 7)])
+    inside(ctx, cap, lambda: scales(ctx, min(top[0], mid[0]) - 8, top[1] - 8, abs(mid[0] - top[0]) + 16, mid[1] - top[1] + 16, 3, 1))
 
 
 HEAD = (148, 76)  # the middle of the skull
@@ -1403,9 +1405,8 @@ def draw():
     fire_smoke(ctx, rnd)
     # The dragon is painted as one group, so the light of the scene can fall over it whole.
     ctx.push_group()
-    with leaning(ctx, WAIST, LEAN):
-        for side in (-1, 1):
-            wing(ctx, rnd, side)
+    for side in (-1, 1):
+        wing(ctx, rnd, side)
     tail(ctx)
     pelvis(ctx)
     with leaning(ctx, WAIST, LEAN):
