@@ -996,13 +996,16 @@ def hind_leg(ctx, side):
         finger(ctx, (x + dx, y + 8), a, length, 8, -side * 0.4, 1 if math.cos(a) > 0 else -1, 9, gleam=0.8)
     shank, _ = limb(ctx, shift(leg["shank"]), [reach(0, 10, 10), reach(0.3, 12, 9.5), reach(0.7, 8.5, 8), reach(1, 8, 8)],
                     masses=[(0.3, 0.4 * out, 10, 0.5, 0.45), (0.45, -0.5 * out, 9, 0.35, -0.35)],
-                    creases=[(0.55, 0.8 * out, -0.1 * out, 0.05)], texture=4, cast=0.5)
+                    creases=[(0.55, 0.8 * out, -0.1 * out, 0.05)], texture=4, cast=0.5, merge=(*shift(leg["shank"])[-1], 6))
     thigh, spine = limb(ctx, shift(leg["thigh"]), [reach(0, 16, 8), reach(0.3, 21, 12), reach(0.75, 14, 10.5), reach(1, 10.5, 10)],
                         masses=[(0.35, 0.35 * out, 16, 0.55, 0.55), (0.55, -0.5 * out, 11, 0.35, 0.3), (0.6, -0.75 * out, 12, 0.3, -0.45)],
                         creases=[(0.45, -0.95 * out, 0.1 * out, -0.12), (0.8, 0.9 * out, -0.6 * out, 0.04)], texture=4, cast=0.6,
-                        merge=(*leg["thigh"][0], 15))
-    knee = limb_point(spine, 0.92, 0)[:2]
-    swell(ctx, thigh, knee[0], knee[1] - 1, 6, 4.5, 0, SCALE_SHINE, 0.5)  # the cap of the knee
+                        merge=[(*leg["thigh"][0], 15), (*shift(leg["thigh"])[-1], 7)])
+    # The knee: the thigh runs into the shank with no seam, a rounded cap at the front and the
+    # fold of skin under it.
+    knee = limb_point(spine, 0.9, 0)[:2]
+    swell(ctx, thigh, knee[0], knee[1] - 1, 6, 4.5, 0, SCALE_SHINE, 0.5)
+    inside(ctx, shank, lambda: crease(ctx, [(knee[0] - 6, knee[1] + 6), (knee[0], knee[1] + 8.5), (knee[0] + 6, knee[1] + 6)], 0.6, 1.0))
     return thigh
 
 
@@ -1185,10 +1188,10 @@ def horns(ctx):
         ctx.save()
         ctx.translate(x, y)
         ctx.rotate(math.atan2(pts[1][1] - y, pts[1][0] - x))
-        ctx.scale(2.2, 5.6)
+        ctx.scale(2.0, 5.4)
         ctx.arc(0, 0, 1, 0, 2 * math.pi)
         ctx.restore()
-        fill_and_outline(ctx, linear(x - 4, y, x + 4, y, (0, SCALE_DARK), (1, SCALE)), SCALE_DARK, 0.7)
+        fill_and_outline(ctx, linear(x, y - 5, x, y + 5, (0, SCALE_LIGHT), (0.5, SCALE_MID), (1, SCALE)), SCALE_DARK, 0.7)
 
 
 def head(ctx):
