@@ -3,22 +3,24 @@
 Painted back to front: a hazy, smoky sky with billowing clouds, the sun, far peaks and the dark
 crag, the ground with its fissure, the jet of fire, the lips of rock round its vent, the shadows
 of the feet and the smoke climbing beside the jet; then the dragon as one group (wings, tail,
-neck, body, the band of belly plates, hind legs, arms, crown and head) and the scene's light over
-it, a dark line round its whole silhouette and a warm rim of light inside that, the haze, and last
-the fire's own light. The crag behind the head is darker than the dragon and the haze below it
-paler, so the head stands lit against the rock and the body dark against the smoke.
-Light comes from the sun at the top right, behind the dragon, and from the fire at the bottom right,
-so every form is dark on its left and lit on its right, with a hot rim where it faces the fire; the
-paler smoke of the sky rims its left edges. The pose is not a mirror image: the upper body twists
-on the hips, the near wing raised high and the far one spread lower under the sun, the
-arm of each rising from the shoulder to a high wrist; the chest turns toward the fire, the long arms hang
-at its sides to mid-height, the left hand open, the right one with its fingers curled, clear of
-the fire, and the big head, on a short thick neck, is turned and cocked toward the fire as it
-roars. It rears tall on long hind legs, the thighs swelling from the hips and tapering to the
-knees, the feet planted apart, the right one stepped out toward the fire; the muscles are rounded
-and run into each other in S-curves, and the belly plates curve round the body. They run on from
-between the legs under the tail, which curls away along the ground and whips up at its end, so
-the dark band down the middle reads as the body's underside and not as a third leg.
+hips, neck, body, the band of belly plates, hind legs, arms, crown, head and horns) and the
+scene's light over it, a dark line round its whole silhouette and a warm rim of light inside
+that, the haze, and last the fire's own light. The crag behind the head is darker than the
+dragon and fades out whole into the haze below it, so the head stands lit against the rock and
+the body dark against the smoke.
+Light comes from the sun at the top right, behind the dragon, and from the fire at the bottom
+right, so every form is dark on its left and lit on its right, with a hot rim where it faces the
+fire; the paler smoke of the sky rims its left edges. The pose is not a mirror image: the upper
+body twists on the hips, the near wing raised high and the far one spread lower under the sun,
+both within the frame; the chest turns toward the fire, the long arms hang at its sides to
+mid-height, the left hand open, the right one with its fingers curled, clear of the fire, and the
+big head, on a short thick neck, is turned and cocked toward the fire as it roars. Each shoulder
+is one muscle sloping from the neck into the arm. The two horns grow from either side of the
+skull, clear of the crest of spikes between them.
+It rears on two hind legs alike in size, springing from broad hips and planted apart, the right
+one stepped a little further toward the fire. The belly plates end at the groin; the tail leaves
+the body behind the hips, drops between the legs in their shade (the dark column down the
+middle) and curls away along the ground, whipping up at its end.
 All scattered detail (smoke, cracks, flames, embers) comes from one seeded generator, so every
 run paints the same picture.
 """
@@ -142,8 +144,7 @@ def rock_slope(ctx, rnd):
     """The crag rising behind the dragon's head: buttresses of dark rock split by gullies, each
     with a face turned to the sun at the top right and one turned away, cracks across them, the
     ridges edged with sunlight. It is much darker than the sky, so the head and the pale horns
-    stand out against it; lower down, behind the body, it is lost in the smoky haze, paler than
-    the dragon's dark red."""
+    stand out against it; lower down, behind the body, it is lost in the smoky haze."""
     key = [(-6, 262), (20, 236), (40, 214), (54, 176), (66, 158), (74, 126), (86, 108), (92, 80), (104, 66), (110, 42), (124, 28),
            (132, 8), (141, -6), (152, -4), (160, 10), (172, 16), (180, 34), (192, 40), (200, 58), (210, 70), (218, 96), (228, 108),
            (236, 140), (248, 152), (258, 186), (272, 200), (286, 232)]
@@ -905,7 +906,7 @@ def plated_band(ctx, points, profile, plates, fire=0.5):
 
 
 def tail(ctx):
-    """The tail: thick where it leaves the body between the legs, then sweeping down and round
+    """The tail: thick where it leaves the body behind the hips, then sweeping down and round
     to the left along the ground and thinning to a tip that curls up; plated beneath, a row of
     short spines along its top."""
     points = [(141, 226), (146, 262), (136, 290), (106, 304), (68, 306), (36, 294), (18, 272), (16, 250), (28, 236)]
@@ -1081,8 +1082,8 @@ def neck(ctx):
 
 
 def belly(ctx):
-    """The band of plates down the front, from the throat over the keel of the chest to between
-    the legs, where it goes on under the tail."""
+    """The band of plates down the front, from the throat over the keel of the chest, narrowing to
+    its end at the groin."""
     points = [(150, 104), (148, 128), (146, 150), (145, 172), (143, 196), (141, 220), (141, 246)]
     profile = [(0, 5, 5), (0.2, 8, 8), (0.42, 12, 12), (0.62, 17, 17), (0.78, 14, 14), (0.9, 10, 10), (1, 5, 5)]
     plated_band(ctx, points, profile, 12)
