@@ -1114,13 +1114,13 @@ def foreleg(ctx, side):
                                          reach(0.57, 11, 8.5), reach(0.78, 7.5, 6.5), reach(1, 5.5, 5.5)],
          masses=[(0.25, 0.2 * out, 12, 0.5, 0.4), (0.6, 0.35 * out, 10, 0.5, 0.45), (0.62, -0.6 * out, 10, 0.35, -0.4)],
          creases=[(0.44, 0.9 * out, -0.7 * out, 0.03), (0.3, -0.9 * out, -0.1 * out, 0.06)], texture=3, cast=0.6,
-         merge=(*shoulder, 10))
+         merge=(*shoulder, 14))
     # The shoulder: one muscle sloping from the side of the neck over the top of the arm and down
     # into it, so neck, shoulder and arm run into each other in a single curve.
     mid = (shoulder[0] + (elbow[0] - shoulder[0]) * 0.5, shoulder[1] + (elbow[1] - shoulder[1]) * 0.5)
     top = (shoulder[0] - side * 15, shoulder[1] - 17)
-    cap = muscle(ctx, top, mid, side * 4, [reach(0, 4, 4), reach(0.3, 9, 6), reach(0.62, 11, 7), reach(0.88, 7, 5), reach(1, 2, 2)],
-                 shine=0.55, cast=0.4, merge=[(*top, 9), (*mid, 7)])
+    cap = muscle(ctx, top, mid, side * 4, [reach(0, 4, 4), reach(0.3, 10, 8), reach(0.6, 13, 9), reach(0.88, 8, 6), reach(1, 2, 2)],
+                 shine=0.55, fire=0.2, cast=0.4, merge=[(*top, 9), (*mid, 7)])  # little rim: a lit lower edge would read as a pad
     inside(ctx, cap, lambda: scales(ctx, min(top[0], mid[0]) - 8, top[1] - 8, abs(mid[0] - top[0]) + 16, mid[1] - top[1] + 16, 3, 1))
 
 
