@@ -1137,9 +1137,9 @@ def crown(ctx):
     toward the fire, so the fan leans away from it. It is kept narrow, clear of the horns."""
     base = at_head(-6, -12)
     spikes = []
-    for k in range(-5, 6):
-        angle = math.radians(-97 + k * 9)
-        length = 35 - abs(k) * 1.6 - (2 if k > 0 else 0)
+    for k in range(-6, 7):
+        angle = math.radians(-97 + k * 7.6)
+        length = 38 - abs(k) * 1.7 - (2 if k > 0 else 0)
         spikes.append((base[0] + math.cos(angle) * length, base[1] + math.sin(angle) * length))
     web = [base]
     for a, b in zip(spikes, spikes[1:]):
