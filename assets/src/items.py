@@ -23,6 +23,8 @@ def shades(letters, material):
     return dict(zip(letters, material))
 
 
+# Pale tan leather: a grip of the set's darker GRIP sinks into the maroon ground.
+SWORD_WRAP = ramp("#5c3424", "#a8703e", "#d8a060", "#f6d08c")
 # Steel in the red glow, for the tines nearest it.
 STEEL_IN_GLOW = ramp("#423f4c", "#868692", "#cac8cc", "#f9f6ee")
 
@@ -55,16 +57,16 @@ SWORD = [
     ".................nmlo31421......................",
     "..................nmmo421.......................",
     "..................dmnmoo........................",
-    ".................doclmmn........................",
-    "................occoaklmmn......................",
-    "...............dcoba..kklmmn....................",
-    "..............docbo.....kkllmn..................",
-    ".............occoa........kkkkl.................",
-    "............dcoba...............................",
-    "...........docbo................................",
-    "..........occoa.................................",
-    "........43coba..................................",
-    "........o32bo...................................",
+    ".................ddclmmn........................",
+    "................oooooklmmn......................",
+    "...............ddccb..kklmmn....................",
+    "..............ddccb.....kkllmn..................",
+    ".............ooooo........kkkkl.................",
+    "............ddccb...............................",
+    "...........ddccb................................",
+    "..........ooooo.................................",
+    "........43dccb..................................",
+    "........o32cb...................................",
     ".....322.o21....................................",
     "....3W221.o1....................................",
     "...3322211......................................",
@@ -87,7 +89,7 @@ def sword():
     in steel mid-tones with one glint."""
     # Dark maroon rather than black, so the outline still parts the sword from the ground.
     ground = radial_ground(ITEM, ITEM, hexrgb("#702014"), hexrgb("#360b0e"), centre=(1.0, 0.0), reach=1.2)
-    return drawn(SWORD, {**shades("1234", STEEL), **shades("efgh", STEEL_IN_GLOW), **shades("abcd", GRIP), **shades("klmn", STEEL)}, ground)
+    return drawn(SWORD, {**shades("1234", STEEL), **shades("efgh", STEEL_IN_GLOW), **shades("abcd", SWORD_WRAP), **shades("klmn", STEEL)}, ground)
 
 
 # Bone in the amber stone's light, for the limbs next to the grip.
