@@ -23,7 +23,7 @@ def shades(letters, material):
     return dict(zip(letters, material))
 
 
-# Pale tan leather: a grip of the set's darker GRIP sinks into the maroon ground.
+# Pale tan leather: a grip in the set's darker GRIP would sink into the maroon ground.
 SWORD_WRAP = ramp("#5c3424", "#a8703e", "#d8a060", "#f6d08c")
 # Steel in the red glow, for the tines nearest it.
 STEEL_IN_GLOW = ramp("#423f4c", "#868692", "#cac8cc", "#f9f6ee")
