@@ -251,17 +251,17 @@ ARMOUR = [
     "...........................76666666666666666666666666555555oddaaccaaccaao.......................",
     "...........................ooo66666666666666666666666555555oddaaccaaccaao.......................",
     "...........................888ooooooo66666666666666665ooooooddaaccaaccaao.......................",
-    "...........................5586nnnnnnooooooooooooooooo55555oddaaccaaccaaao......................",
-    "..........................87765555555nnnnnn55555555555555555oddaaccaaccaaao.....................",
-    "..........................8777777777755555555555555555555555oddaaccaaccaaao.....................",
-    ".........................87777777777777777777777777775n66666occcaaccaaccaaao....................",
-    ".........................76666777777777777777777777777556666occcaaccaaccaaao....................",
+    "...........................5558nnnnnnooooooooooooooooo55555oddaaccaaccaaao......................",
+    "..........................87865555555nnnnnn55555555555555555oddaaccaaccaaao.....................",
+    "..........................8765777777755555555555555555555555oddaaccaaccaaao.....................",
+    ".........................877777777777777777777777777756n6666occcaaccaaccaaao....................",
+    ".........................76666777777777777777777777777655666occcaaccaaccaaao....................",
     ".........................66666666666677777777777777776555555occcaaccaaaccaaao...................",
     "........................8ooo66666666666666666666666665555555occcaaccaaaccaaao...................",
     "........................5888oooo666666666666666666666555555oocccaaccaaaccaaao...................",
-    "........................85868nnnoooooo666666666666666oooooo55occcaaccaabbccaaao.................",
-    ".......................877655555nnnnnnooooooooooooooo55555555occcaaccaabbccaaao.................",
-    ".......................877777777555555nnnnnn55555555555555555occcaaccaabbccaaao.................",
+    "........................85558nnnoooooo666666666666666oooooo55occcaaccaabbccaaao.................",
+    ".......................878675555nnnnnnooooooooooooooo55555555occcaaccaabbccaaao.................",
+    ".......................876577777555555nnnnnn55555555555555555occcaaccaabbccaaao.................",
     "......................766777777777777755555555555555576655566occcaacccaabbccaaao................",
     "......................7666677777777777777777777777777766n6666occcaacccaabbccaaao................",
     ".....................7666666667777777777777777777777776655666occcaaacccaabbccaaao...............",
@@ -272,9 +272,9 @@ ARMOUR = [
     "...................87765777555nnnoooooo6666666666666oooooo5555occcaabbcccaabbccaaao.............",
     "...................87777777777555nnnnnnooooooooooooo5555555555occcaabbcccaabbcccaaao............",
     "..................76666667777777755555555555555555555555555556occcaabbcccaabbcccaaao............",
-    "..................76666666677777777777755555555555555555556666occcaabbcccaabbbcccaaao...........",
-    ".................7666666666666777777777777777777777777666n66655occcaabbcccaabbbcccaaao..........",
-    ".................oooooooo66666666777777777777777777777666555555occcaabbcccaabbbcccaaao..........",
+    "..................766666666777777777777555555555555555555n6666occcaabbcccaabbbcccaaao...........",
+    ".................7666666666666777777777777777777777777666556655occcaabbcccaabbbcccaaao..........",
+    ".................oooooooo66666666777777777777777777777666655555occcaabbcccaabbbcccaaao..........",
     "................888888nnnoo666666666666777777777777766555555555occcaabbbcccaabbbcccaaao.........",
     "................555555555nnooo6666666666666666666666665555555ooocccaabbbcccaabbbcccaaao.........",
 ]
@@ -284,14 +284,17 @@ def armour():
     """The body armour of the light set, seen from the front and filling most of the frame, the
     one large item, drawn on a 96 x 96 grid so its pixels are as fine as the others': a low
     collar hugging the top of the cuirass round a wide, shallow neck hole seen from a little
-    above, its far inner wall dark grey and its near rim bright; on each shoulder one curved
+    above, its far inner wall a crescent of dark grey lit from the left over a near-black hole,
+    its near rim bright; on each shoulder one curved
     plate sloping from the collar down and out, a highlight running along its curve, over three
     lames that follow it and grow smaller, a red enamel band along its lower rim, the right side a
     shade darker; a breastplate of two domed halves, each with a highlight and a glint at its
     upper left, a shadow toward its lower right and reflected light at its lower rim, parted by a
-    lit ridge, over a waist plate; a belt with a bronze buckle; a skirt of lames sagging in the middle as bands round the body
-    do seen from above, each lit along its upper edge, flaring and reaching the bottom edge; and
-    a red cloth knotted at the belt's right end, hanging in folds over the lames."""
+    lit ridge, over a waist plate; a belt with a bronze buckle; a skirt of lames sagging in the
+    middle as bands round the body do seen from above, each lit along its upper edge over a
+    groove, lighter above than below and darker toward its right end, riveted at both ends and
+    shaded by the lame above it, flaring and reaching the bottom edge; and a red cloth knotted at
+    the belt's right end, hanging over the lames in folds of lit, shadowed and base red."""
     ground = radial_ground(96, 96, hexrgb("#3e7e4a"), hexrgb("#0a2216"), centre=(1.0, 0.0), reach=1.25)
     legend = {**shades("1234", BLACK_STEEL), **shades("5678", PLATE_GREY), **shades("abcd", RED),
               **shades("efgh", LEATHER), **shades("ijkl", INSIDE), **shades("wxyz", BRONZE),
