@@ -285,10 +285,9 @@ def armour():
     one large item, drawn on a 96 x 96 grid so its pixels are as fine as the others': a low
     collar hugging the top of the cuirass round a wide, shallow neck hole seen from a little
     above, its far inner wall a crescent of dark grey lit from the left over a near-black hole,
-    its near rim bright; on each shoulder one curved
-    plate sloping from the collar down and out, a highlight running along its curve, over three
-    lames that follow it and grow smaller, a red enamel band along its lower rim, the right side a
-    shade darker; a breastplate of two domed halves, each with a highlight and a glint at its
+    its near rim bright; on each shoulder one curved plate sloping from the collar down and out,
+    a highlight running along its curve, over three lames that follow it and grow smaller, a red
+    enamel band along its lower rim, the right side a shade darker; a breastplate of two domed halves, each with a highlight and a glint at its
     upper left, a shadow toward its lower right and reflected light at its lower rim, parted by a
     lit ridge, over a waist plate; a belt with a bronze buckle; a skirt of lames sagging in the
     middle as bands round the body do seen from above, each lit along its upper edge over a
