@@ -179,6 +179,9 @@ PLATE_GREY = ramp("#1c1f27", "#3a404c", "#6e7684", "#dcdfdc")
 # The breastplate: a mid grey between the black steel and the plates, so its two domes can
 # carry light and shadow and the chest does not sink into one dark mass.
 CUIRASS = ramp("#161920", "#353b47", "#555e6d", "#a3acb8")
+# The skirt lames: the plate grey with a softer highlight, so the lit top edge of every lame
+# reads as a rim of light rather than a white stripe across the skirt.
+LAME = ramp("#1c1f27", "#3a404c", "#6e7684", "#a4abb4")
 
 ARMOUR = [
     "................................................................................................",
@@ -191,16 +194,16 @@ ARMOUR = [
     "................................................................................................",
     "................................................................................................",
     "................................................................................................",
-    "................................................................................................",
-    "................................................................................................",
-    "........................................888887777777777o........................................",
-    "....................................88877777666666557766677o....................................",
-    ".................................8887766666655kkkkkk5555556677o.................................",
-    "................................88776655555555kkkkkkkkkkkk55666o................................",
-    "..............................77o777555jjjjjjjjjjjjjjjjjjkkk776o7o..............................",
-    "............................7777o777755iiiiiiiiiiiiiiiiii888777o777o............................",
-    "..........................7777888oo7777777iiiiiiiiiiii8887755oo777777o..........................",
-    "........................77778888777oooo777777777777777766oooo7777788777o........................",
+    "........................................8888777777777666........................................",
+    "....................................888877777777777777666666....................................",
+    "..................................8877775555555555555555666666..................................",
+    ".................................877766677776666666555555556665.................................",
+    "................................87776677777666666665555555556655................................",
+    "................................877766777iiiiiiiiiiiiii555556655................................",
+    "..............................77o877766iiiiiiiiiiiiiiiiii557766o7o..............................",
+    "............................7777o8777788iiiiiiiiiiiiiiii7776666o777o............................",
+    "..........................7777888oo7788888WW88888888887777666oo777777o..........................",
+    "........................77778888777oooo666666666555555555oooo7777788777o........................",
     "......................7777888777777776oooooooooooooooooooo666777777788777o......................",
     ".....................77788877777777766orrrrqqqqsprrrrrrrro6666777777778877o.....................",
     "...................777888777777777666oorrrrqqqqsprrrrrrrroo66667777777778877o...................",
@@ -240,43 +243,43 @@ ARMOUR = [
     ".............................fffffffffffffffozffffxofffffoccccbbaao.............................",
     ".............................fffffffffffffffoyffffxofffffoobbbbaaoao............................",
     ".............................eeoooeeffffffffoyyyxxxoffffffooaaaaooao............................",
-    "...............................888oooooooooooooooooooooooooaooooabaao...........................",
-    "..............................8888888888888888888887777777occccbbbbao...........................",
-    "..............................7777888888888888888877777777occccbbbbaao..........................",
-    ".............................77777777777778888888877777777occbaccabcbo..........................",
-    "............................777777777777777777777777776666occbaccaaccao.........................",
-    "............................7777777777777777777766666666655ocbaccbaccbo.........................",
-    "...........................77777777777777777777666666666655ocbadcbadcbao........................",
-    "...........................66666777777777777776666666666655ocbadcbabccao........................",
-    "............................6666666666666677766666666655555ocbabccabccbao.......................",
-    "...........................oooooo66666666666655555555555555ocbabccaadcbao.......................",
-    "...........................77777oooooooooo665555555555oooooocbabccbadccaao......................",
-    "..........................777777777777777oooooooooooooo77777obabccbabccbao......................",
-    "..........................7777777777777777777777777777766665obaadcbabdcbaao.....................",
-    ".........................77777777777777777777777666666666665obaadcbaadccaao.....................",
-    "........................777777777777777777777776666666666665ocaadccaadccbabo....................",
-    "........................666666777777777777777766666666666655ocaadccbabccbaao....................",
-    ".........................66666666666666667777666666666655555ocaadccbabdccbabo...................",
-    "........................ooooooo666666666666655555555555555555obabccbaadccbaao...................",
-    "........................777777ooooooooooo66655555555555ooooooobabccbaadccbaabo..................",
-    ".......................777777777777777777oooooooooooooo777777obabdcbaabccbbabo..................",
-    ".......................77777777777777777777777777777777766665obabdccbabdccbaabo.................",
-    "......................777777777777777777777777766666666666665obabdccbaadccbaabo.................",
-    "......................777777777777777777777777766666666666665obaadccbaadccbbabbo................",
-    ".....................66666667777777777777777776666666666666555oaadccbaabdccbaabo................",
-    "......................6666666666666666667777766666666666555555oaadccbaabdccbaabbo...............",
-    ".....................ooooooo6666666666666666555555555555555555oaabccbbaadccbbaabo...............",
-    ".....................7777777oooooooooooo6665555555555555oooooooaabcccbaadcccbaabbo..............",
-    "....................77777777777777777777oooooooooooooooo777777oaabdccbaabdccbaabbo..............",
-    "....................777777777777777777777777777777777777766666oaabdccbaabdccbbaabbo.............",
-    "...................77777777777777777777777777776666666666666665oabdccbaabdcccbaabbo.............",
-    "...................77777777777777777777777777766666666666666655oabdccbbaadcccbaaabbo............",
-    "..................666666667777777777777777777666666666666666655oabdcccbaabdccbbaabbo............",
-    "..................666666666666666666666777776666666666666555555oaadcccbaabdcccbaabbbo...........",
-    "..................oooooooooo66666666666666665555555555555555555oaabdccbaabdcccbaabbbo...........",
-    "..................7777777777oooooooooooo6665555555555555ooooooooaabdccbbaadcccbaaabbbo..........",
-    ".................77777777777777777777777oooooooooooooooo7777777oaabdcccbaabdccbbaabbbo..........",
-    ".................7777777777777777777777777777777777777777666666oaaadcccbaabdcccbaabbbbo.........",
+    "..............................oooooooooooooooooooooooooooooaooooabaao...........................",
+    "..............................8888nnnnnnnnnnnnn55555555555occaaccaabo...........................",
+    "..............................5555555555555555555555555555occaaccaabo...........................",
+    "..............................8786777777777777777777766655oddaaccaabbo..........................",
+    ".............................877657777777777777777777n6666oddaaccaabbo..........................",
+    ".............................877777777777777777777777556666oddaaccaabbo.........................",
+    "............................7677777777777777777777777666666oddaaccaabbbo........................",
+    "............................7666666666666666666666666555555oddaaccaabbbo........................",
+    "...........................76666666666666666666666666555555oddaaccaaccaao.......................",
+    "...........................ooo66666666666666666666666555555oddaaccaaccaao.......................",
+    "...........................888ooooooo66666666666666665ooooooddaaccaaccaao.......................",
+    "...........................5558nnnnnnooooooooooooooooo55555oddaaccaaccaaao......................",
+    "..........................87865555555nnnnnn55555555555555555oddaaccaaccaaao.....................",
+    "..........................8765777777755555555555555555555555oddaaccaaccaaao.....................",
+    ".........................877777777777777777777777777756n6666occcaaccaaccaaao....................",
+    ".........................76666777777777777777777777777655666occcaaccaaccaaao....................",
+    ".........................66666666666677777777777777776555555occcaaccaaaccaaao...................",
+    "........................8ooo66666666666666666666666665555555occcaaccaaaccaaao...................",
+    "........................5888oooo666666666666666666666555555oocccaaccaaaccaaao...................",
+    "........................85558nnnoooooo666666666666666oooooo55occcaaccaabbccaaao.................",
+    ".......................878675555nnnnnnooooooooooooooo55555555occcaaccaabbccaaao.................",
+    ".......................876577777555555nnnnnn55555555555555555occcaaccaabbccaaao.................",
+    "......................766777777777777755555555555555576655566occcaacccaabbccaaao................",
+    "......................7666677777777777777777777777777766n6666occcaacccaabbccaaao................",
+    ".....................7666666667777777777777777777777776655666occcaaacccaabbccaaao...............",
+    ".....................oooo666666667777777777777777777776666555occcaaacccaabbccaaao...............",
+    "....................88888oo66666666666677777777777776655555555occcaaacccaabbccaaao..............",
+    "....................555558nooo6666666666666666666666665555555oocccaabbcccaabbccaaao.............",
+    "....................8786755nnnooo6666666666666666666665555ooo5occcaabbcccaabbccaaao.............",
+    "...................87765777555nnnoooooo6666666666666oooooo5555occcaabbcccaabbccaaao.............",
+    "...................87777777777555nnnnnnooooooooooooo5555555555occcaabbcccaabbcccaaao............",
+    "..................76666667777777755555555555555555555555555556occcaabbcccaabbcccaaao............",
+    "..................766666666777777777777555555555555555555n6666occcaabbcccaabbbcccaaao...........",
+    ".................7666666666666777777777777777777777777666556655occcaabbcccaabbbcccaaao..........",
+    ".................oooooooo66666666777777777777777777777666655555occcaabbcccaabbbcccaaao..........",
+    "................888888nnnoo666666666666777777777777766555555555occcaabbbcccaabbbcccaaao.........",
+    "................555555555nnooo6666666666666666666666665555555ooocccaabbbcccaabbbcccaaao.........",
 ]
 
 
@@ -284,18 +287,20 @@ def armour():
     """The body armour of the light set, seen from the front and filling most of the frame, the
     one large item, drawn on a 96 x 96 grid so its pixels are as fine as the others': a low
     collar hugging the top of the cuirass round a wide, shallow neck hole seen from a little
-    above, its far inner wall dark grey and its near rim bright; on each shoulder one curved
-    plate sloping from the collar down and out, a highlight running along its curve, over three
-    lames that follow it and grow smaller, a red enamel band along its lower rim, the right side a
-    shade darker; a breastplate of two domed halves, each with a highlight and a glint at its
+    above, its far inner wall a crescent of dark grey lit from the left over a near-black hole,
+    its near rim bright; on each shoulder one curved plate sloping from the collar down and out,
+    a highlight running along its curve, over three lames that follow it and grow smaller, a red
+    enamel band along its lower rim, the right side a shade darker; a breastplate of two domed halves, each with a highlight and a glint at its
     upper left, a shadow toward its lower right and reflected light at its lower rim, parted by a
-    lit ridge, over a waist plate; a belt with a bronze buckle; a skirt of lames sagging in the middle as bands round the body
-    do seen from above, each lit along its upper edge, flaring and reaching the bottom edge; and
-    a red cloth knotted at the belt's right end, hanging in folds over the lames."""
+    lit ridge, over a waist plate; a belt with a bronze buckle; a skirt of lames sagging in the
+    middle as bands round the body do seen from above, each lit along its upper edge over a
+    groove, lighter above than below and darker toward its right end, riveted at both ends and
+    shaded by the lame above it, flaring and reaching the bottom edge; and a red cloth knotted at
+    the belt's right end, hanging over the lames in folds of lit, shadowed and base red."""
     ground = radial_ground(96, 96, hexrgb("#3e7e4a"), hexrgb("#0a2216"), centre=(1.0, 0.0), reach=1.25)
     legend = {**shades("1234", BLACK_STEEL), **shades("5678", PLATE_GREY), **shades("abcd", RED),
               **shades("efgh", LEATHER), **shades("ijkl", INSIDE), **shades("wxyz", BRONZE),
-              **shades("pqrs", CUIRASS)}
+              **shades("pqrs", CUIRASS), **shades("tuvn", LAME)}
     return drawn(ARMOUR, legend, ground, edges="b")
 
 
