@@ -115,10 +115,10 @@ BOW = [
     ".......ss..dccbbba.....43cbba3332333.....n......",
     "......srr..ccbbbaa....43cbba33323333333...n.....",
     ".....srrr..cbbbaaa....22abaa22222211......n.....",
-    "....Wrrrrs.ooooooo......................cbbn....",
-    "...srrrrrrzzzzzzzzzzzzzzzzzzzzzzzzzzzzzdcbon....",
-    "...pqqqqqqyyyyyyyyyyyyyyyyyyyyyyyyyyyyybaaon....",
-    "....pqqqqp.ooooooo......................baan....",
+    "....Wrrrrs.ooooooo......................443n....",
+    "...srrrrrrzzzzzzzzzzzzzzzzzzzzzzzzzzzzcc43on....",
+    "...pqqqqqqyyyyyyyyyyyyyyyyyyyyyyyyyyyybb32on....",
+    "....pqqqqp.ooooooo......................221n....",
     ".....pqqq..jjhhhji....22abaa22222211......n.....",
     "......pqq..jhooogi....43cbba33323333333...n.....",
     ".......pp..hoghfog.....43cbba3332333.....n......",
@@ -151,8 +151,9 @@ def bow():
     right; a red grip above the arrow and an amber stone set in the bone below it, its bright
     core ringed by a hard band of its light on the bone and a smooth glow on the ground; the
     string one line of light from each tip to the nock; and the nocked arrow: a steel head clear
-    of the grip, a red nock on the string, and two swept bone-white vanes, one above the shaft
-    and one below, each with a bold red band and a saw-toothed trailing edge."""
+    of the grip, a red collar and a forked bone nock on the string, and two swept bone-white
+    vanes, one above the shaft and one below, each with a bold red band and a saw-toothed
+    trailing edge."""
     base = radial_ground(ITEM, ITEM, hexrgb("#3c0a0d"), hexrgb("#160305"), centre=(0.4, 0.5), reach=0.8)
 
     stone = (14.5, 29.5)  # the centre of the stone, in pixels
