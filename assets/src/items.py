@@ -99,48 +99,48 @@ BOW = [
     "................................................",
     "................................................",
     "................................................",
-    ".........................444ccb43.43.43.........",
-    "......................444333cbb44444443332......",
-    "...................444333221bbabbbaa............",
-    "................44433221....baa.n...............",
-    "...............433221............n..............",
-    "..............443221..............n.............",
-    ".............443221...............n.............",
-    ".............44321.................n............",
-    "............443221..................n...........",
-    "............44321...............44..n...........",
-    "...........443221.............43cbb..n..........",
-    "...........443221...........43cbba33..n.........",
-    "...........443221..........43cbba.....n.........",
-    "...........443221.........43cbba333....n........",
-    "...........dddccba.......43cbba333333...n.......",
-    "...........dccbbba......43cbba3322......n.......",
-    ".......ss..dccbbba.....43cbba3332333.....n......",
-    "......srr..ccbbbaa....43cbba33323333333...n.....",
-    ".....srrr..cbbbaaa....22abaa22222211......n.....",
-    "....Wrrrrs.ooooooo......................443n....",
-    "...srrrrrrzzzzzzzzzzzzzzzzzzzzzzzzzzzzcc43on....",
-    "...pqqqqqqyyyyyyyyyyyyyyyyyyyyyyyyyyyybb32on....",
-    "....pqqqqp.ooooooo......................221n....",
-    ".....pqqq..jjhhhji....22abaa22222211......n.....",
-    "......pqq..jhooogi....43cbba33323333333...n.....",
-    ".......pp..hoghfog.....43cbba3332333.....n......",
-    "...........hohWgog......43cbba3322......n.......",
-    "...........hoghfog.......43cbba333333...n.......",
-    "...........hoffeog........43cbba333....n........",
-    "...........jhooogi.........43cbba.....n.........",
-    "...........jjhhgii..........43cbba33..n.........",
-    "...........kjjiii.............43cbb..n..........",
-    "...........443221...............44..n...........",
-    "............443221..................n...........",
-    "............443221.................n............",
-    ".............443221...............n.............",
-    "..............443221..............n.............",
-    "...............433221............n..............",
-    "................44333221....ccb.n...............",
-    "...................333322211cbbccbbb............",
-    "......................222211bba33333332221......",
-    ".........................211baa32.32.32.........",
+    ".........................dc444332...............",
+    ".......................43cbcb.cb................",
+    ".....................4421..nn...................",
+    "................4444421.....nn..................",
+    "...............433221........nn.................",
+    "..............443221..........nn................",
+    ".............443221............nn...............",
+    ".............44321..............nn..............",
+    "............443221...............nn.............",
+    "............44321.................nn............",
+    "...........443221..................nn...........",
+    "...........443221...................nn..........",
+    "...........443221....................nn.........",
+    "...........lkkjji.....................nn........",
+    "...........dddccba..............4..44..nn.......",
+    "...........dccbbba..........4..42.432...nn......",
+    ".......ss..dccbbba.........42.4324332....nn.....",
+    "......srr..ccbbbaa........dccdccccccc.....nn....",
+    ".....srrr..cbbbaaa.......dbbbbbbbbbbb......nn...",
+    "....Wrrrrs.ooooooo.......oooooooooooo.......n...",
+    "...srrrrrrzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzdc...",
+    "...pqqqqqqryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyba...",
+    "....pqqqqp.ooooooo.......oooooooooooo.......n...",
+    ".....pqqq..lkgggji.......cccccccccccc......nn...",
+    "......pqq..kghhhgi........abbabbbbbbb.....nn....",
+    ".......pp..ghWhhgf.........23.2332333....nn.....",
+    "...........ghhhhgf..........2..23.233...nn......",
+    "...........fghhgfe..............2..22..nn.......",
+    "...........kfggfei....................nn........",
+    "...........lkfeeji...................nn.........",
+    "...........lkkjji...................nn..........",
+    "...........443221..................nn...........",
+    "............44321.................nn............",
+    "............443221...............nn.............",
+    ".............44321..............nn..............",
+    ".............443221............nn...............",
+    "..............443221..........nn................",
+    "...............432221........nn.................",
+    "................4333321.....nn..................",
+    ".....................3321..nn...................",
+    ".......................33cbcb.ba................",
+    ".........................ba333221...............",
     "................................................",
     "................................................",
     "................................................",
@@ -149,14 +149,13 @@ BOW = [
 
 def bow():
     """The bow that takes the sword's place, drawn at full pull: bone-white limbs arcing down
-    the left side, thick at the grip and tapering to tips that flick back outward, lit along
-    their outer curve; red caps at the tips, each throwing a small saw-toothed bone spur to the
-    right; a red grip above the arrow and an amber stone set in the bone below it, its bright
-    core ringed by a hard band of its light on the bone and a smooth glow on the ground; the
-    string one line of light from each tip to the nock; and the nocked arrow: a steel head clear
-    of the grip, a red collar and a forked bone nock on the string, and two swept bone-white
-    vanes, one above the shaft and one below, each with a bold red band and a saw-toothed
-    trailing edge."""
+    the left side, thick at the grip and tapering to slim tips that flick back outward, lit
+    along their outer curve; red caps at the tips, each carrying a small barbed bone blade that
+    points right; a red grip above the arrow and a big amber stone set in the bone below it,
+    its light warming the limbs and the ground left of the centre; the string a line of light
+    from each tip to the nock, clear of the limbs; and the nocked arrow: a steel head clear of
+    the grip, and at its back two mirrored vanes, a red band along the shaft under saw-toothed
+    bone-white barbs, tallest just in front of the nock."""
     base = radial_ground(ITEM, ITEM, hexrgb("#3c0a0d"), hexrgb("#160305"), centre=(0.4, 0.5), reach=0.8)
 
     stone = (14.5, 29.5)  # the centre of the stone, in pixels
