@@ -455,67 +455,73 @@ def gauntlet():
     return drawn(GAUNTLET, legend, ground)
 
 
-# The boots' materials are near-neutral: a tinted black beside the red trim or the teal ground
-# turns to coloured specks once the picture is compressed.
-BOOT_PLATE = ramp("#111318", "#2a2e36", "#6e7580", "#ebeae4")
-BOOT_LEATHER = ramp("#0d0b0c", "#1d191a", "#3a3334", "#5e524c")
-# The far boot, a step darker, so the pair reads as two boots in depth.
-FAR_PLATE = ramp("#0a0b0e", "#1e2127", "#4c525c", "#b0b0aa")
-FAR_LEATHER = ramp("#080708", "#141112", "#2c2627", "#463c38")
+# The boots' leather, near-black and barely warm, darker than their steel so the plate reads
+# as metal laid over it and the red trim bleeding in through the JPEG stays dark, not brown.
+BOOT_LEATHER = ramp("#0e0b0f", "#211a1d", "#44363a", "#6e584c")
+# Their plate, gunmetal: dark so the pair stays dark, its white kept for the edges the light
+# catches.
+GREAVE = ramp("#0c0e14", "#272d3a", "#5d6779", "#eef1f4")
+# The far boot's materials, a step darker and dimmer lit, so the pair reads as two boots in
+# depth rather than one sprite twice.
+FAR_GREAVE = ramp("#08090e", "#1c212b", "#464f5e", "#b4bcc8")
+FAR_LEATHER = ramp("#09070a", "#171215", "#332a2b", "#504238")
 FAR_RED = ramp("#420c08", "#84200e", "#bc3a18", "#ea783c")
-# Warmer than the set's red: next to the grey steel the compressed bands drift toward pink.
+# The boots' red, warmer than the set's: the cool steel round the thin bands pulls their colour
+# toward pink in the JPEG, and this pulls it back to red.
 BOOT_RED = ramp("#560e06", "#a8220c", "#e64a18", "#ff9a4c")
-# A cool light from behind, only on the far boot's front edge, to part it from the ground.
-BOOT_RIM = ramp("#3e4850", "#5e6c76", "#8696a2", "#b8c4cc")
+# A cool light from behind catching the left and top edges, brightest on the far boot, so the
+# dark pair parts from the dark ground.
+BOOT_RIM = ramp("#2e3a48", "#5a6c80", "#8ea4b8", "#c2d2e0")
 
-# The red bands are two rows deep and start on even rows, so the compressed picture's colour,
-# kept once per 2 x 2 pixels, stays red in them. One stripe of light per shin and flat shades
-# elsewhere, so each shaft reads as one lit surface at 1x.
+# Two boots in profile with ground between them, so neither hides the other's toe or heel; the
+# far one stands higher, a little smaller and with a shorter shaft, so it sits back.
+# The red bands are an even number of rows and start on even rows, so the JPEG's 2 x 2 colour
+# sampling keeps them red.
 BOOTS = [
     "................................................",
     "................................................",
     "................................................",
-    "...............................8887766555.......",
-    "..............................7xxxxxxxxxx5......",
-    "............34WW444433221.....776666655555......",
-    "...........3xxxxxxxxxxxxx1....pppppppppnnn......",
-    "...........334222222221111....nnnnnnnnnmmm......",
-    "...........ccccccccccccbbb.....s66665ojji.......",
-    "...........bbbbbbbbbbbbaaa.....s67765ojji.......",
-    "............32222221offfe......s68865ojjii......",
-    "............32233221offfe......s68865ojjii......",
-    "............32244221offfee.....s68865ojjii......",
-    "............32244221offfee.....s68865ojjii......",
-    "............32244221offffee....s68865ojjii......",
-    "............32244221offffee....s68865ojjii......",
-    "............32244221offffee....s68865ojjii......",
-    "............32244221offffee....s68865ojjii......",
-    "............32244221offffee....s68865ojjii......",
-    "............32244221offffee....s68865ojjii......",
-    "............32244221offffee....s68865ojjii......",
-    "............32244221offffee....s68865ojjii......",
-    "............32244221offfee.....s68865ojji.......",
-    "............32244221offfee.....s68865ojji.......",
-    "............32244221offfee.....s68865ojji.......",
-    "............32244221offfe......s68865ojji.......",
-    "............32244221offfe.......s8865oji........",
-    "............32244221offfe.......s8865oji........",
-    ".............324421offfe........s7765oji........",
-    ".............324421offfe........s6665oji........",
-    ".............324421offfe........ppppppnnn.......",
-    ".............324421offfe........nnnnnnnmm.......",
-    ".............323321offfe.......kkjjjjjjii.......",
-    ".............322221offfe......77ojjjjjjii.......",
-    ".............cccccccccccb....7887ojjjjiii.......",
-    ".............bbbbbbbbbbaa..778876oji77776.......",
-    "...........ggfffffffffffee.776655oii76665.......",
-    ".........3344offffffffffee.665555oii65555.......",
-    ".......34WW44offfffffffeee.pppppppn.ppppn.......",
-    ".....334WWW43offfeee333332.nnnnnnmm.nnnmm.......",
-    "....334443322oeeeeee322221......................",
-    ".....22221111oeeeeee211111......................",
-    "......cccccccccccb..cccccb......................",
-    ".......bbbbbbbbbaa..bbbbaa......................",
+    ".................................s8888877766....",
+    "..........v344444332221.........sxxxxxxxxxxx6...",
+    ".........4xxxxxxxxxxxxx2.......s8887766655555...",
+    "........v4W44332222211111.......qpppppppppnnn...",
+    "........vggffffffeeeeeefg........pnnnnnnnnmm....",
+    ".........dcccccccccccbbb.........skjjjjjiiik....",
+    "..........cbbbbbbbbbbaa..........sjiiiiiiiii....",
+    "..........vgfffffeeeefg..........s7886ojjik.....",
+    "...........vfeeeeeeeee...........s6786ojjiik....",
+    "...........v44332ofeg............s6786ojjiik....",
+    "...........v23421offeg...........s6676ojjiik....",
+    "...........v23421offeg...........s6665ojjiiik...",
+    "...........v22321offeeg..........55555ojjiiik...",
+    "...........v22211offeeg..........s7886ojjiiik...",
+    "...........v11111offeeg..........s6786ojjiiik...",
+    "...........111111offeeg..........s6786ojjiik....",
+    "...........v44332offeeg..........s6676ojjiik....",
+    "...........v23421offeeg...........s686ojjiik....",
+    "...........v23421offeeg...........s676ojjik.....",
+    "............v3421offeg............s676ojjik.....",
+    "............v3321offeg............s666ojjik.....",
+    "............v2321offeg............s665ojik......",
+    "............v2321ofeg.............s665ojik......",
+    "............v2221ofeg.............s655ojik......",
+    ".............v321ofeg.............s555oik.......",
+    ".............v321oeg.............qppppppnn......",
+    ".............v221oeg.............pnnnnnnmm......",
+    ".............v221oeg..............skjjjik.......",
+    ".............v111oeg.............skiijjjik......",
+    "............dccccccbb..........skiijjjjjijk.....",
+    "............cbbbbbbaa........s8olkjjjjjjijk.....",
+    ".............vgfffeg........s8W6okjjjjjjijk.....",
+    "............vgeefffeg......s8W765ojjjjjiijk.....",
+    "..........vgggeffffefg....s7866555oqppppppn.....",
+    "........v4ohgffffffefg...765555555nnnnnnnmm.....",
+    "......v4W32ogffffffefg....qpppppppnn.776655.....",
+    ".....v4432211offfffeeg....nnnnnnnmm..555555.....",
+    "....v432211111odcccccb..........................",
+    "...2221111111111bbbbbaa.........................",
+    "....dccccccccbb.332211..........................",
+    "....bbbbbbbaaa..221111..........................",
     "................................................",
     "................................................",
     "................................................",
@@ -524,13 +530,15 @@ BOOTS = [
 
 
 def boots():
-    """A pair of tall slim boots standing side by side in profile, toes to the left: a dark
-    opening in a white-lit rim over a red cuff band; a dark steel shin plate lit along its front
-    edge with one white stripe down it, the black leather calf behind; a red ankle strap; a
-    pointed steel toe cap with a white glint, a red sole and a steel heel block. The far boot
-    stands higher, narrower and darker, its toe going behind the near boot's heel."""
+    """A pair of tall slim boots standing side by side in profile, toes to the left, the far one
+    darker, smaller and set back, each caught along its front by a cool light from behind: a dark
+    opening in a white-lit steel rim over a red cuff band; a rounded knee plate over a gunmetal
+    shin plate with a white streak down it, the dark leather calf behind swelling and narrowing
+    to a slim ankle under a red strap; a leather foot sloping to a pointed steel toe cap lit
+    white along its top, a red sole and a steel heel block under the heel."""
     ground = radial_ground(ITEM, ITEM, hexrgb("#5aa898"), hexrgb("#12403a"), centre=(0.5, 0.45), reach=0.9)
-    legend = {**shades("1234", BOOT_PLATE), **shades("efgh", BOOT_LEATHER), **shades("abcd", BOOT_RED)}
-    legend |= {**shades("5678", FAR_PLATE), **shades("ijkl", FAR_LEATHER), **shades("mnpq", FAR_RED)}
-    legend |= {"x": INSIDE[0], "s": BOOT_RIM[2]}
+    legend = {**shades("1234", GREAVE), **shades("efgh", BOOT_LEATHER), **shades("abcd", BOOT_RED)}
+    legend["x"] = INSIDE[0]  # down into the open cuff
+    legend |= {**shades("5678", FAR_GREAVE), **shades("ijkl", FAR_LEATHER), **shades("mnpq", FAR_RED)}
+    legend |= {"v": BOOT_RIM[2], "s": BOOT_RIM[3]}
     return drawn(BOOTS, legend, ground)
