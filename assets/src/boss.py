@@ -33,7 +33,7 @@ import cairo
 from PIL import ImageFilter
 
 from drawing import canvas, fill_and_outline, fill_background, finish, glow, linear, polygon, radial, rgb, set_paint
-from drawing import smooth_path, stroke
+from drawing import blend, polyline, smooth_path, stroke
 
 WIDTH, HEIGHT = 280, 320
 
@@ -87,7 +87,7 @@ def sky(ctx, rnd):
         y = rnd.uniform(-20, HEIGHT * 0.85)
         r = rnd.uniform(12, 46)
         warmth = min(1.0, max(0.0, (y - 20) / (HEIGHT * 0.7) + rnd.uniform(-0.15, 0.15)))
-        colour = tuple(a + (b - a) * warmth for a, b in zip(SMOKE_DARK, SMOKE_WARM))
+        colour = blend(SMOKE_DARK, SMOKE_WARM, warmth)
         glow(ctx, x, y, r, colour, rnd.uniform(0.2, 0.5))
 
 
@@ -114,8 +114,8 @@ def clouds(ctx, rnd):
         span = rnd.uniform(60, 130) * (1.15 - k * 0.04)
         depth = k / 10
         heat = min(1.0, 0.25 + depth * 0.6 + max(0.0, cx - 140) / 300)
-        lit = tuple(a + (b - a) * heat for a, b in zip(rgb("#a07c68"), rgb("#dca078")))
-        dark = tuple(a + (b - a) * depth * 0.6 for a, b in zip(rgb("#5c4640"), SMOKE_WARM))
+        lit = blend(rgb("#a07c68"), rgb("#dca078"), heat)
+        dark = blend(rgb("#5c4640"), SMOKE_WARM, depth * 0.6)
         billows = []
         for _ in range(rnd.randint(6, 10)):
             f = rnd.uniform(-1, 1)
@@ -189,15 +189,11 @@ def rock_slope(ctx, rnd):
             strength *= rnd.uniform(0.8, 1.0)
             set_paint(ctx, linear(0, top, 0, top + 150, (0, (*colour, strength)), (0.5, (*colour, strength * 0.5)), (1, (*colour, 0.1))))
             ctx.fill()
-        ctx.move_to(*mid[0])
-        for p in mid[1:]:
-            ctx.line_to(*p)
+        polyline(ctx, mid)
         stroke(ctx, (*rgb("#a05a3a"), 0.4) if right_face else (*ROCK_LIT, 0.25), 0.8)  # the fold's edge catches the light
     # The cracks between the faces, each a dark line with light catching its upper lip.
     for pts in spurs:
-        ctx.move_to(*pts[0])
-        for p in pts[1:]:
-            ctx.line_to(*p)
+        polyline(ctx, pts)
         stroke(ctx, (*ROCK_DARK, 0.9), 1.3)
     for _ in range(70):  # ledges and fractures across the faces
         x, y = rnd.uniform(20, 262), rnd.uniform(10, 250)
@@ -207,19 +203,13 @@ def rock_slope(ctx, rnd):
         for _ in range(3):
             x, y = x + rnd.uniform(3, 7) * rnd.choice((-1, 1)), y + rnd.uniform(1, 5)
             pts.append((x, y))
-        ctx.move_to(*pts[0])
-        for p in pts[1:]:
-            ctx.line_to(*p)
+        polyline(ctx, pts)
         stroke(ctx, (*ROCK_DARK, 0.75), 0.8)
-        ctx.move_to(pts[0][0], pts[0][1] - 0.9)
-        for p in pts[1:]:
-            ctx.line_to(p[0], p[1] - 0.9)
+        polyline(ctx, [(x, y - 0.9) for x, y in pts])
         stroke(ctx, (*ROCK_LIT, 0.3 if x > top_x else 0.15), 0.5)
     # The ridge: a hard sunlit edge down the right, a faint one on the left.
     for part, colour, width in ((ridge[: 2 * peak + 1], (*rgb("#a0583a"), 0.5), 1.0), (ridge[2 * peak:], (*rgb("#ffa060"), 0.8), 1.3)):
-        ctx.move_to(*part[0])
-        for p in part[1:]:
-            ctx.line_to(*p)
+        polyline(ctx, part)
         stroke(ctx, colour, width)
     glow(ctx, 222, 110, 60, rgb("#ff9a58"), 0.08)  # the sun's glare along the right-hand ridge
     # Lower down the rock is lost in the smoke: it fades out whole, flanks and all, so no edge of
@@ -329,7 +319,7 @@ def form(ctx, points, dark=SCALE_DARK, mid=SCALE, light=SCALE_LIGHT, toward=KEY,
     draw(ctx)
     # The core shadow lies in from the dark edge, with the warm light thrown back off the ground
     # and the smoke rounding the form beyond it.
-    bounce = tuple(a + (b - a) * 0.55 for a, b in zip(dark, mid))
+    bounce = blend(dark, mid, 0.55)
     set_paint(ctx, linear(cx - ux * ext, cy - uy * ext, cx + ux * ext, cy + uy * ext, (0, bounce), (0.2, dark), (0.5, mid), (0.85, light),
                           (1, light)))
     ctx.fill()
@@ -529,9 +519,7 @@ def ground(ctx, rnd):
     polygon(ctx, [*edge, (WIDTH + 8, HEIGHT + 4), (-4, HEIGHT + 4)])
     set_paint(ctx, linear(0, 290, 0, HEIGHT, (0, ROCK), (1, rgb("#0a0403"))))
     ctx.fill()
-    ctx.move_to(*edge[0])
-    for p in edge[1:]:
-        ctx.line_to(*p)
+    polyline(ctx, edge)
     stroke(ctx, (*ROCK_LIT, 0.7), 1.0)
     glow(ctx, *VENT, 100, FIRE_ORANGE, 0.55)  # the ground lit around the vent
     glow(ctx, 200, 304, 70, rgb("#ff8a30"), 0.2)  # and lit as far as the dragon's feet
@@ -539,9 +527,7 @@ def ground(ctx, rnd):
     # to the right: a crust of dark rock over lava that shows bright in the cracks.
     for crack in FISSURE:
         for width, colour, alpha in ((9, FIRE_RED, 0.35), (4.5, FIRE_ORANGE, 0.85), (1.8, FIRE_YELLOW, 1.0), (0.7, FIRE_CORE, 0.9)):
-            ctx.move_to(*crack[0])
-            for q in crack[1:]:
-                ctx.line_to(*q)
+            polyline(ctx, crack)
             stroke(ctx, (*colour, alpha), width * (0.7 if crack[0] != VENT else 1))
     for _ in range(40):  # cracks in the rock, those near the vent glowing
         x = rnd.uniform(150, 284)
@@ -602,7 +588,7 @@ def fire(ctx, rnd):
             right.append(at(t, across + w))
         smooth_path(ctx, left + right[::-1])
         hot = 1 - min(1.0, t0 * 1.6 + abs(side) * 0.5)
-        colour = tuple(a + (b - a) * hot for a, b in zip(FIRE_RED, FIRE_ORANGE)) if hot < 0.5 else FIRE_ORANGE
+        colour = blend(FIRE_RED, FIRE_ORANGE, hot) if hot < 0.5 else FIRE_ORANGE
         strength = 0.6 * (1 - 0.5 * abs(side))
         set_paint(ctx, linear(*at(t0, 0), *at(t0 + span, 0), (0, (*colour, strength)), (0.6, (*colour, strength * 0.6)), (1, (*colour, 0))))
         ctx.fill()
@@ -680,9 +666,9 @@ def fire_smoke(ctx, rnd):
         r = lobes[0][2]
         # Low down the fire lights the billows from beneath, so their undersides burn brightest;
         # up high a grey-brown body whose crown catches the sun and whose underside stays in shadow.
-        top = tuple(a + (b - a) * heat for a, b in zip(rgb("#9a8274"), rgb("#e88232")))
-        body = tuple(a + (b - a) * heat for a, b in zip(rgb("#65514a"), rgb("#f89640")))
-        under = tuple(a + (b - a) * heat for a, b in zip(rgb("#3e3032"), rgb("#ffd070")))
+        top = blend(rgb("#9a8274"), rgb("#e88232"), heat)
+        body = blend(rgb("#65514a"), rgb("#f89640"), heat)
+        under = blend(rgb("#3e3032"), rgb("#ffd070"), heat)
         for lx, ly, lr in lobes:
             ctx.new_sub_path()
             ctx.arc(lx, ly, lr, 0, 2 * math.pi)
@@ -1358,9 +1344,7 @@ def fire_light(ctx):
     ctx.set_operator(cairo.OPERATOR_ADD)
     glow(ctx, VENT[0], VENT[1] + 4, 30, FIRE_ORANGE, 0.35)
     for crack in FISSURE:
-        ctx.move_to(*crack[0])
-        for q in crack[1:]:
-            ctx.line_to(*q)
+        polyline(ctx, crack)
         stroke(ctx, (*FIRE_ORANGE, 0.35), 3.0)
     ctx.set_operator(cairo.OPERATOR_OVER)
 

@@ -36,6 +36,11 @@ def finish(surface, width, height):
     return cairo_to_pil(surface).resize((width, height), Image.LANCZOS)
 
 
+def blend(a, b, t):
+    """The colour t of the way from colour a to colour b."""
+    return tuple(x + (y - x) * t for x, y in zip(a, b))
+
+
 def set_paint(ctx, paint):
     if isinstance(paint, cairo.Pattern):
         ctx.set_source(paint)
@@ -75,10 +80,15 @@ def fill_background(ctx, paint, width, height):
     ctx.fill()
 
 
-def polygon(ctx, points):
+def polyline(ctx, points):
+    """An open path of straight lines through the points."""
     ctx.move_to(*points[0])
     for p in points[1:]:
         ctx.line_to(*p)
+
+
+def polygon(ctx, points):
+    polyline(ctx, points)
     ctx.close_path()
 
 
